@@ -1,0 +1,4 @@
+target_sources(tavren_core PRIVATE
+)
+target_sources(tavren_gui PRIVATE
+)
