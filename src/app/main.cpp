@@ -1,6 +1,14 @@
+#include "shell/SingleInstance.h"
+#include "shell/Startup.h"
+#include "shell/frmMDI.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    PrepareApplication();
+    SingleInstance instance;
+    const auto window = StartSuite(instance);
+    if (!window) return 0;
+    return app.exec();
 }

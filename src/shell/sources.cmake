@@ -1,4 +1,30 @@
 target_sources(tavren_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/Look.h
+    ${CMAKE_CURRENT_LIST_DIR}/Look.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.h
+    ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
 )
 target_sources(tavren_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ChildForm.h
+    ${CMAKE_CURRENT_LIST_DIR}/ChildForm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.h
+    ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Controls.h
+    ${CMAKE_CURRENT_LIST_DIR}/Controls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Desktop.h
+    ${CMAKE_CURRENT_LIST_DIR}/Desktop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QtDesktop.h
+    ${CMAKE_CURRENT_LIST_DIR}/QtDesktop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingDesktop.h
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingDesktop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmAbout.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmAbout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmMDI.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmMDI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modHelp.h
+    ${CMAKE_CURRENT_LIST_DIR}/modHelp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgramWindows.h
+    ${CMAKE_CURRENT_LIST_DIR}/ProgramWindows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Startup.h
+    ${CMAKE_CURRENT_LIST_DIR}/Startup.cpp
 )

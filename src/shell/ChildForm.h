@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QMdiSubWindow;
+class QMenu;
+
+// Base of every program window: a child of the main window's document area. A program window
+// builds its controls in its constructor, runs its loading steps in Form_Load once it sits in
+// the main window, and its closing steps in Form_Unload, whichever way it is closed.
+class ChildForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChildForm(const QString& name, QWidget* parent = nullptr);
+
+    // Menus that replace the main window's menu bar while this window is active; none for
+    // windows without a menu bar of their own.
+    const QList<QMenu*>& Menus() const { return m_menus; }
+
+    QMdiSubWindow* SubWindow() const;
+
+    // Closes and destroys the window (its frame included); a second call does nothing.
+    void CloseForm();
+    bool IsClosed() const { return m_closed; }
+
+    // Position of the window's frame inside the main window's document area, in twips.
+    void MoveTwips(int left, int top);
+    int WidthTwips() const;
+
+    // Gives the window a fixed client area of the designed size in twips.
+    void SetClientSizeTwips(int width, int height);
+    // Makes the window take the whole document area of the main window.
+    void FillClientArea();
+
+    // Called by the main window.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+
+Q_SIGNALS:
+    void formClosed();
+
+protected:
+    void AddMenu(QMenu* menu) { m_menus.append(menu); }
+    virtual void Form_Unload() {}
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QList<QMenu*> m_menus;
+    bool m_closed = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QUrl;
+class QWidget;
+
+// Everything that leaves the process or waits for a person goes through here: message boxes,
+// the browser, file and printer dialogs, today's date and the seed of the random generator.
+// Production uses Qt's dialogs; tests install a RecordingDesktop.
+class Desktop {
+public:
+    enum class Icon { None, Information, Error };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~Desktop() = default;
+
+    // A modal message box titled "Tavren Runes Suite".
+    virtual Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
+    // Hands an address to the desktop's browser or mail program; only http, https and mailto.
+    virtual void OpenUrl(const QUrl& url) = 0;
+    // Empty when the person cancels.
+    virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // A configured printer, or nothing when cancelled. `hasSelection` offers "print selection".
+    virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) = 0;
+    virtual QDate Today() = 0;
+    virtual quint32 RandomSeed() = 0;
+
+    static Desktop& Current();
+    // Installs `desktop` (not owned) for the whole program; nullptr goes back to the real desktop.
+    static void Install(Desktop* desktop);
+
+    static bool IsAllowedUrl(const QUrl& url);
+};
+
+inline const QString& SuiteTitle() {
+    static const QString title = QStringLiteral("Tavren Runes Suite");
+    return title;
+}

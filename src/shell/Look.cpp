@@ -1,0 +1,72 @@
+#include "shell/Look.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QRect>
+#include <QScreen>
+
+#include <cmath>
+
+namespace look {
+
+int Px(int twips) { return int(std::lround(double(twips) / TwipsPerPixel)); }
+int Twips(int pixels) { return pixels * TwipsPerPixel; }
+QPoint TwipsPoint(int left, int top) { return {Px(left), Px(top)}; }
+QSize TwipsSize(int width, int height) { return {Px(width), Px(height)}; }
+QRect TwipsRect(int left, int top, int width, int height) { return {TwipsPoint(left, top), TwipsSize(width, height)}; }
+
+int ScreenWidthTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? Twips(screen->geometry().width()) : 0;
+}
+
+bool IsSystemColour(quint32 value) { return (value & 0xFF000000u) == 0x80000000u; }
+
+namespace {
+// The scheme colours the designs use, by their index.
+QColor SchemeColour(quint32 index, const QPalette& p) {
+    switch (index) {
+    case 5: // window background
+        return p.color(QPalette::Active, QPalette::Base);
+    case 8: // window text
+        return p.color(QPalette::Active, QPalette::Text);
+    case 15: // button face
+        return p.color(QPalette::Active, QPalette::Button);
+    case 16: // button shadow
+        return p.color(QPalette::Active, QPalette::Dark);
+    case 17: // grey (disabled) text
+        return p.color(QPalette::Disabled, QPalette::WindowText);
+    case 18: // button text
+        return p.color(QPalette::Active, QPalette::ButtonText);
+    case 12: // application workspace
+        return p.color(QPalette::Active, QPalette::Window);
+    case 13: // highlight
+        return p.color(QPalette::Active, QPalette::Highlight);
+    case 14: // highlighted text
+        return p.color(QPalette::Active, QPalette::HighlightedText);
+    default:
+        return p.color(QPalette::Active, QPalette::Window);
+    }
+}
+} // namespace
+
+QColor Colour(quint32 value, const QPalette& palette) {
+    if (IsSystemColour(value)) return SchemeColour(value & 0xFFu, palette);
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QColor Colour(quint32 value) { return Colour(value, QGuiApplication::palette()); }
+
+QFont Font(double points, bool bold, bool underline, const QString& family) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void InstallFontSubstitutions() { QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")}); }
+
+} // namespace look

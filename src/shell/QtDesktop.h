@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/Desktop.h"
+
+// The real desktop: Qt's message boxes, dialogs and URL handling.
+class QtDesktop final : public Desktop {
+public:
+    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    void OpenUrl(const QUrl& url) override;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) override;
+    QDate Today() override;
+    quint32 RandomSeed() override;
+};

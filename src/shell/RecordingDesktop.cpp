@@ -1,0 +1,41 @@
+#include "shell/RecordingDesktop.h"
+
+#include <QPrinter>
+
+RecordingDesktop::RecordingDesktop() { Desktop::Install(this); }
+RecordingDesktop::~RecordingDesktop() { Desktop::Install(nullptr); }
+
+Desktop::Answer RecordingDesktop::Message(QWidget*, const QString& text, Icon icon, Buttons buttons) {
+    messages.append({text, icon, buttons});
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    return answers.isEmpty() ? Answer::No : answers.takeFirst();
+}
+
+void RecordingDesktop::OpenUrl(const QUrl& url) {
+    if (IsAllowedUrl(url)) openedUrls.append(url);
+}
+
+QString RecordingDesktop::OpenFileName(QWidget*, const QString& title, const QString&) {
+    fileDialogTitles.append(title);
+    return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+}
+
+QString RecordingDesktop::SaveFileName(QWidget*, const QString& title, const QString&) {
+    fileDialogTitles.append(title);
+    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+}
+
+std::unique_ptr<QPrinter> RecordingDesktop::ChoosePrinter(QWidget*, bool hasSelection) {
+    printerDialogSelections.append(hasSelection);
+    if (printToPdf.isEmpty()) return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(printToPdf.takeFirst());
+    if (hasSelection) printer->setPrintRange(QPrinter::Selection);
+    return printer;
+}
+
+quint32 RecordingDesktop::RandomSeed() {
+    ++seedRequests;
+    return seeds.isEmpty() ? quint32(seedRequests) : seeds.takeFirst();
+}

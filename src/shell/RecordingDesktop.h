@@ -1,0 +1,47 @@
+#pragma once
+
+#include "shell/Desktop.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+// A desktop for tests: every call is recorded, and answers come from a script instead of a
+// person. While it lives it is the installed desktop.
+class RecordingDesktop final : public Desktop {
+public:
+    struct MessageCall {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    RecordingDesktop();
+    ~RecordingDesktop() override;
+    RecordingDesktop(const RecordingDesktop&) = delete;
+    RecordingDesktop& operator=(const RecordingDesktop&) = delete;
+
+    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    void OpenUrl(const QUrl& url) override;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) override;
+    QDate Today() override { return today; }
+    quint32 RandomSeed() override;
+
+    // Script: answers for Yes/No questions (No when the list runs out), paths for the file
+    // dialogs (cancel when it runs out), PDF files for the printer dialog (cancel when out).
+    QList<Answer> answers;
+    QStringList openPaths;
+    QStringList savePaths;
+    QStringList printToPdf;
+    QDate today = QDate(2026, 1, 15);
+    QList<quint32> seeds; // given in turn; 1, 2, 3 ... once the list runs out
+
+    // Record.
+    QList<MessageCall> messages;
+    QList<QUrl> openedUrls;
+    QStringList fileDialogTitles;
+    QList<bool> printerDialogSelections;
+    int seedRequests = 0;
+};

@@ -1,0 +1,32 @@
+#include "shell/Startup.h"
+
+#include "assets/Pictures.h"
+#include "shell/Desktop.h"
+#include "shell/Look.h"
+#include "shell/SingleInstance.h"
+#include "shell/frmMDI.h"
+#include "shell/modHelp.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void PrepareApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavren"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tavren Runes Suite"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.25"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavren-runes"));
+    look::InstallFontSubstitutions();
+}
+
+std::unique_ptr<frmMDI> StartSuite(SingleInstance& instance) {
+    if (instance.Acquire() == SingleInstance::Result::AlreadyRunning) {
+        Desktop::Current().Message(nullptr, QStringLiteral("Application is already running"),
+                                   Desktop::Icon::Information);
+        return nullptr;
+    }
+    QApplication::setWindowIcon(assets::ProgramIcon());
+    modHelp::RunUpdateReminder();
+    auto window = std::make_unique<frmMDI>();
+    window->showMaximized();
+    return window;
+}

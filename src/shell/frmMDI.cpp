@@ -1,0 +1,461 @@
+#include "shell/frmMDI.h"
+
+#include "assets/Pictures.h"
+#include "reading/modRunesReading.h"
+#include "shell/ChildForm.h"
+#include "shell/ClickableLabel.h"
+#include "shell/Controls.h"
+#include "shell/Desktop.h"
+#include "shell/Look.h"
+#include "shell/ProgramWindows.h"
+#include "shell/modHelp.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using controls::IndexedName;
+using controls::Make;
+using controls::MakeLabel;
+using controls::MoveTwips;
+using controls::SetBackColour;
+using controls::SetTwipsGeometry;
+using look::Font;
+using look::Px;
+
+namespace {
+frmMDI* instance = nullptr;
+
+constexpr quint32 BannerBack = 0x00FFC0C0;
+constexpr quint32 StepBack = 0x00800000;
+constexpr quint32 ButtonBack = 0x00C0C0C0;
+constexpr quint32 WindowBack = 0x80000005;
+
+struct ProgramButton {
+    const char* caption;
+    ProgramKind program;
+    int left;
+    int iconLeft;
+    const char* iconName;
+};
+constexpr std::array<ProgramButton, 4> ProgramButtons = {{
+    {"Runes Reading Software", ProgramKind::RunesReading, 720, 120, "Picture2"},
+    {"Runes Numerology", ProgramKind::RunesNumerology, 6480, 5880, "Picture3"},
+    {"Runic Tarot", ProgramKind::RunicTarot, 9360, 8760, "Picture4"},
+    {"Runic Astrology", ProgramKind::RunicAstrology, 3600, 3000, "Picture5"},
+}};
+
+struct Caption {
+    const char* text;
+    quint32 colour;
+    int left;
+    int top;
+    bool link;
+    ProgramKind program;
+};
+constexpr std::array<Caption, 7> Captions = {{
+    {"Welcome to Tavren Runes Suite", 0x00FFFF00, 4110, 240, false, {}},
+    {"Welcome to the esoteric world of Runes stones! Let the rune stones forecast your future and also give you the "
+     "true meanings of relationships with astrology, numerology and tarot. Click on the softwares one by one to know "
+     "more",
+     0x000000FF, 1913, 840, false, {}},
+    {"Tavren Runes Suite includes the following programs", 0x00FFFF00, 2798, 1920, false, {}},
+    {"Runes Reading Software", 0x0000FFFF, 4305, 2520, true, ProgramKind::RunesReading},
+    {"Runes Numerology", 0x00FF00FF, 4695, 3600, true, ProgramKind::RunesNumerology},
+    {"Runic Tarot", 0x0000FF00, 5160, 4080, true, ProgramKind::RunicTarot},
+    {"Runic Astrology", 0x000080FF, 4920, 3120, true, ProgramKind::RunicAstrology},
+}};
+constexpr int DescriptionCaption = 1;
+
+struct StepLabel {
+    const char* caption;
+    int left;
+};
+constexpr std::array<StepLabel, 9> StepLabels = {{
+    {"Tavren Runes Reading", 0},
+    {">>", 3315},
+    {"Enter Data", 3885},
+    {">>", 5790},
+    {"Runes", 6360},
+    {">>", 7470},
+    {"Spread", 8040},
+    {">>", 9315},
+    {"Result", 9885},
+}};
+
+QWidget* strip(QWidget* parent, const char* name, int heightTwips, quint32 back) {
+    auto* w = Make<QWidget>(parent, QLatin1String(name));
+    w->setFixedHeight(Px(heightTwips));
+    SetBackColour(w, back);
+    return w;
+}
+} // namespace
+
+const std::array<const char*, 12> frmMDI::ProgramWindowNames = {
+    "frmRunesReadingAll",     "frmRunesReadingEntry", "frmRunesReadingResult",    "frmRunesReadingSelect",
+    "frmRunesReadingSpread",  "frmRunesNumerologyMain", "frmRunicTarotDisplay",   "frmRunicTarotMain",
+    "frmRunicTarotSave",      "frmRunicAstrologyDisplay", "frmRunicAstrologyMain", "frmRunicAstrologySave",
+};
+
+void DisableMaximize(QWidget* window) {
+    Qt::WindowFlags flags = window->windowFlags();
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+             Qt::WindowCloseButtonHint;
+    flags &= ~Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+}
+
+frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
+    instance = this;
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QStringLiteral("Tavren Runes Suite v1.25"));
+    setWindowIcon(assets::ProgramIcon());
+
+    // Loading: the window keeps its maximize command away, the reading tables are confirmed,
+    // the strips are laid out against the screen, and the reading's panels start hidden.
+    DisableMaximize(this);
+    modRunesReading::LoadReadingTables();
+    BuildStrips();
+    BuildMenus();
+    LayOutForScreen();
+    ShowReadingSteps(false);
+    ShowReadingSidePanel(false);
+    cmdSelectOption[0]->setFocus();
+
+    // Restored size: the designed client area, centred on the screen.
+    resize(look::TwipsSize(11880, 8190));
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
+frmMDI::~frmMDI() {
+    if (instance == this) instance = nullptr;
+}
+
+frmMDI* frmMDI::Instance() { return instance; }
+
+void frmMDI::BuildStrips() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralArea"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Banner strip: a click anywhere on it visits the maker's forum.
+    Picture6 = strip(central, "Picture6", 560, BannerBack);
+    Picture6->setCursor(Qt::PointingHandCursor);
+    Picture6->installEventFilter(this);
+    lblElvanorBanner = MakeLabel<ClickableLabel>(
+        Picture6, QStringLiteral("lblElvanorBanner"),
+        QStringLiteral("Talk runes with fellow readers in our forum at ") + QLatin1String(modHelp::HomePageShownAddress),
+        Font(9.75, true, true), 0x00000000);
+    lblElvanorBanner->setAlignment(Qt::AlignCenter);
+    lblElvanorBanner->setCursor(Qt::PointingHandCursor);
+    lblElvanorBanner->setFocusPolicy(Qt::TabFocus);
+    connect(lblElvanorBanner, &ClickableLabel::clicked, this,
+            [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
+    column->addWidget(Picture6);
+
+    // Program buttons.
+    Picture1 = strip(central, "Picture1", 900, WindowBack);
+    picButtonContainer = Make<QWidget>(Picture1, QStringLiteral("picButtonContainer"));
+    picButtonContainer->resize(look::TwipsSize(11655, 800));
+    for (int i = 0; i < 4; ++i) {
+        const ProgramButton& b = ProgramButtons[size_t(i)];
+        auto* button = Make<QPushButton>(picButtonContainer, IndexedName("cmdSelectOption", i), QLatin1String(b.caption));
+        SetTwipsGeometry(button, b.left, 188, 2130, 495);
+        button->setFont(Font(8.25, true));
+        controls::FitCaption(button, button->text());
+        SetBackColour(button, ButtonBack);
+        button->setAutoFillBackground(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdSelectOption_Click(i); });
+        cmdSelectOption[size_t(i)] = button;
+
+        auto* icon = Make<QLabel>(picButtonContainer, QLatin1String(b.iconName));
+        SetTwipsGeometry(icon, b.iconLeft, 180, 510, 510);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setPixmap(assets::ProgramButtonIcon(i));
+        icon->setAccessibleName(QLatin1String(b.caption));
+        programIcons[size_t(i)] = icon;
+    }
+    // Keyboard order follows the buttons as they read from left to right.
+    QWidget::setTabOrder(cmdSelectOption[0], cmdSelectOption[3]);
+    QWidget::setTabOrder(cmdSelectOption[3], cmdSelectOption[1]);
+    QWidget::setTabOrder(cmdSelectOption[1], cmdSelectOption[2]);
+    column->addWidget(Picture1);
+
+    // Step trail of a reading.
+    picRunesReadingTop = strip(central, "picRunesReadingTop", 435, StepBack);
+    for (int i = 0; i < 9; ++i) {
+        auto* label = MakeLabel<QLabel>(picRunesReadingTop, IndexedName("lblScreenInfo", i),
+                                        QLatin1String(StepLabels[size_t(i)].caption), Font(15.75, true), 0x00FFFFFF);
+        MoveTwips(label, StepLabels[size_t(i)].left, 30);
+        label->adjustSize();
+        label->setFixedHeight(Px(375));
+        label->setVisible(i <= 2);
+        lblScreenInfo[size_t(i)] = label;
+    }
+    column->addWidget(picRunesReadingTop);
+
+    // The document area, with the reading's side picture at its left and the start panel over both.
+    m_client = new QWidget(central);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    auto* grid = new QGridLayout(m_client);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    picLeft = Make<QLabel>(m_client, QStringLiteral("picLeft"));
+    picLeft->setFixedWidth(Px(ReadingSidePanelWidth()));
+    picLeft->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetBackColour(picLeft, 0x00000000);
+    picLeft->setAccessibleName(QStringLiteral("Rune stones"));
+    grid->addWidget(picLeft, 0, 0);
+
+    m_mdiArea = new QMdiArea(m_client);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(Qt::black);
+    m_mdiArea->setFrameShape(QFrame::NoFrame);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        UpdateMenuBar();
+        if (!sub) return;
+        if (auto* form = qobject_cast<ChildForm*>(sub->widget()); form && !form->IsClosed()) form->Form_Activate();
+    });
+    grid->addWidget(m_mdiArea, 0, 1);
+
+    picMain = Make<QWidget>(m_client, QStringLiteral("picMain"));
+    SetBackColour(picMain, 0x00000000);
+    picMain->setMouseTracking(true);
+    picMain->installEventFilter(this);
+    for (int i = 0; i < 7; ++i) {
+        const Caption& c = Captions[size_t(i)];
+        const bool description = i == DescriptionCaption;
+        auto* label = MakeLabel<ClickableLabel>(picMain, IndexedName("lblCaption", i), QLatin1String(c.text),
+                                                Font(description ? 8.25 : 12, true), c.colour);
+        if (description) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            SetTwipsGeometry(label, c.left, c.top, 8055, 825);
+        } else {
+            MoveTwips(label, c.left, c.top);
+            label->adjustSize();
+        }
+        if (c.link) {
+            label->setCursor(Qt::PointingHandCursor);
+            label->setFocusPolicy(Qt::TabFocus);
+            label->setAccessibleDescription(QStringLiteral("Opens ") + QLatin1String(c.text));
+        }
+        connect(label, &ClickableLabel::clicked, this, [this, i] { lblCaption_Click(i); });
+        connect(label, &ClickableLabel::mouseMoved, this, [this, i] { lblCaption_MouseMove(i); });
+        lblCaption[size_t(i)] = label;
+    }
+    grid->addWidget(picMain, 0, 0, 1, 2);
+    picMain->raise();
+    column->addWidget(m_client, 1);
+
+    // Bottom bar with the Exit button.
+    PicCoBrand = strip(central, "PicCoBrand", 735, BannerBack);
+    cmdMdiExit = Make<QPushButton>(PicCoBrand, QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"));
+    SetTwipsGeometry(cmdMdiExit, 0, 120, 1335, 495);
+    cmdMdiExit->setFont(Font(8.25, true));
+    SetBackColour(cmdMdiExit, ButtonBack);
+    cmdMdiExit->setAutoFillBackground(false);
+    connect(cmdMdiExit, &QPushButton::clicked, this, &frmMDI::QuitApplication);
+    column->addWidget(PicCoBrand);
+
+    setCentralWidget(central);
+}
+
+void frmMDI::BuildMenus() {
+    mnuFile = new QMenu(QStringLiteral("&File"), this);
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* exit = mnuFile->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &frmMDI::QuitApplication);
+    mnuHelp = modHelp::BuildHelpMenu(this, modHelp::HelpMenuStyle::MainWindow);
+    UpdateMenuBar();
+}
+
+void frmMDI::LayOutForScreen() {
+    // Done once against the screen's width, as designed; resizing the window later does not
+    // move anything.
+    const int w = look::ScreenWidthTwips();
+    const auto centred = [w](int widthTwips) { return std::max(0, (w - widthTwips) / 2); };
+    SetTwipsGeometry(lblElvanorBanner, centred(9480), 0, 9480, 465);
+    MoveTwips(picButtonContainer, centred(look::Twips(picButtonContainer->width())), 50);
+    for (ClickableLabel* caption : lblCaption) {
+        MoveTwips(caption, centred(look::Twips(caption->width())), look::Twips(caption->y()));
+    }
+    MoveTwips(cmdMdiExit, std::max(0, w - (1335 + 120)), 120);
+}
+
+// --- Panels -----------------------------------------------------------------------------------
+
+void frmMDI::ShowStartPanel(bool visible) {
+    picMain->setVisible(visible);
+    if (visible) picMain->raise();
+}
+
+void frmMDI::ShowReadingSidePanel(bool visible) {
+    if (visible && picLeft->pixmap().isNull()) picLeft->setPixmap(assets::SideCollage());
+    picLeft->setVisible(visible);
+}
+
+void frmMDI::ShowReadingSteps(bool visible) { picRunesReadingTop->setVisible(visible); }
+
+void frmMDI::SetReadingStep(ReadingStep step) {
+    // Only the first step shortens the trail; later steps only ever add to it.
+    if (step == ReadingStep::EnterData) {
+        for (int i = 3; i <= 8; ++i) lblScreenInfo[size_t(i)]->hide();
+        return;
+    }
+    const int last = step == ReadingStep::Runes ? 4 : step == ReadingStep::Spread ? 6 : 8;
+    for (int i = 3; i <= last; ++i) lblScreenInfo[size_t(i)]->show();
+}
+
+QPixmap frmMDI::RuneStonePicture(int set, int rune) { return assets::RuneStonePicture(set, rune); }
+
+// --- Program selector -------------------------------------------------------------------------
+
+QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
+    auto* sub = new QMdiSubWindow(m_mdiArea);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+    sub->setWidget(form);
+    sub->setWindowIcon(windowIcon());
+    m_mdiArea->addSubWindow(sub);
+    if (form->minimumSize() == form->maximumSize()) sub->adjustSize();
+    connect(form, &ChildForm::formClosed, this, [this] { QTimer::singleShot(0, this, &frmMDI::UpdateMenuBar); });
+    form->Form_Load();
+    if (!form->IsClosed()) sub->show();
+    return sub;
+}
+
+ChildForm* frmMDI::FindProgramWindow(const QString& name) const {
+    const QList<QMdiSubWindow*> subs = m_mdiArea->subWindowList();
+    for (QMdiSubWindow* sub : subs) {
+        auto* form = qobject_cast<ChildForm*>(sub->widget());
+        if (form && !form->IsClosed() && form->objectName() == name) return form;
+    }
+    return nullptr;
+}
+
+void frmMDI::CloseProgramWindows() {
+    for (const char* name : ProgramWindowNames) {
+        while (ChildForm* form = FindProgramWindow(QLatin1String(name))) form->CloseForm();
+    }
+}
+
+void frmMDI::OpenProgram(ProgramKind kind) {
+    CloseProgramWindows();
+    // After the closing: closing windows may have brought panels back.
+    ShowStartPanel(false);
+    ShowReadingSidePanel(false);
+    ShowReadingSteps(false);
+
+    ChildForm* form = CreateFirstWindow(kind);
+    if (!form) {
+        ShowStartPanel(true);
+        Desktop::Current().Message(this, QStringLiteral("This program is not part of this version yet."),
+                                   Desktop::Icon::Information);
+        return;
+    }
+    ShowChild(form);
+    const int w = look::ScreenWidthTwips();
+    if (kind == ProgramKind::RunesReading) {
+        form->MoveTwips(std::max(0, (w - ReadingSidePanelWidth() - form->WidthTwips()) / 2), 0);
+        ShowReadingSidePanel(true);
+        ShowReadingSteps(true);
+    } else {
+        form->MoveTwips(std::max(0, (w - form->WidthTwips()) / 2), 0);
+    }
+    form->setFocus();
+}
+
+void frmMDI::ReturnToStartPanel() {
+    CloseProgramWindows();
+    ShowStartPanel(true);
+    ShowReadingSidePanel(false);
+    ShowReadingSteps(false);
+}
+
+void frmMDI::cmdSelectOption_Click(int index) { OpenProgram(ProgramButtons[size_t(index)].program); }
+
+void frmMDI::lblCaption_Click(int index) {
+    const Caption& c = Captions[size_t(index)];
+    if (c.link) OpenProgram(c.program);
+}
+
+void frmMDI::lblCaption_MouseMove(int index) {
+    if (!Captions[size_t(index)].link) return;
+    QFont font = lblCaption[size_t(index)]->font();
+    font.setUnderline(true);
+    lblCaption[size_t(index)]->setFont(font);
+}
+
+void frmMDI::picMain_MouseMove() {
+    for (ClickableLabel* caption : lblCaption) {
+        if (!caption->font().underline()) continue;
+        QFont font = caption->font();
+        font.setUnderline(false);
+        caption->setFont(font);
+    }
+}
+
+// --- Menus and ending -------------------------------------------------------------------------
+
+void frmMDI::UpdateMenuBar() {
+    // The current child's own menus replace ours while it is in front; windows without menus
+    // show the main window's. The current (not the active) sub-window is used so that a dialog
+    // taking the focus does not flip the menus.
+    QList<QMenu*> menus{mnuFile, mnuHelp};
+    if (QMdiSubWindow* sub = m_mdiArea->currentSubWindow()) {
+        auto* form = qobject_cast<ChildForm*>(sub->widget());
+        if (form && !form->IsClosed() && !form->Menus().isEmpty()) menus = form->Menus();
+    }
+    QMenuBar* bar = menuBar();
+    const QList<QAction*> current = bar->actions();
+    bool same = current.size() == menus.size();
+    for (int i = 0; same && i < menus.size(); ++i) same = current[i] == menus[i]->menuAction();
+    if (same) return;
+    bar->clear();
+    for (QMenu* menu : menus) bar->addMenu(menu);
+}
+
+void frmMDI::QuitApplication() {
+    if (m_quitting) return;
+    m_quitting = true;
+    CloseProgramWindows();
+    m_mdiArea->closeAllSubWindows();
+    close();
+    QCoreApplication::quit();
+}
+
+void frmMDI::closeEvent(QCloseEvent* event) {
+    QuitApplication();
+    event->accept();
+}
+
+bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picMain && event->type() == QEvent::MouseMove) {
+        picMain_MouseMove();
+    } else if (watched == Picture6 && event->type() == QEvent::MouseButtonRelease) {
+        modHelp::OpenWebPage(modHelp::WebPage::HomePage);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

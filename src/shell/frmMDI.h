@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+
+class ChildForm;
+class ClickableLabel;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPushButton;
+
+enum class ProgramKind { RunesReading, RunesNumerology, RunicTarot, RunicAstrology };
+enum class ReadingStep { EnterData, Runes, Spread, Result };
+
+// Takes the maximize command away from a top-level window: no maximize box and nothing in the
+// window menu that would maximize or resize it.
+void DisableMaximize(QWidget* window);
+
+// The main window: the one top-level window. Every program window is a child of its document
+// area; around the area sit the banner, the program buttons, the reading's step trail, the start
+// panel, the reading's side picture and the bar with the Exit button.
+class frmMDI final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMDI(QWidget* parent = nullptr);
+    ~frmMDI() override;
+
+    // The main window while one exists.
+    static frmMDI* Instance();
+
+    // Panels.
+    void ShowStartPanel(bool visible);
+    void ShowReadingSidePanel(bool visible);
+    static constexpr int ReadingSidePanelWidth() { return 3285; }
+    void ShowReadingSteps(bool visible);
+    void SetReadingStep(ReadingStep step);
+    static QPixmap RuneStonePicture(int set, int rune);
+
+    // Program selector and navigation.
+    void OpenProgram(ProgramKind kind);
+    void CloseProgramWindows();
+    void ReturnToStartPanel();
+
+    // Puts `form` into the document area, runs its loading steps and shows it.
+    QMdiSubWindow* ShowChild(ChildForm* form);
+    // The open program window of that name, or nullptr.
+    ChildForm* FindProgramWindow(const QString& name) const;
+    QMdiArea* DocumentArea() const { return m_mdiArea; }
+
+    void QuitApplication();
+
+    // The programs' windows, in the order in which they are closed.
+    static const std::array<const char*, 12> ProgramWindowNames;
+
+    // Controls, named as designed.
+    QWidget* Picture6;
+    ClickableLabel* lblElvanorBanner;
+    QWidget* Picture1;
+    QWidget* picButtonContainer;
+    std::array<QPushButton*, 4> cmdSelectOption{};
+    std::array<QLabel*, 4> programIcons{}; // Picture2..Picture5
+    QWidget* picRunesReadingTop;
+    std::array<QLabel*, 9> lblScreenInfo{};
+    QWidget* picMain;
+    std::array<ClickableLabel*, 7> lblCaption{};
+    QLabel* picLeft;
+    QWidget* PicCoBrand;
+    QPushButton* cmdMdiExit;
+    QMenu* mnuFile;
+    QMenu* mnuHelp;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildStrips();
+    void BuildMenus();
+    void LayOutForScreen();
+    void cmdSelectOption_Click(int index);
+    void lblCaption_Click(int index);
+    void lblCaption_MouseMove(int index);
+    void picMain_MouseMove();
+    void UpdateMenuBar();
+
+    QMdiArea* m_mdiArea;
+    QWidget* m_client;
+    bool m_quitting = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QUrl>
+
+class QMenu;
+class QSettings;
+class QWidget;
+
+// Web pages of the maker, the common Help menu and the update reminder.
+namespace modHelp {
+
+enum class WebPage { OnlineHelp, HomePage, DownloadPage };
+
+// The maker's addresses, in one place.
+inline constexpr const char* OnlineHelpAddress = "https://www.tavren-runes.example/help/";
+inline constexpr const char* HomePageAddress = "https://www.tavren-runes.example/forum/";
+inline constexpr const char* DownloadPageAddress = "https://www.tavren-runes.example/download/";
+// How the banners name the forum.
+inline constexpr const char* HomePageShownAddress = "www.tavren-runes.example/forum";
+
+QUrl WebPageUrl(WebPage page);
+void OpenWebPage(WebPage page);
+
+// The Help menu repeats in every window with a menu bar; the windows differ only in the names
+// of its separators and in the caption of the update item.
+enum class HelpMenuStyle {
+    MainWindow,    // separators mnuSep1, mnuSep2; "Check for Software &Update"
+    InputWindow,   // separators mnuHelp1, mnuHelp2; "Check for Software &Update"
+    ResultWindow,  // separators mnuFileSep1, mnuFileSep2; "&Check for Software Update"
+};
+// Builds `mnuHelp` "&Help" with its items wired to their pages and to the About box.
+QMenu* BuildHelpMenu(QWidget* owner, HelpMenuStyle style);
+
+// Name and section of the reminder's date in the per-user settings.
+inline constexpr const char* ReminderKey = "Settings/LastUpdateReminder";
+inline constexpr int ReminderQuietDays = 14;
+
+// Asks at most once in fifteen days whether to look for a newer version. The settings store may
+// be unreadable or unwritable; the program carries on regardless.
+void RunUpdateReminder();
+void RunUpdateReminder(QSettings& settings);
+
+void ShowAboutBox(QWidget* parent);
+
+} // namespace modHelp
