@@ -375,6 +375,10 @@ void frmMDI::OpenProgram(ProgramKind kind) {
         return;
     }
     ShowChild(form);
+    PlaceFirstWindow(form, kind);
+}
+
+void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
     const int w = look::ScreenWidthTwips();
     if (kind == ProgramKind::RunesReading) {
         form->MoveTwips(std::max(0, (w - ReadingSidePanelWidth() - form->WidthTwips()) / 2), 0);
@@ -383,7 +387,6 @@ void frmMDI::OpenProgram(ProgramKind kind) {
     } else {
         form->MoveTwips(std::max(0, (w - form->WidthTwips()) / 2), 0);
     }
-    form->setFocus();
 }
 
 void frmMDI::ReturnToStartPanel() {

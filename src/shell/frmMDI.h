@@ -45,6 +45,10 @@ public:
     void CloseProgramWindows();
     void ReturnToStartPanel();
 
+    // Places a program's first window: centred at the top of the document area, or for a
+    // reading centred right of the side picture, with the side picture and step trail shown.
+    void PlaceFirstWindow(ChildForm* form, ProgramKind kind);
+
     // Puts `form` into the document area, runs its loading steps and shows it.
     QMdiSubWindow* ShowChild(ChildForm* form);
     // The open program window of that name, or nullptr.
