@@ -1,18 +1,150 @@
 #include "assets/Pictures.h"
 
-#include <QColor>
+#include "assets/Painters.h"
+#include "assets/RuneGlyphs.h"
+
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 
-// Provisional pictures: plain tiles of the right size until the painter is finished.
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
 namespace assets {
 namespace {
-QPixmap tile(QSize size, QColor colour) {
-    QPixmap pm(size);
-    pm.fill(colour);
-    return pm;
+
+using art::Planet;
+using art::StoneFace;
+using art::StoneStyle;
+
+// The reading's rune order: picture n of a rune-set list is rune n of this list.
+constexpr std::array<QStringView, 25> ReadingRunes = {
+    u"Algiz", u"Ansuz",  u"Berkano", u"Blank",   u"Dagaz",  u"Ehwaz", u"Eihwaz", u"Fehu",    u"Gebo",
+    u"Hagalaz", u"Ingwaz", u"Isa",   u"Jera",    u"Kenaz",  u"Laguz", u"Mannaz", u"Nauthiz", u"Othala",
+    u"Perthro", u"Raidho", u"Sowilo", u"Thurisaz", u"Tiwaz", u"Uruz", u"Wunjo"};
+
+// Sample stone of each rune set in the rune-set window: a rune that suits the material.
+constexpr std::array<QStringView, 5> SampleRunes = {u"Fehu", u"Isa", u"Berkano", u"Algiz", u"Othala"};
+
+constexpr std::array<QStringView, 10> NumerologyRunes = {u"Algiz", u"Gebo",    u"Wunjo", u"Othala", u"Uruz",
+                                                         u"Perthro", u"Berkano", u"Ehwaz", u"Eihwaz", u"Fehu"};
+constexpr std::array<QStringView, 10> NumerologyNumbers = {u"1", u"2", u"3", u"4", u"5",
+                                                           u"6", u"7", u"8", u"9", u"11"};
+
+constexpr std::array<QStringView, 12> AstrologyRunes = {u"Fehu",   u"Uruz",   u"Ehwaz",  u"Algiz",
+                                                        u"Wunjo",  u"Berkano", u"Tiwaz", u"Eihwaz",
+                                                        u"Raidho", u"Nauthiz", u"Hagalaz", u"Gebo"};
+
+struct PlanetStone {
+    QStringView rune;
+    Planet planet;
+};
+constexpr std::array<PlanetStone, 6> PlanetStones = {{{u"Ansuz", Planet::MercuryVenus},
+                                                      {u"Isa", Planet::Moon},
+                                                      {u"Jera", Planet::Sun},
+                                                      {u"Mannaz", Planet::Jupiter},
+                                                      {u"Perthro", Planet::Saturn},
+                                                      {u"Thurisaz", Planet::Mars}}};
+
+constexpr std::array<QStringView, 5> RuneSetNames = {u"Gold", u"Ice", u"Jade", u"Spirit", u"Stone"};
+constexpr std::array<QStringView, 5> SpreadNames = {u"Cross", u"Diamond", u"Fork", u"Norn", u"Single"};
+constexpr std::array<QStringView, 12> SignNames = {u"Aries",   u"Taurus",      u"Gemini",    u"Cancer",
+                                                   u"Leo",     u"Virgo",       u"Libra",     u"Scorpio",
+                                                   u"Sagittarius", u"Capricorn", u"Aquarius", u"Pisces"};
+constexpr std::array<QStringView, 17> CardNames = {
+    u"Chariot", u"Devil", u"Emperor", u"Empress", u"Hanged Man", u"Hierophant", u"High Priestess", u"Justice",
+    u"Lovers",  u"Magician", u"Moon",  u"Star",    u"Strength",   u"Sun",        u"Tower",          u"Wheel Of Fortune",
+    u"World"};
+
+// Pictures that are not part of a list are cached under list numbers of their own.
+enum SingleKey { KeyPlaceholder = 100, KeyCollage, KeyPointer, KeyButtonIcon };
+
+using CacheKey = std::tuple<int, int, qint64>;
+std::map<CacheKey, QPixmap>& cache() {
+    static std::map<CacheKey, QPixmap> pictures;
+    return pictures;
 }
+std::optional<QIcon>& programIconCache() {
+    static std::optional<QIcon> icon;
+    return icon;
+}
+
+qreal deviceRatio() {
+    // The highest ratio over all screens, so a picture is crisp wherever its window goes.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return ratio > 0 ? ratio : 1.0;
+}
+
+template <typename Paint> QPixmap render(QSize size, qreal ratio, Paint&& paint) {
+    QImage image(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        paint(p);
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+template <typename Paint> QPixmap cached(int list, int index, QSize size, Paint&& paint) {
+    const qreal ratio = deviceRatio();
+    const CacheKey key{list, index, qint64(std::llround(ratio * 1000))};
+    auto& pictures = cache();
+    auto it = pictures.find(key);
+    if (it == pictures.end()) it = pictures.emplace(key, render(size, ratio, std::forward<Paint>(paint))).first;
+    return it->second;
+}
+
+StoneFace runeFace(QStringView rune) {
+    StoneFace face;
+    face.glyph = RuneGlyphIndex(rune);
+    return face;
+}
+
+void paintListPicture(QPainter& p, PictureList list, int i) {
+    const auto n = std::size_t(i);
+    switch (list) {
+    case PictureList::StonesGold:
+    case PictureList::StonesIce:
+    case PictureList::StonesJade:
+    case PictureList::StonesSpirit:
+    case PictureList::StonesStone: {
+        const int set = int(list);
+        art::paintStone(p, StoneStyle(set), std::uint32_t(set * 100 + i + 1), runeFace(ReadingRunes[n]));
+        break;
+    }
+    case PictureList::RuneSetSamples:
+        p.scale(63.0 / art::StoneWidth, 84.0 / art::StoneHeight);
+        art::paintStone(p, StoneStyle(i), std::uint32_t(i * 100 + 60), runeFace(SampleRunes[n]));
+        break;
+    case PictureList::SpreadDiagrams: art::paintSpreadDiagram(p, i); break;
+    case PictureList::NumerologyStones: {
+        StoneFace face = runeFace(NumerologyRunes[n]);
+        face.number = NumerologyNumbers[n].toString();
+        art::paintStone(p, StoneStyle::Amber, std::uint32_t(700 + i), face);
+        break;
+    }
+    case PictureList::SunSigns: art::paintSunSign(p, i); break;
+    case PictureList::AstrologyStones:
+        art::paintStone(p, StoneStyle::Lapis, std::uint32_t(800 + i), runeFace(AstrologyRunes[n]));
+        break;
+    case PictureList::AstrologyPlanetStones: {
+        StoneFace face = runeFace(PlanetStones[n].rune);
+        face.planet = PlanetStones[n].planet;
+        art::paintStone(p, StoneStyle::Lapis, std::uint32_t(900 + i), face);
+        break;
+    }
+    case PictureList::TarotCards: art::paintTarotCard(p, i); break;
+    }
+}
+
 } // namespace
 
 int Count(PictureList list) {
@@ -53,11 +185,48 @@ QSize PictureSize(PictureList list) {
     }
 }
 
-QString ListName(PictureList list) { return QString::number(int(list)); }
+QString ListName(PictureList list) {
+    switch (list) {
+    case PictureList::StonesGold: return QStringLiteral("StonesGold");
+    case PictureList::StonesIce: return QStringLiteral("StonesIce");
+    case PictureList::StonesJade: return QStringLiteral("StonesJade");
+    case PictureList::StonesSpirit: return QStringLiteral("StonesSpirit");
+    case PictureList::StonesStone: return QStringLiteral("StonesStone");
+    case PictureList::RuneSetSamples: return QStringLiteral("RuneSetSamples");
+    case PictureList::SpreadDiagrams: return QStringLiteral("SpreadDiagrams");
+    case PictureList::NumerologyStones: return QStringLiteral("NumerologyStones");
+    case PictureList::SunSigns: return QStringLiteral("SunSigns");
+    case PictureList::AstrologyStones: return QStringLiteral("AstrologyStones");
+    case PictureList::AstrologyPlanetStones: return QStringLiteral("AstrologyPlanetStones");
+    case PictureList::TarotCards: return QStringLiteral("TarotCards");
+    }
+    return {};
+}
 
 QPixmap Picture(PictureList list, int index) {
+    if (int(list) < 0 || int(list) >= PictureListCount) return {};
     if (index < 1 || index > Count(list)) return {};
-    return tile(PictureSize(list), QColor::fromHsv((index * 37) % 360, 120, 200));
+    return cached(int(list), index, PictureSize(list), [&](QPainter& p) { paintListPicture(p, list, index - 1); });
+}
+
+QString PictureTitle(PictureList list, int index) {
+    if (int(list) < 0 || int(list) >= PictureListCount || index < 1 || index > Count(list)) return {};
+    const auto n = std::size_t(index - 1);
+    switch (list) {
+    case PictureList::StonesGold:
+    case PictureList::StonesIce:
+    case PictureList::StonesJade:
+    case PictureList::StonesSpirit:
+    case PictureList::StonesStone: return ReadingRunes[n].toString();
+    case PictureList::RuneSetSamples: return RuneSetNames[n].toString();
+    case PictureList::SpreadDiagrams: return SpreadNames[n].toString();
+    case PictureList::NumerologyStones: return NumerologyRunes[n].toString();
+    case PictureList::SunSigns: return SignNames[n].toString();
+    case PictureList::AstrologyStones: return AstrologyRunes[n].toString();
+    case PictureList::AstrologyPlanetStones: return PlanetStones[n].rune.toString();
+    case PictureList::TarotCards: return CardNames[n].toString();
+    }
+    return {};
 }
 
 QPixmap RuneStonePicture(int set, int rune) {
@@ -66,14 +235,55 @@ QPixmap RuneStonePicture(int set, int rune) {
 }
 
 QPixmap MirroredTopToBottom(const QPixmap& picture) {
-    return QPixmap::fromImage(picture.toImage().mirrored(false, true));
+    if (picture.isNull()) return {};
+    QImage flipped = picture.toImage().mirrored(false, true);
+    flipped.setDevicePixelRatio(picture.devicePixelRatio());
+    return QPixmap::fromImage(std::move(flipped));
 }
 
-QPixmap NumerologyPlaceholder() { return tile({113, 151}, Qt::gray); }
-QPixmap SideCollage() { return tile({241, 748}, Qt::darkGray); }
-QPixmap SelectionPointerPicture() { return tile({32, 32}, Qt::white); }
-QCursor SelectionPointer() { return QCursor(Qt::PointingHandCursor); }
-QPixmap ProgramButtonIcon(int index) { return index < 0 || index > 3 ? QPixmap() : tile({32, 32}, Qt::darkYellow); }
-QIcon ProgramIcon() { return QIcon(tile({32, 32}, Qt::darkBlue)); }
+QPixmap NumerologyPlaceholder() {
+    return cached(KeyPlaceholder, 0, {113, 151}, [](QPainter& p) {
+        StoneFace face;
+        face.question = true;
+        art::paintStone(p, StoneStyle::Amber, 777, face);
+    });
+}
+
+QPixmap SideCollage() { return cached(KeyCollage, 0, {241, 748}, [](QPainter& p) { art::paintSideCollage(p); }); }
+
+QPixmap SelectionPointerPicture() {
+    return cached(KeyPointer, 0, {32, 32}, [](QPainter& p) { art::paintSelectionPointer(p); });
+}
+
+QCursor SelectionPointer() {
+    // The tip of the arrow is the point that selects.
+    return QCursor(SelectionPointerPicture(), 2, 2);
+}
+
+QPixmap ProgramButtonIcon(int index) {
+    if (index < 0 || index > 3) return {};
+    return cached(KeyButtonIcon, index, {32, 32}, [index](QPainter& p) { art::paintProgramButtonIcon(p, index); });
+}
+
+QPixmap ProgramIconPicture(int size) {
+    if (size <= 0) return {};
+    return render({size, size}, 1.0, [size](QPainter& p) { art::paintProgramIcon(p, size); });
+}
+
+QIcon ProgramIcon() {
+    auto& icon = programIconCache();
+    if (!icon) {
+        QIcon made;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            made.addPixmap(render({size, size}, 1.0, [size](QPainter& p) { art::paintProgramIcon(p, size); }));
+        icon = made;
+    }
+    return *icon;
+}
+
+void ClearPictureCache() {
+    cache().clear();
+    programIconCache().reset();
+}
 
 } // namespace assets

@@ -35,6 +35,10 @@ QString ListName(PictureList list);  // short name used for exported files ("Sto
 
 QPixmap Picture(PictureList list, int index);
 
+// What picture `index` of `list` shows, in words ("Berkano", "Capricorn", "Wheel Of Fortune",
+// "Cross"); empty outside the list.
+QString PictureTitle(PictureList list, int index);
+
 // Picture `rune` (1..25) of rune set `set` (0..4).
 QPixmap RuneStonePicture(int set, int rune);
 
@@ -47,5 +51,12 @@ QPixmap SelectionPointerPicture(); // 32x32, two colours
 QCursor SelectionPointer();        // the pointer made from that picture
 QPixmap ProgramButtonIcon(int index); // 32x32, index 0..3 = Runes Reading, Numerology, Tarot, Astrology
 QIcon ProgramIcon();                  // the suite's icon, at several sizes
+
+// The program icon painted at `size` x `size` device pixels (for exporting it as a file).
+QPixmap ProgramIconPicture(int size);
+
+// Forgets every painted picture, so the next request paints afresh (for measuring the painter;
+// the windows never need it).
+void ClearPictureCache();
 
 } // namespace assets

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+// Small drawing helpers shared by all the picture painters.
+namespace assets::kit {
+
+// A tiny deterministic generator, so a picture comes out the same on every run and machine.
+class Rng {
+public:
+    explicit Rng(std::uint32_t seed) : m_state(seed * 2654435761u + 0x9e3779b9u) { next(); }
+    std::uint32_t next() {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return m_state;
+    }
+    double unit() { return (next() >> 8) / double(1u << 24); } // [0, 1)
+    double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+
+private:
+    std::uint32_t m_state;
+};
+
+// A closed curve through the points (Catmull-Rom turned into cubic Bezier segments).
+QPainterPath smoothClosed(const std::vector<QPointF>& points, double tension = 1.0);
+
+// An open curve through the points.
+QPainterPath smoothOpen(const std::vector<QPointF>& points);
+
+// A pebble outline inside `box`: an ellipse squared off by `squareness` (0 ellipse .. 1 nearly a
+// rectangle), its radius nudged by up to `wobble` (fraction) at `corners` points. With
+// `smooth` false the points are joined by straight cuts, like a broken chunk of ice.
+QPainterPath pebble(const QRectF& box, std::uint32_t seed, int corners, double wobble, double squareness,
+                    bool smooth = true);
+
+// The area covered by stroking `centre` with a pen of `width`.
+QPainterPath strokeArea(const QPainterPath& centre, double width, Qt::PenCapStyle cap = Qt::RoundCap,
+                        Qt::PenJoinStyle join = Qt::RoundJoin);
+
+// A soft drop shadow of `shape` (layers of decreasing darkness), drawn before the shape.
+void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha);
+
+// A glow around `shape`: a few wide translucent strokes of `colour`.
+void glow(QPainter& p, const QPainterPath& shape, const QColor& colour, double radius, int layers = 5);
+
+// A cut line: a groove along `centre`, shadowed along its upper wall and with a lit lower lip, as
+// a carving looks with the light from above.
+struct Groove {
+    QColor lip;    // light caught by the lower edge outside the groove
+    QColor wall;   // the upper wall in shadow
+    QColor floor;  // the floor of the groove
+};
+void carve(QPainter& p, const QPainterPath& centre, double width, const Groove& colours);
+
+// Text as a path, centred on `centre` (the middle of the ink box). Hinting is off, so the shape is
+// the same on every platform.
+QPainterPath textPath(const QString& text, const QFont& font, QPointF centre);
+// Text as a path fitted inside `box` (shrunk to fit, never enlarged above the font's size).
+QPainterPath textPathFitted(const QString& text, QFont font, const QRectF& box);
+
+QFont font(const QString& family, double pixelSize, int weight = QFont::Normal, bool italic = false);
+
+// A five-pointed or n-pointed star.
+QPainterPath star(QPointF centre, double outer, double inner, int points, double rotationDeg = -90);
+
+QColor mix(const QColor& a, const QColor& b, double t);
+QColor withAlpha(QColor c, int alpha);
+
+// Speckle texture: a tile of random light and dark grains (cached, drawn once per process).
+const QImage& grainTile();
+
+} // namespace assets::kit

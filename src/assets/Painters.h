@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QPainter;
+
+// The painters behind Pictures.h. Each paints one picture in its nominal coordinates (the
+// caller has already scaled the painter for the device-pixel ratio).
+namespace assets::art {
+
+// The looks of a rune stone: the five rune sets of the reading, then the astrology stones and
+// the numerology stones, each a material of its own.
+enum class StoneStyle { Gold, Ice, Jade, Spirit, Field, Lapis, Amber };
+
+enum class Planet { None, Sun, Moon, MercuryVenus, Mars, Jupiter, Saturn };
+
+struct StoneFace {
+    int glyph = -1;         // index into RuneGlyphs; -1 for a blank face
+    bool question = false;  // a question mark in place of a rune
+    QString number;         // a small numeral cut below the rune
+    Planet planet = Planet::None;
+};
+
+inline constexpr double StoneWidth = 113;
+inline constexpr double StoneHeight = 151;
+
+// A stone in the box (0, 0, 113, 151); `seed` varies its outline and markings.
+void paintStone(QPainter& p, StoneStyle style, std::uint32_t seed, const StoneFace& face);
+
+void paintSunSign(QPainter& p, int sign);       // 200x200, sign 0..11 (Aries..Pisces)
+void paintTarotCard(QPainter& p, int card);     // 142x250, card 0..16 in list order
+void paintSpreadDiagram(QPainter& p, int spread); // 63x84, spread 0..4 (Cross..Single)
+void paintSideCollage(QPainter& p);             // 241x748
+void paintSelectionPointer(QPainter& p);        // 32x32, black and white only
+void paintProgramButtonIcon(QPainter& p, int index); // 32x32
+void paintProgramIcon(QPainter& p, int size);   // size x size
+
+} // namespace assets::art

@@ -1,0 +1,489 @@
+#include "assets/PaintKit.h"
+#include "assets/Painters.h"
+#include "assets/RuneGlyphs.h"
+
+#include <QBrush>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
+#include <QRadialGradient>
+#include <QTransform>
+
+#include <cmath>
+#include <numbers>
+
+// Rune stones. Every stone is lit from above and a little to the left, so that it reads as
+// upright and its mirror image (a reversed rune) visibly stands on its head.
+namespace assets::art {
+namespace {
+
+using namespace kit;
+
+const QRectF StoneBody(6, 4, 101, 139);
+
+QPainterPath scaledAbout(const QPainterPath& path, QPointF centre, double sx, double sy) {
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(sx, sy);
+    t.translate(-centre.x(), -centre.y());
+    return t.map(path);
+}
+
+// Where the rune goes, and what else is cut into the face.
+struct FaceLayout {
+    QRectF glyphBox;
+    double strokeWidth;
+    QPointF markCentre; // numeral or planet mark
+};
+
+FaceLayout layoutFor(const StoneFace& face, const QRectF& body) {
+    const bool extra = !face.number.isEmpty() || face.planet != Planet::None;
+    const double h = extra ? 60 : 74;
+    const double cy = body.center().y() - (extra ? 12 : 2);
+    return {QRectF(body.center().x() - h / 2, cy - h / 2, h, h), extra ? 8.0 : 9.0,
+            QPointF(body.center().x(), body.bottom() - 24)};
+}
+
+// The centre line of what is cut into the face (the rune, or a question mark's area).
+QPainterPath glyphCentre(const StoneFace& face, const FaceLayout& l) {
+    return face.glyph >= 0 ? RuneGlyphPath(face.glyph, l.glyphBox) : QPainterPath();
+}
+
+QPainterPath questionArea(const FaceLayout& l) {
+    return textPath(QStringLiteral("?"), font(QStringLiteral("DejaVu Serif"), 92, QFont::Bold),
+                    l.glyphBox.center() + QPointF(0, 2));
+}
+
+QPainterPath numberArea(const StoneFace& face, const FaceLayout& l) {
+    return textPath(face.number, font(QStringLiteral("DejaVu Serif"), 24, QFont::Bold), l.markCentre);
+}
+
+// A carving of an area (text) rather than of a centre line.
+void carveArea(QPainter& p, const QPainterPath& area, double depth, const Groove& g) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.fillPath(area.translated(0, depth * 0.5), g.lip);
+    p.fillPath(area, g.wall);
+    p.setClipPath(area, Qt::IntersectClip);
+    p.fillPath(area.translated(0, depth), g.floor);
+    p.restore();
+}
+
+void cutFace(QPainter& p, const StoneFace& face, const FaceLayout& l, const Groove& g) {
+    if (face.glyph >= 0) carve(p, glyphCentre(face, l), l.strokeWidth, g);
+    if (face.question) carveArea(p, questionArea(l), 3.2, g);
+    if (!face.number.isEmpty()) carveArea(p, numberArea(face, l), 1.8, g);
+}
+
+// Thin random veins or cracks across the stone.
+void veins(QPainter& p, Rng& rng, const QRectF& body, int count, const QColor& colour, double minW, double maxW) {
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < count; ++i) {
+        std::vector<QPointF> pts;
+        const double y0 = body.top() + body.height() * rng.range(0.05, 0.95);
+        const double slope = rng.range(-0.6, 0.6);
+        for (int k = 0; k <= 5; ++k) {
+            const double x = body.left() - 10 + (body.width() + 20) * k / 5.0;
+            pts.emplace_back(x, y0 + slope * (x - body.left()) + rng.range(-9, 9));
+        }
+        QColor c = colour;
+        c.setAlpha(int(colour.alpha() * rng.range(0.5, 1.0)));
+        p.setPen(QPen(c, rng.range(minW, maxW), Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(smoothOpen(pts));
+    }
+    p.restore();
+}
+
+void specular(QPainter& p, QPointF at, double rx, double ry, int alpha) {
+    QRadialGradient g(at, std::max(rx, ry));
+    g.setColorAt(0, QColor(255, 255, 255, alpha));
+    g.setColorAt(0.45, QColor(255, 255, 255, alpha / 3));
+    g.setColorAt(1, QColor(255, 255, 255, 0));
+    p.save();
+    p.translate(at);
+    p.scale(1, ry / rx);
+    p.translate(-at);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(at, rx, rx);
+    p.restore();
+}
+
+// Darkens the lower part of the stone: the side turned away from the light.
+void underShade(QPainter& p, const QRectF& body, int alpha) {
+    QLinearGradient g(0, body.center().y(), 0, body.bottom());
+    g.setColorAt(0, QColor(0, 0, 0, 0));
+    g.setColorAt(1, QColor(0, 0, 0, alpha));
+    p.fillRect(body.adjusted(-2, 0, 2, 2), g);
+}
+
+void planetMark(QPainter& p, Planet planet, QPointF centre, const QColor& disc, const QColor& ink) {
+    if (planet == Planet::None) return;
+    QString symbol;
+    switch (planet) {
+    case Planet::Sun: symbol = QString(QChar(0x2609)); break;
+    case Planet::Moon: symbol = QString(QChar(0x263D)); break;
+    case Planet::MercuryVenus: symbol = QString(QChar(0x263F)) + QChar(0x2640); break;
+    case Planet::Mars: symbol = QString(QChar(0x2642)); break;
+    case Planet::Jupiter: symbol = QString(QChar(0x2643)); break;
+    case Planet::Saturn: symbol = QString(QChar(0x2644)); break;
+    case Planet::None: break;
+    }
+    const double rx = symbol.size() > 1 ? 19 : 12, ry = 12;
+    QRectF badge(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    QLinearGradient g(badge.topLeft(), badge.bottomLeft());
+    g.setColorAt(0, disc.lighter(135));
+    g.setColorAt(0.5, disc);
+    g.setColorAt(1, disc.darker(160));
+    p.save();
+    p.setPen(QPen(disc.darker(220), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(badge, ry, ry);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), 17, QFont::Bold),
+                              badge.adjusted(4, 4, -4, -4)));
+    p.restore();
+}
+
+void paintGold(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    const QPainterPath outline = pebble(StoneBody, seed, 10, 0.045, 0.55);
+    softShadow(p, outline, {1, 4}, 7, 120);
+
+    QLinearGradient rim(0, StoneBody.top(), 0, StoneBody.bottom());
+    rim.setColorAt(0, QColor(0xff, 0xf4, 0xb8));
+    rim.setColorAt(0.45, QColor(0xd2, 0xa1, 0x34));
+    rim.setColorAt(1, QColor(0x5c, 0x38, 0x06));
+    p.fillPath(outline, rim);
+
+    const QPointF c = StoneBody.center();
+    const QPainterPath face1 = scaledAbout(outline, c, 1 - 10 / StoneBody.width(), 1 - 10 / StoneBody.height());
+    QLinearGradient metal(StoneBody.topLeft(), QPointF(StoneBody.left() + 30, StoneBody.bottom()));
+    metal.setColorAt(0, QColor(0xf6, 0xd7, 0x6e));
+    metal.setColorAt(0.16, QColor(0xff, 0xf3, 0xc4));
+    metal.setColorAt(0.34, QColor(0xe6, 0xb3, 0x3c));
+    metal.setColorAt(0.58, QColor(0xb0, 0x7c, 0x1e));
+    metal.setColorAt(0.78, QColor(0xd8, 0xa6, 0x3e));
+    metal.setColorAt(1, QColor(0x7c, 0x4f, 0x0e));
+    p.fillPath(face1, metal);
+    // The step from the bevel down to the face: dark at the top, caught by light at the foot.
+    p.save();
+    p.setClipPath(face1);
+    QLinearGradient step(0, StoneBody.top(), 0, StoneBody.bottom());
+    step.setColorAt(0, QColor(0x6a, 0x42, 0x08, 200));
+    step.setColorAt(0.5, QColor(0x6a, 0x42, 0x08, 40));
+    step.setColorAt(1, QColor(0xff, 0xee, 0xb0, 200));
+    p.strokePath(face1, QPen(QBrush(step), 2.2));
+    p.restore();
+
+    const FaceLayout l = layoutFor(face, StoneBody);
+    cutFace(p, face, l,
+            {QColor(0xff, 0xf6, 0xcc, 220), QColor(0x4a, 0x2c, 0x04), QColor(0x9c, 0x6a, 0x16)});
+    planetMark(p, face.planet, l.markCentre, QColor(0x40, 0x2a, 0x08), QColor(0xf6, 0xd7, 0x6e));
+
+    p.save();
+    p.setClipPath(outline);
+    specular(p, {StoneBody.left() + 30, StoneBody.top() + 16}, 26, 12, 190);
+    p.restore();
+    p.strokePath(outline, QPen(QColor(0x4e, 0x30, 0x05), 1.0));
+}
+
+void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    Rng rng(seed * 31 + 5);
+    const QPainterPath outline = pebble(StoneBody, seed, 9, 0.11, 0.45, false);
+    softShadow(p, outline, {1, 4}, 7, 70);
+
+    QLinearGradient body(0, StoneBody.top(), 0, StoneBody.bottom());
+    body.setColorAt(0, QColor(0xf2, 0xfc, 0xff, 240));
+    body.setColorAt(0.4, QColor(0xb4, 0xe2, 0xf4, 230));
+    body.setColorAt(1, QColor(0x3e, 0x86, 0xb8, 240));
+    p.fillPath(outline, body);
+
+    p.save();
+    p.setClipPath(outline);
+    // Facets: triangles from the rim to a point inside, alternately catching and losing light.
+    const QPointF inner(StoneBody.center().x() + rng.range(-15, 15), StoneBody.center().y() + rng.range(-25, 10));
+    const QPolygonF rimPoints = outline.toFillPolygon();
+    const int n = int(rimPoints.size()) - 1;
+    for (int i = 0; i < n; ++i) {
+        QPolygonF tri;
+        tri << inner << rimPoints[i] << rimPoints[(i + 1) % n];
+        const double up = (rimPoints[i].y() + rimPoints[(i + 1) % n].y()) / 2 < inner.y() ? 1.0 : 0.0;
+        const QColor c = up > 0 ? QColor(255, 255, 255, int(rng.range(20, 70))) : QColor(20, 80, 140, int(rng.range(10, 45)));
+        p.setPen(QPen(QColor(255, 255, 255, 70), 0.7));
+        p.setBrush(c);
+        p.drawPolygon(tri);
+    }
+    veins(p, rng, StoneBody, 4, QColor(255, 255, 255, 150), 0.5, 1.1);
+    underShade(p, StoneBody, 40);
+    p.restore();
+
+    const FaceLayout l = layoutFor(face, StoneBody);
+    QPainterPath centre = glyphCentre(face, l);
+    if (!centre.isEmpty()) glow(p, centre, QColor(0x9f, 0xe8, 0xff, 160), 8, 5);
+    cutFace(p, face, l, {QColor(255, 255, 255, 235), QColor(0x0e, 0x3c, 0x6a), QColor(0x3f, 0x8f, 0xc8)});
+    planetMark(p, face.planet, l.markCentre, QColor(0xd8, 0xf4, 0xff), QColor(0x0e, 0x3c, 0x6a));
+
+    // A bright sliver along the upper left edge, where the light enters the ice.
+    p.save();
+    p.setClipPath(outline);
+    QLinearGradient edge(StoneBody.topLeft(), StoneBody.center());
+    edge.setColorAt(0, QColor(255, 255, 255, 230));
+    edge.setColorAt(0.5, QColor(255, 255, 255, 0));
+    p.strokePath(outline, QPen(QBrush(edge), 7));
+    p.restore();
+    p.strokePath(outline, QPen(QColor(0x2a, 0x6c, 0x9c, 200), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void paintJade(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    Rng rng(seed * 17 + 3);
+    const QPainterPath outline = pebble(StoneBody, seed, 9, 0.07, 0.3);
+    softShadow(p, outline, {1, 4}, 7, 120);
+
+    QRadialGradient body(QPointF(StoneBody.left() + 42, StoneBody.top() + 40), 110,
+                         QPointF(StoneBody.left() + 36, StoneBody.top() + 28));
+    body.setColorAt(0, QColor(0xb4, 0xec, 0xbe));
+    body.setColorAt(0.3, QColor(0x5c, 0xb8, 0x80));
+    body.setColorAt(0.7, QColor(0x1f, 0x74, 0x4a));
+    body.setColorAt(1, QColor(0x0a, 0x3a, 0x22));
+    p.fillPath(outline, body);
+
+    p.save();
+    p.setClipPath(outline);
+    veins(p, rng, StoneBody, 4, QColor(0xd8, 0xff, 0xe0, 70), 1.5, 4);
+    veins(p, rng, StoneBody, 3, QColor(0x04, 0x30, 0x18, 70), 1, 3);
+    // Cloudy patches inside the stone.
+    for (int i = 0; i < 5; ++i) {
+        const QPointF at(StoneBody.left() + rng.range(10, 90), StoneBody.top() + rng.range(15, 125));
+        QRadialGradient cloud(at, rng.range(10, 22));
+        cloud.setColorAt(0, QColor(0xe0, 0xff, 0xe6, 60));
+        cloud.setColorAt(1, QColor(0xe0, 0xff, 0xe6, 0));
+        p.fillRect(StoneBody, cloud);
+    }
+    underShade(p, StoneBody, 70);
+    p.restore();
+
+    const FaceLayout l = layoutFor(face, StoneBody);
+    cutFace(p, face, l, {QColor(0xd6, 0xff, 0xe0, 120), QColor(0x0a, 0x33, 0x1c), QColor(0xf0, 0xea, 0xc8)});
+    planetMark(p, face.planet, l.markCentre, QColor(0xee, 0xe6, 0xc0), QColor(0x0a, 0x3a, 0x22));
+
+    p.save();
+    p.setClipPath(outline);
+    specular(p, {StoneBody.left() + 34, StoneBody.top() + 20}, 24, 11, 220);
+    p.restore();
+    p.strokePath(outline, QPen(QColor(0x06, 0x2c, 0x18), 1.0));
+}
+
+void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    Rng rng(seed * 13 + 11);
+    const QRectF box = StoneBody.adjusted(4, 4, -4, -3);
+    const QPainterPath outline = pebble(box, seed, 8, 0.06, 0.2);
+    glow(p, outline, QColor(0xb0, 0x78, 0xff, 170), 8, 6);
+
+    QRadialGradient body(QPointF(box.center().x(), box.top() + 45), 100);
+    body.setColorAt(0, QColor(0x7a, 0x58, 0xc8));
+    body.setColorAt(0.45, QColor(0x33, 0x1e, 0x6a));
+    body.setColorAt(1, QColor(0x0c, 0x05, 0x24));
+    p.fillPath(outline, body);
+
+    p.save();
+    p.setClipPath(outline);
+    // Drifting light inside the stone.
+    const QColor mist[] = {QColor(0xe0, 0x60, 0xff, 70), QColor(0x40, 0xd0, 0xff, 60), QColor(0xff, 0x80, 0xc0, 50)};
+    for (int i = 0; i < 4; ++i) {
+        const QPointF at(box.left() + rng.range(10, 90), box.top() + rng.range(20, 120));
+        QRadialGradient cloud(at, rng.range(18, 32));
+        cloud.setColorAt(0, mist[i % 3]);
+        cloud.setColorAt(1, withAlpha(mist[i % 3], 0));
+        p.fillRect(box, cloud);
+    }
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 34; ++i) {
+        const QPointF at(box.left() + rng.range(0, box.width()), box.top() + rng.range(0, box.height()));
+        p.setBrush(QColor(255, 255, 255, int(rng.range(60, 230))));
+        const double r = rng.range(0.35, 1.0);
+        p.drawEllipse(at, r, r);
+    }
+    underShade(p, box, 90);
+    p.restore();
+
+    const FaceLayout l = layoutFor(face, StoneBody);
+    const QPainterPath centre = glyphCentre(face, l);
+    if (!centre.isEmpty()) {
+        glow(p, centre, QColor(0x80, 0xd8, 0xff, 230), 11, 6);
+        p.strokePath(centre, QPen(QColor(0xc8, 0xf0, 0xff), 5.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.strokePath(centre, QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    if (face.question) {
+        const QPainterPath q = questionArea(l);
+        glow(p, q, QColor(0x80, 0xd8, 0xff, 230), 8, 5);
+        p.fillPath(q, QColor(0xe8, 0xf8, 0xff));
+    }
+    if (!face.number.isEmpty()) p.fillPath(numberArea(face, l), QColor(0xe8, 0xf8, 0xff));
+    planetMark(p, face.planet, l.markCentre, QColor(0x9a, 0x7a, 0xe8), Qt::white);
+
+    p.save();
+    p.setClipPath(outline);
+    specular(p, {box.left() + 32, box.top() + 16}, 20, 9, 120);
+    p.restore();
+    p.strokePath(outline, QPen(QColor(0xd8, 0xc0, 0xff, 200), 1.2));
+}
+
+void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    Rng rng(seed * 7 + 1);
+    const QPainterPath outline = pebble(StoneBody, seed, 11, 0.1, 0.35);
+    softShadow(p, outline, {1, 4}, 7, 130);
+
+    QRadialGradient body(QPointF(StoneBody.left() + 40, StoneBody.top() + 36), 120);
+    body.setColorAt(0, QColor(0xd6, 0xd2, 0xc8));
+    body.setColorAt(0.5, QColor(0xa3, 0x9e, 0x93));
+    body.setColorAt(1, QColor(0x5c, 0x58, 0x50));
+    p.fillPath(outline, body);
+
+    p.save();
+    p.setClipPath(outline);
+    QBrush grain(grainTile());
+    grain.setTransform(QTransform::fromTranslate(rng.range(0, 90), rng.range(0, 90)).scale(0.7, 0.7));
+    p.fillPath(outline, grain);
+    veins(p, rng, StoneBody, 2, QColor(0xee, 0xea, 0xe0, 90), 0.8, 1.6);
+    // Lichen: pale crusts with a darker fringe, mostly near the rim.
+    for (int i = 0; i < 4; ++i) {
+        const bool left = rng.unit() < 0.5;
+        const QPointF at(left ? StoneBody.left() + rng.range(4, 22) : StoneBody.right() - rng.range(4, 22),
+                         StoneBody.top() + rng.range(10, 130));
+        const double r = rng.range(4, 9);
+        const QPainterPath blot = pebble(QRectF(at.x() - r, at.y() - r * 0.8, 2 * r, 1.6 * r), rng.next(), 7, 0.35, 0);
+        p.fillPath(blot, QColor(0xc8, 0xc2, 0x86, 150));
+        p.strokePath(blot, QPen(QColor(0x8a, 0x86, 0x50, 140), 0.8));
+    }
+    underShade(p, StoneBody, 80);
+    p.restore();
+
+    const FaceLayout l = layoutFor(face, StoneBody);
+    cutFace(p, face, l, {QColor(0xf2, 0xee, 0xe4, 150), QColor(0x3a, 0x16, 0x0c), QColor(0xb0, 0x32, 0x1c)});
+    planetMark(p, face.planet, l.markCentre, QColor(0xb0, 0x32, 0x1c), QColor(0xf2, 0xee, 0xe4));
+
+    p.save();
+    p.setClipPath(outline);
+    specular(p, {StoneBody.left() + 34, StoneBody.top() + 20}, 26, 14, 70);
+    p.restore();
+    p.strokePath(outline, QPen(QColor(0x3e, 0x3a, 0x34), 1.0));
+}
+
+void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    Rng rng(seed * 19 + 23);
+    const QPainterPath outline = pebble(StoneBody, seed, 10, 0.04, 0.7);
+    softShadow(p, outline, {1, 4}, 7, 130);
+
+    QRadialGradient body(QPointF(StoneBody.left() + 40, StoneBody.top() + 36), 120);
+    body.setColorAt(0, QColor(0x5a, 0x84, 0xea));
+    body.setColorAt(0.45, QColor(0x20, 0x40, 0xa6));
+    body.setColorAt(1, QColor(0x08, 0x16, 0x4c));
+    p.fillPath(outline, body);
+
+    p.save();
+    p.setClipPath(outline);
+    veins(p, rng, StoneBody, 3, QColor(0xe8, 0xf0, 0xff, 45), 2, 6);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 45; ++i) {
+        const QPointF at(StoneBody.left() + rng.range(0, StoneBody.width()),
+                         StoneBody.top() + rng.range(0, StoneBody.height()));
+        p.setBrush(QColor(0xff, 0xd8, 0x70, int(rng.range(90, 220))));
+        const double r = rng.range(0.4, 1.3);
+        p.drawEllipse(at, r, r * rng.range(0.6, 1.0));
+    }
+    underShade(p, StoneBody, 70);
+    p.restore();
+
+    // A gilt border inside the rim marks these as the stones of the stars.
+    const QPointF c = StoneBody.center();
+    const QPainterPath border = scaledAbout(outline, c, 1 - 14 / StoneBody.width(), 1 - 14 / StoneBody.height());
+    QLinearGradient gilt(0, StoneBody.top(), 0, StoneBody.bottom());
+    gilt.setColorAt(0, QColor(0xff, 0xf0, 0xa8));
+    gilt.setColorAt(0.5, QColor(0xd8, 0xa4, 0x30));
+    gilt.setColorAt(1, QColor(0x8a, 0x5a, 0x10));
+    p.strokePath(border, QPen(QBrush(gilt), 1.6));
+
+    const FaceLayout l = layoutFor(face, StoneBody);
+    const QPainterPath centre = glyphCentre(face, l);
+    if (!centre.isEmpty()) {
+        const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::SquareCap, Qt::MiterJoin);
+        p.fillPath(inlay.translated(0.6, 1.6), QColor(0, 0, 0x20, 140));
+        QLinearGradient gold(0, l.glyphBox.top(), 0, l.glyphBox.bottom());
+        gold.setColorAt(0, QColor(0xff, 0xf2, 0xb0));
+        gold.setColorAt(0.45, QColor(0xe8, 0xb8, 0x40));
+        gold.setColorAt(1, QColor(0x9a, 0x66, 0x12));
+        p.fillPath(inlay, gold);
+        p.strokePath(inlay, QPen(QColor(0x5a, 0x3a, 0x06), 0.7));
+    }
+    if (face.question) p.fillPath(questionArea(l), gilt);
+    if (!face.number.isEmpty()) p.fillPath(numberArea(face, l), gilt);
+    planetMark(p, face.planet, l.markCentre, QColor(0xe0, 0xb0, 0x40), QColor(0x10, 0x22, 0x66));
+
+    p.save();
+    p.setClipPath(outline);
+    specular(p, {StoneBody.left() + 32, StoneBody.top() + 18}, 24, 10, 150);
+    p.restore();
+    p.strokePath(outline, QPen(QColor(0x05, 0x0e, 0x34), 1.0));
+}
+
+void paintAmber(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    Rng rng(seed * 29 + 17);
+    const QPainterPath outline = pebble(StoneBody, seed, 9, 0.08, 0.2);
+    softShadow(p, outline, {1, 4}, 7, 110);
+
+    QRadialGradient body(QPointF(StoneBody.left() + 46, StoneBody.top() + 44), 115);
+    body.setColorAt(0, QColor(0xff, 0xd0, 0x6a));
+    body.setColorAt(0.4, QColor(0xee, 0x8e, 0x22));
+    body.setColorAt(0.8, QColor(0xa8, 0x42, 0x08));
+    body.setColorAt(1, QColor(0x5e, 0x1e, 0x02));
+    p.fillPath(outline, body);
+
+    p.save();
+    p.setClipPath(outline);
+    // Light passing through the resin gathers at the side away from the lamp.
+    QRadialGradient through(QPointF(StoneBody.center().x() + 18, StoneBody.bottom() - 30), 40);
+    through.setColorAt(0, QColor(0xff, 0xd8, 0x60, 120));
+    through.setColorAt(1, QColor(0xff, 0xd8, 0x60, 0));
+    p.fillRect(StoneBody, through);
+    veins(p, rng, StoneBody, 3, QColor(0x70, 0x28, 0x00, 60), 1.5, 4);
+    // Tiny bubbles caught in the resin.
+    for (int i = 0; i < 7; ++i) {
+        const QPointF at(StoneBody.left() + rng.range(12, 88), StoneBody.top() + rng.range(14, 126));
+        const double r = rng.range(0.8, 2.2);
+        p.setPen(QPen(QColor(0xff, 0xf0, 0xc0, 170), 0.6));
+        p.setBrush(QColor(0xff, 0xe8, 0xa0, 60));
+        p.drawEllipse(at, r, r);
+    }
+    p.restore();
+
+    const FaceLayout l = layoutFor(face, StoneBody);
+    cutFace(p, face, l, {QColor(0xff, 0xec, 0xb8, 190), QColor(0x3a, 0x14, 0x00), QColor(0x86, 0x3c, 0x06)});
+    planetMark(p, face.planet, l.markCentre, QColor(0x5a, 0x20, 0x02), QColor(0xff, 0xd0, 0x6a));
+
+    p.save();
+    p.setClipPath(outline);
+    specular(p, {StoneBody.left() + 32, StoneBody.top() + 20}, 24, 11, 210);
+    p.restore();
+    p.strokePath(outline, QPen(QColor(0x4a, 0x18, 0x00), 1.0));
+}
+
+} // namespace
+
+void paintStone(QPainter& p, StoneStyle style, std::uint32_t seed, const StoneFace& face) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (style) {
+    case StoneStyle::Gold: paintGold(p, seed, face); break;
+    case StoneStyle::Ice: paintIce(p, seed, face); break;
+    case StoneStyle::Jade: paintJade(p, seed, face); break;
+    case StoneStyle::Spirit: paintSpirit(p, seed, face); break;
+    case StoneStyle::Field: paintField(p, seed, face); break;
+    case StoneStyle::Lapis: paintLapis(p, seed, face); break;
+    case StoneStyle::Amber: paintAmber(p, seed, face); break;
+    }
+    p.restore();
+}
+
+} // namespace assets::art
