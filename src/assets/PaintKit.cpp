@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,18 +50,36 @@ QPainterPath pebble(const QRectF& box, std::uint32_t seed, int corners, double w
     const double rx = box.width() / 2, ry = box.height() / 2;
     // A superellipse: exponent 2 is an ellipse, larger exponents square it off.
     const double e = 2.0 + 5.0 * squareness;
-    const double phase = rng.range(0, 2 * std::numbers::pi / corners);
-    std::vector<QPointF> pts;
-    pts.reserve(std::size_t(corners));
-    for (int i = 0; i < corners; ++i) {
-        const double a = phase + 2 * std::numbers::pi * (i + rng.range(-0.18, 0.18)) / corners;
+    auto onCurve = [&](double a, double r) {
         const double ca = std::cos(a), sa = std::sin(a);
         const double x = std::copysign(std::pow(std::abs(ca), 2.0 / e), ca);
         const double y = std::copysign(std::pow(std::abs(sa), 2.0 / e), sa);
-        const double r = 1.0 - wobble * rng.unit();
-        pts.emplace_back(c.x() + rx * x * r, c.y() + ry * y * r);
+        return QPointF(c.x() + rx * x * r, c.y() + ry * y * r);
+    };
+    std::vector<QPointF> pts;
+    if (smooth) {
+        // A worn pebble: the radius swells and dips slowly around the rim (a few low waves), so
+        // the outline varies from stone to stone without kinks.
+        double amp[3], phase[3];
+        for (int k = 0; k < 3; ++k) {
+            amp[k] = rng.range(0.4, 1.0);
+            phase[k] = rng.range(0, 2 * std::numbers::pi);
+        }
+        const int n = std::max(corners, 8) * 3;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * std::numbers::pi * i / n;
+            double w = amp[0] * std::sin(2 * a + phase[0]) + amp[1] * std::sin(3 * a + phase[1]) +
+                       0.5 * amp[2] * std::sin(5 * a + phase[2]);
+            w = (w / 2.5 + 1) / 2; // about 0..1
+            pts.push_back(onCurve(a, 1.0 - wobble * std::clamp(w, 0.0, 1.0)));
+        }
+        return smoothClosed(pts);
     }
-    if (smooth) return smoothClosed(pts);
+    const double phase = rng.range(0, 2 * std::numbers::pi / corners);
+    for (int i = 0; i < corners; ++i) {
+        const double a = phase + 2 * std::numbers::pi * (i + rng.range(-0.18, 0.18)) / corners;
+        pts.push_back(onCurve(a, 1.0 - wobble * rng.unit()));
+    }
     QPainterPath path;
     path.addPolygon(QPolygonF(QList<QPointF>(pts.begin(), pts.end())));
     path.closeSubpath();

@@ -19,7 +19,12 @@ namespace {
 
 using namespace kit;
 
-const QRectF StoneBody(6, 4, 101, 139);
+// The stone's box: most of the picture, a little narrower or shorter from stone to stone.
+QRectF bodyFor(std::uint32_t seed) {
+    Rng rng(seed * 101 + 7);
+    const double w = 101 - rng.range(0, 8), h = 139 - rng.range(0, 7);
+    return QRectF(56.5 - w / 2, 4 + (139 - h) / 2, w, h);
+}
 
 QPainterPath scaledAbout(const QPainterPath& path, QPointF centre, double sx, double sy) {
     QTransform t;
@@ -82,10 +87,10 @@ void veins(QPainter& p, Rng& rng, const QRectF& body, int count, const QColor& c
     for (int i = 0; i < count; ++i) {
         std::vector<QPointF> pts;
         const double y0 = body.top() + body.height() * rng.range(0.05, 0.95);
-        const double slope = rng.range(-0.6, 0.6);
-        for (int k = 0; k <= 5; ++k) {
-            const double x = body.left() - 10 + (body.width() + 20) * k / 5.0;
-            pts.emplace_back(x, y0 + slope * (x - body.left()) + rng.range(-9, 9));
+        const double slope = rng.range(-1.2, 1.2);
+        for (int k = 0; k <= 4; ++k) {
+            const double x = body.left() - 10 + (body.width() + 20) * k / 4.0;
+            pts.emplace_back(x + rng.range(-6, 6), y0 + slope * (x - body.center().x()) + rng.range(-7, 7));
         }
         QColor c = colour;
         c.setAlpha(int(colour.alpha() * rng.range(0.5, 1.0)));
@@ -148,18 +153,19 @@ void planetMark(QPainter& p, Planet planet, QPointF centre, const QColor& disc, 
 }
 
 void paintGold(QPainter& p, std::uint32_t seed, const StoneFace& face) {
-    const QPainterPath outline = pebble(StoneBody, seed, 10, 0.045, 0.55);
+    const QRectF box = bodyFor(seed);
+    const QPainterPath outline = pebble(box, seed, 10, 0.045, 0.55);
     softShadow(p, outline, {1, 4}, 7, 120);
 
-    QLinearGradient rim(0, StoneBody.top(), 0, StoneBody.bottom());
+    QLinearGradient rim(0, box.top(), 0, box.bottom());
     rim.setColorAt(0, QColor(0xff, 0xf4, 0xb8));
     rim.setColorAt(0.45, QColor(0xd2, 0xa1, 0x34));
     rim.setColorAt(1, QColor(0x5c, 0x38, 0x06));
     p.fillPath(outline, rim);
 
-    const QPointF c = StoneBody.center();
-    const QPainterPath face1 = scaledAbout(outline, c, 1 - 10 / StoneBody.width(), 1 - 10 / StoneBody.height());
-    QLinearGradient metal(StoneBody.topLeft(), QPointF(StoneBody.left() + 30, StoneBody.bottom()));
+    const QPointF c = box.center();
+    const QPainterPath face1 = scaledAbout(outline, c, 1 - 10 / box.width(), 1 - 10 / box.height());
+    QLinearGradient metal(box.topLeft(), QPointF(box.left() + 30, box.bottom()));
     metal.setColorAt(0, QColor(0xf6, 0xd7, 0x6e));
     metal.setColorAt(0.16, QColor(0xff, 0xf3, 0xc4));
     metal.setColorAt(0.34, QColor(0xe6, 0xb3, 0x3c));
@@ -170,31 +176,32 @@ void paintGold(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     // The step from the bevel down to the face: dark at the top, caught by light at the foot.
     p.save();
     p.setClipPath(face1);
-    QLinearGradient step(0, StoneBody.top(), 0, StoneBody.bottom());
+    QLinearGradient step(0, box.top(), 0, box.bottom());
     step.setColorAt(0, QColor(0x6a, 0x42, 0x08, 200));
     step.setColorAt(0.5, QColor(0x6a, 0x42, 0x08, 40));
     step.setColorAt(1, QColor(0xff, 0xee, 0xb0, 200));
     p.strokePath(face1, QPen(QBrush(step), 2.2));
     p.restore();
 
-    const FaceLayout l = layoutFor(face, StoneBody);
+    const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l,
             {QColor(0xff, 0xf6, 0xcc, 220), QColor(0x4a, 0x2c, 0x04), QColor(0x9c, 0x6a, 0x16)});
     planetMark(p, face.planet, l.markCentre, QColor(0x40, 0x2a, 0x08), QColor(0xf6, 0xd7, 0x6e));
 
     p.save();
     p.setClipPath(outline);
-    specular(p, {StoneBody.left() + 30, StoneBody.top() + 16}, 26, 12, 190);
+    specular(p, {box.left() + 30, box.top() + 16}, 26, 12, 190);
     p.restore();
     p.strokePath(outline, QPen(QColor(0x4e, 0x30, 0x05), 1.0));
 }
 
 void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    const QRectF box = bodyFor(seed);
     Rng rng(seed * 31 + 5);
-    const QPainterPath outline = pebble(StoneBody, seed, 9, 0.11, 0.45, false);
+    const QPainterPath outline = pebble(box, seed, 9, 0.11, 0.45, false);
     softShadow(p, outline, {1, 4}, 7, 70);
 
-    QLinearGradient body(0, StoneBody.top(), 0, StoneBody.bottom());
+    QLinearGradient body(0, box.top(), 0, box.bottom());
     body.setColorAt(0, QColor(0xf2, 0xfc, 0xff, 240));
     body.setColorAt(0.4, QColor(0xb4, 0xe2, 0xf4, 230));
     body.setColorAt(1, QColor(0x3e, 0x86, 0xb8, 240));
@@ -203,7 +210,7 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     p.save();
     p.setClipPath(outline);
     // Facets: triangles from the rim to a point inside, alternately catching and losing light.
-    const QPointF inner(StoneBody.center().x() + rng.range(-15, 15), StoneBody.center().y() + rng.range(-25, 10));
+    const QPointF inner(box.center().x() + rng.range(-15, 15), box.center().y() + rng.range(-25, 10));
     const QPolygonF rimPoints = outline.toFillPolygon();
     const int n = int(rimPoints.size()) - 1;
     for (int i = 0; i < n; ++i) {
@@ -211,15 +218,15 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
         tri << inner << rimPoints[i] << rimPoints[(i + 1) % n];
         const double up = (rimPoints[i].y() + rimPoints[(i + 1) % n].y()) / 2 < inner.y() ? 1.0 : 0.0;
         const QColor c = up > 0 ? QColor(255, 255, 255, int(rng.range(20, 70))) : QColor(20, 80, 140, int(rng.range(10, 45)));
-        p.setPen(QPen(QColor(255, 255, 255, 70), 0.7));
+        p.setPen(QPen(QColor(255, 255, 255, 40), 0.6));
         p.setBrush(c);
         p.drawPolygon(tri);
     }
-    veins(p, rng, StoneBody, 4, QColor(255, 255, 255, 150), 0.5, 1.1);
-    underShade(p, StoneBody, 40);
+    veins(p, rng, box, 4, QColor(255, 255, 255, 150), 0.5, 1.1);
+    underShade(p, box, 40);
     p.restore();
 
-    const FaceLayout l = layoutFor(face, StoneBody);
+    const FaceLayout l = layoutFor(face, box);
     QPainterPath centre = glyphCentre(face, l);
     if (!centre.isEmpty()) glow(p, centre, QColor(0x9f, 0xe8, 0xff, 160), 8, 5);
     cutFace(p, face, l, {QColor(255, 255, 255, 235), QColor(0x0e, 0x3c, 0x6a), QColor(0x3f, 0x8f, 0xc8)});
@@ -228,7 +235,7 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     // A bright sliver along the upper left edge, where the light enters the ice.
     p.save();
     p.setClipPath(outline);
-    QLinearGradient edge(StoneBody.topLeft(), StoneBody.center());
+    QLinearGradient edge(box.topLeft(), box.center());
     edge.setColorAt(0, QColor(255, 255, 255, 230));
     edge.setColorAt(0.5, QColor(255, 255, 255, 0));
     p.strokePath(outline, QPen(QBrush(edge), 7));
@@ -237,12 +244,13 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 }
 
 void paintJade(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    const QRectF box = bodyFor(seed);
     Rng rng(seed * 17 + 3);
-    const QPainterPath outline = pebble(StoneBody, seed, 9, 0.07, 0.3);
+    const QPainterPath outline = pebble(box, seed, 9, 0.07, 0.3);
     softShadow(p, outline, {1, 4}, 7, 120);
 
-    QRadialGradient body(QPointF(StoneBody.left() + 42, StoneBody.top() + 40), 110,
-                         QPointF(StoneBody.left() + 36, StoneBody.top() + 28));
+    QRadialGradient body(QPointF(box.left() + 42, box.top() + 40), 110,
+                         QPointF(box.left() + 36, box.top() + 28));
     body.setColorAt(0, QColor(0xb4, 0xec, 0xbe));
     body.setColorAt(0.3, QColor(0x5c, 0xb8, 0x80));
     body.setColorAt(0.7, QColor(0x1f, 0x74, 0x4a));
@@ -251,33 +259,34 @@ void paintJade(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     p.save();
     p.setClipPath(outline);
-    veins(p, rng, StoneBody, 4, QColor(0xd8, 0xff, 0xe0, 70), 1.5, 4);
-    veins(p, rng, StoneBody, 3, QColor(0x04, 0x30, 0x18, 70), 1, 3);
+    veins(p, rng, box, 2, QColor(0xd8, 0xff, 0xe0, 60), 2, 5);
+    veins(p, rng, box, 2, QColor(0x04, 0x30, 0x18, 60), 1, 2.5);
     // Cloudy patches inside the stone.
     for (int i = 0; i < 5; ++i) {
-        const QPointF at(StoneBody.left() + rng.range(10, 90), StoneBody.top() + rng.range(15, 125));
+        const QPointF at(box.left() + rng.range(10, 90), box.top() + rng.range(15, 125));
         QRadialGradient cloud(at, rng.range(10, 22));
         cloud.setColorAt(0, QColor(0xe0, 0xff, 0xe6, 60));
         cloud.setColorAt(1, QColor(0xe0, 0xff, 0xe6, 0));
-        p.fillRect(StoneBody, cloud);
+        p.fillRect(box, cloud);
     }
-    underShade(p, StoneBody, 70);
+    underShade(p, box, 70);
     p.restore();
 
-    const FaceLayout l = layoutFor(face, StoneBody);
+    const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xd6, 0xff, 0xe0, 120), QColor(0x0a, 0x33, 0x1c), QColor(0xf0, 0xea, 0xc8)});
     planetMark(p, face.planet, l.markCentre, QColor(0xee, 0xe6, 0xc0), QColor(0x0a, 0x3a, 0x22));
 
     p.save();
     p.setClipPath(outline);
-    specular(p, {StoneBody.left() + 34, StoneBody.top() + 20}, 24, 11, 220);
+    specular(p, {box.left() + 34, box.top() + 20}, 24, 11, 220);
     p.restore();
     p.strokePath(outline, QPen(QColor(0x06, 0x2c, 0x18), 1.0));
 }
 
 void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    const QRectF outer = bodyFor(seed);
     Rng rng(seed * 13 + 11);
-    const QRectF box = StoneBody.adjusted(4, 4, -4, -3);
+    const QRectF box = outer.adjusted(4, 4, -4, -3);
     const QPainterPath outline = pebble(box, seed, 8, 0.06, 0.2);
     glow(p, outline, QColor(0xb0, 0x78, 0xff, 170), 8, 6);
 
@@ -308,7 +317,7 @@ void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     underShade(p, box, 90);
     p.restore();
 
-    const FaceLayout l = layoutFor(face, StoneBody);
+    const FaceLayout l = layoutFor(face, outer);
     const QPainterPath centre = glyphCentre(face, l);
     if (!centre.isEmpty()) {
         glow(p, centre, QColor(0x80, 0xd8, 0xff, 230), 11, 6);
@@ -331,11 +340,12 @@ void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 }
 
 void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    const QRectF box = bodyFor(seed);
     Rng rng(seed * 7 + 1);
-    const QPainterPath outline = pebble(StoneBody, seed, 11, 0.1, 0.35);
+    const QPainterPath outline = pebble(box, seed, 11, 0.14, 0.35);
     softShadow(p, outline, {1, 4}, 7, 130);
 
-    QRadialGradient body(QPointF(StoneBody.left() + 40, StoneBody.top() + 36), 120);
+    QRadialGradient body(QPointF(box.left() + 40, box.top() + 36), 120);
     body.setColorAt(0, QColor(0xd6, 0xd2, 0xc8));
     body.setColorAt(0.5, QColor(0xa3, 0x9e, 0x93));
     body.setColorAt(1, QColor(0x5c, 0x58, 0x50));
@@ -343,40 +353,52 @@ void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     p.save();
     p.setClipPath(outline);
+    // Mottling: broad lighter and darker patches, then the fine grain of the rock.
+    for (int i = 0; i < 6; ++i) {
+        const QPointF at(box.left() + rng.range(0, 100), box.top() + rng.range(0, 140));
+        QRadialGradient patch(at, rng.range(14, 30));
+        const QColor tone = i % 2 ? QColor(0xf0, 0xec, 0xe0, 60) : QColor(0x40, 0x3c, 0x34, 45);
+        patch.setColorAt(0, tone);
+        patch.setColorAt(1, withAlpha(tone, 0));
+        p.fillRect(box, patch);
+    }
     QBrush grain(grainTile());
-    grain.setTransform(QTransform::fromTranslate(rng.range(0, 90), rng.range(0, 90)).scale(0.7, 0.7));
+    grain.setTransform(QTransform::fromTranslate(rng.range(0, 90), rng.range(0, 90)));
+    p.setOpacity(0.5);
     p.fillPath(outline, grain);
-    veins(p, rng, StoneBody, 2, QColor(0xee, 0xea, 0xe0, 90), 0.8, 1.6);
+    p.setOpacity(1);
+    veins(p, rng, box, 2, QColor(0xee, 0xea, 0xe0, 90), 0.8, 1.6);
     // Lichen: pale crusts with a darker fringe, mostly near the rim.
     for (int i = 0; i < 4; ++i) {
         const bool left = rng.unit() < 0.5;
-        const QPointF at(left ? StoneBody.left() + rng.range(4, 22) : StoneBody.right() - rng.range(4, 22),
-                         StoneBody.top() + rng.range(10, 130));
+        const QPointF at(left ? box.left() + rng.range(4, 22) : box.right() - rng.range(4, 22),
+                         box.top() + rng.range(10, 130));
         const double r = rng.range(4, 9);
         const QPainterPath blot = pebble(QRectF(at.x() - r, at.y() - r * 0.8, 2 * r, 1.6 * r), rng.next(), 7, 0.35, 0);
         p.fillPath(blot, QColor(0xc8, 0xc2, 0x86, 150));
         p.strokePath(blot, QPen(QColor(0x8a, 0x86, 0x50, 140), 0.8));
     }
-    underShade(p, StoneBody, 80);
+    underShade(p, box, 80);
     p.restore();
 
-    const FaceLayout l = layoutFor(face, StoneBody);
+    const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xf2, 0xee, 0xe4, 150), QColor(0x3a, 0x16, 0x0c), QColor(0xb0, 0x32, 0x1c)});
     planetMark(p, face.planet, l.markCentre, QColor(0xb0, 0x32, 0x1c), QColor(0xf2, 0xee, 0xe4));
 
     p.save();
     p.setClipPath(outline);
-    specular(p, {StoneBody.left() + 34, StoneBody.top() + 20}, 26, 14, 70);
+    specular(p, {box.left() + 34, box.top() + 20}, 26, 14, 70);
     p.restore();
     p.strokePath(outline, QPen(QColor(0x3e, 0x3a, 0x34), 1.0));
 }
 
 void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    const QRectF box = bodyFor(seed);
     Rng rng(seed * 19 + 23);
-    const QPainterPath outline = pebble(StoneBody, seed, 10, 0.04, 0.7);
+    const QPainterPath outline = pebble(box, seed, 10, 0.04, 0.7);
     softShadow(p, outline, {1, 4}, 7, 130);
 
-    QRadialGradient body(QPointF(StoneBody.left() + 40, StoneBody.top() + 36), 120);
+    QRadialGradient body(QPointF(box.left() + 40, box.top() + 36), 120);
     body.setColorAt(0, QColor(0x5a, 0x84, 0xea));
     body.setColorAt(0.45, QColor(0x20, 0x40, 0xa6));
     body.setColorAt(1, QColor(0x08, 0x16, 0x4c));
@@ -384,28 +406,28 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     p.save();
     p.setClipPath(outline);
-    veins(p, rng, StoneBody, 3, QColor(0xe8, 0xf0, 0xff, 45), 2, 6);
+    veins(p, rng, box, 3, QColor(0xe8, 0xf0, 0xff, 45), 2, 6);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 45; ++i) {
-        const QPointF at(StoneBody.left() + rng.range(0, StoneBody.width()),
-                         StoneBody.top() + rng.range(0, StoneBody.height()));
+        const QPointF at(box.left() + rng.range(0, box.width()),
+                         box.top() + rng.range(0, box.height()));
         p.setBrush(QColor(0xff, 0xd8, 0x70, int(rng.range(90, 220))));
         const double r = rng.range(0.4, 1.3);
         p.drawEllipse(at, r, r * rng.range(0.6, 1.0));
     }
-    underShade(p, StoneBody, 70);
+    underShade(p, box, 70);
     p.restore();
 
     // A gilt border inside the rim marks these as the stones of the stars.
-    const QPointF c = StoneBody.center();
-    const QPainterPath border = scaledAbout(outline, c, 1 - 14 / StoneBody.width(), 1 - 14 / StoneBody.height());
-    QLinearGradient gilt(0, StoneBody.top(), 0, StoneBody.bottom());
+    const QPointF c = box.center();
+    const QPainterPath border = scaledAbout(outline, c, 1 - 14 / box.width(), 1 - 14 / box.height());
+    QLinearGradient gilt(0, box.top(), 0, box.bottom());
     gilt.setColorAt(0, QColor(0xff, 0xf0, 0xa8));
     gilt.setColorAt(0.5, QColor(0xd8, 0xa4, 0x30));
     gilt.setColorAt(1, QColor(0x8a, 0x5a, 0x10));
     p.strokePath(border, QPen(QBrush(gilt), 1.6));
 
-    const FaceLayout l = layoutFor(face, StoneBody);
+    const FaceLayout l = layoutFor(face, box);
     const QPainterPath centre = glyphCentre(face, l);
     if (!centre.isEmpty()) {
         const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::SquareCap, Qt::MiterJoin);
@@ -423,17 +445,18 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     p.save();
     p.setClipPath(outline);
-    specular(p, {StoneBody.left() + 32, StoneBody.top() + 18}, 24, 10, 150);
+    specular(p, {box.left() + 32, box.top() + 18}, 24, 10, 150);
     p.restore();
     p.strokePath(outline, QPen(QColor(0x05, 0x0e, 0x34), 1.0));
 }
 
 void paintAmber(QPainter& p, std::uint32_t seed, const StoneFace& face) {
+    const QRectF box = bodyFor(seed);
     Rng rng(seed * 29 + 17);
-    const QPainterPath outline = pebble(StoneBody, seed, 9, 0.08, 0.2);
+    const QPainterPath outline = pebble(box, seed, 9, 0.08, 0.2);
     softShadow(p, outline, {1, 4}, 7, 110);
 
-    QRadialGradient body(QPointF(StoneBody.left() + 46, StoneBody.top() + 44), 115);
+    QRadialGradient body(QPointF(box.left() + 46, box.top() + 44), 115);
     body.setColorAt(0, QColor(0xff, 0xd0, 0x6a));
     body.setColorAt(0.4, QColor(0xee, 0x8e, 0x22));
     body.setColorAt(0.8, QColor(0xa8, 0x42, 0x08));
@@ -443,14 +466,14 @@ void paintAmber(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     p.save();
     p.setClipPath(outline);
     // Light passing through the resin gathers at the side away from the lamp.
-    QRadialGradient through(QPointF(StoneBody.center().x() + 18, StoneBody.bottom() - 30), 40);
+    QRadialGradient through(QPointF(box.center().x() + 18, box.bottom() - 30), 40);
     through.setColorAt(0, QColor(0xff, 0xd8, 0x60, 120));
     through.setColorAt(1, QColor(0xff, 0xd8, 0x60, 0));
-    p.fillRect(StoneBody, through);
-    veins(p, rng, StoneBody, 3, QColor(0x70, 0x28, 0x00, 60), 1.5, 4);
+    p.fillRect(box, through);
+    veins(p, rng, box, 3, QColor(0x70, 0x28, 0x00, 60), 1.5, 4);
     // Tiny bubbles caught in the resin.
     for (int i = 0; i < 7; ++i) {
-        const QPointF at(StoneBody.left() + rng.range(12, 88), StoneBody.top() + rng.range(14, 126));
+        const QPointF at(box.left() + rng.range(12, 88), box.top() + rng.range(14, 126));
         const double r = rng.range(0.8, 2.2);
         p.setPen(QPen(QColor(0xff, 0xf0, 0xc0, 170), 0.6));
         p.setBrush(QColor(0xff, 0xe8, 0xa0, 60));
@@ -458,13 +481,13 @@ void paintAmber(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     }
     p.restore();
 
-    const FaceLayout l = layoutFor(face, StoneBody);
+    const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xff, 0xec, 0xb8, 190), QColor(0x3a, 0x14, 0x00), QColor(0x86, 0x3c, 0x06)});
     planetMark(p, face.planet, l.markCentre, QColor(0x5a, 0x20, 0x02), QColor(0xff, 0xd0, 0x6a));
 
     p.save();
     p.setClipPath(outline);
-    specular(p, {StoneBody.left() + 32, StoneBody.top() + 20}, 24, 11, 210);
+    specular(p, {box.left() + 32, box.top() + 20}, 24, 11, 210);
     p.restore();
     p.strokePath(outline, QPen(QColor(0x4a, 0x18, 0x00), 1.0));
 }

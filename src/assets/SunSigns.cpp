@@ -1,5 +1,228 @@
+#include "assets/PaintKit.h"
 #include "assets/Painters.h"
+
+#include <QConicalGradient>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
+#include <QRadialGradient>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+// The twelve sun signs: a medallion in the colours of the sign's element, the zodiac band round
+// it with the sign's own place lit, the sign's glyph in the middle and its name on a ribbon.
 namespace assets::art {
-void paintSunSign(QPainter& p, int sign) { p.fillRect(0, 0, 200, 200, QColor::fromHsv(sign * 30, 120, 200)); }
+namespace {
+
+using namespace kit;
+
+struct SignStyle {
+    const char16_t* name;
+    char16_t glyph;
+    int element; // 0 fire, 1 earth, 2 air, 3 water
+};
+
+constexpr std::array<SignStyle, 12> Signs = {{{u"Aries", 0x2648, 0},
+                                              {u"Taurus", 0x2649, 1},
+                                              {u"Gemini", 0x264A, 2},
+                                              {u"Cancer", 0x264B, 3},
+                                              {u"Leo", 0x264C, 0},
+                                              {u"Virgo", 0x264D, 1},
+                                              {u"Libra", 0x264E, 2},
+                                              {u"Scorpio", 0x264F, 3},
+                                              {u"Sagittarius", 0x2650, 0},
+                                              {u"Capricorn", 0x2651, 1},
+                                              {u"Aquarius", 0x2652, 2},
+                                              {u"Pisces", 0x2653, 3}}};
+
+struct ElementColours {
+    QColor deep, mid, light, glow;
+};
+
+ElementColours elementColours(int element) {
+    switch (element) {
+    case 0: return {QColor(0x3a, 0x08, 0x06), QColor(0xb0, 0x28, 0x10), QColor(0xff, 0x9a, 0x3c), QColor(0xff, 0xc8, 0x60)};
+    case 1: return {QColor(0x10, 0x24, 0x0e), QColor(0x3c, 0x6e, 0x2a), QColor(0xa8, 0xc8, 0x6a), QColor(0xe0, 0xf0, 0x90)};
+    case 2: return {QColor(0x0c, 0x26, 0x40), QColor(0x2a, 0x7a, 0xb0), QColor(0x9c, 0xdc, 0xf4), QColor(0xff, 0xf4, 0xb0)};
+    default: return {QColor(0x06, 0x10, 0x3a), QColor(0x1a, 0x3e, 0x9a), QColor(0x5c, 0xb0, 0xe8), QColor(0xa0, 0xf0, 0xff)};
+    }
 }
+
+// The element's sign: a triangle, point up for fire and air, down for earth and water, barred
+// for air and earth.
+QPainterPath elementMark(int element, QPointF c, double r) {
+    const bool up = element == 0 || element == 2;
+    const double s = up ? 1 : -1;
+    QPainterPath path;
+    path.moveTo(c.x(), c.y() - s * r);
+    path.lineTo(c.x() + r * 0.9, c.y() + s * r * 0.6);
+    path.lineTo(c.x() - r * 0.9, c.y() + s * r * 0.6);
+    path.closeSubpath();
+    if (element == 1 || element == 2) {
+        path.moveTo(c.x() - r * 0.75, c.y() + s * r * 0.05);
+        path.lineTo(c.x() + r * 0.75, c.y() + s * r * 0.05);
+    }
+    return path;
+}
+
+QLinearGradient giltGradient(double top, double bottom) {
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, QColor(0xff, 0xf6, 0xc8));
+    g.setColorAt(0.35, QColor(0xf0, 0xc4, 0x50));
+    g.setColorAt(0.7, QColor(0xb8, 0x82, 0x20));
+    g.setColorAt(1, QColor(0x7a, 0x4c, 0x0a));
+    return g;
+}
+
+} // namespace
+
+void paintSunSign(QPainter& p, int sign) {
+    const SignStyle& s = Signs[std::size_t(sign)];
+    const ElementColours ec = elementColours(s.element);
+    const QPointF c(100, 100);
+    Rng rng(std::uint32_t(400 + sign));
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The night behind the medallion.
+    const QRectF tile(0, 0, 200, 200);
+    QRadialGradient sky(c, 150);
+    sky.setColorAt(0, mix(ec.mid, Qt::black, 0.55));
+    sky.setColorAt(1, mix(ec.deep, Qt::black, 0.55));
+    QPainterPath frame;
+    frame.addRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    p.fillPath(frame, sky);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at(rng.range(4, 196), rng.range(4, 196));
+        p.setBrush(QColor(255, 255, 255, int(rng.range(60, 200))));
+        const double r = rng.range(0.4, 1.1);
+        p.drawEllipse(at, r, r);
+    }
+
+    // The zodiac band: a gilt ring carrying all twelve glyphs, this sign's place lit up.
+    const double outer = 94, inner = 74;
+    QPainterPath band;
+    band.addEllipse(c, outer, outer);
+    band.addEllipse(c, inner, inner);
+    band.setFillRule(Qt::OddEvenFill);
+    softShadow(p, band, {0, 2}, 5, 120);
+    QConicalGradient sheen(c, 120);
+    sheen.setColorAt(0, QColor(0xff, 0xee, 0xb0));
+    sheen.setColorAt(0.25, QColor(0xb8, 0x84, 0x24));
+    sheen.setColorAt(0.5, QColor(0xf4, 0xd0, 0x70));
+    sheen.setColorAt(0.75, QColor(0x9a, 0x66, 0x14));
+    sheen.setColorAt(1, QColor(0xff, 0xee, 0xb0));
+    p.fillPath(band, sheen);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x5a, 0x36, 0x06), 1.2));
+    p.drawEllipse(c, outer, outer);
+    p.drawEllipse(c, inner, inner);
+    p.setPen(QPen(QColor(0x5a, 0x36, 0x06, 160), 0.8));
+    p.drawEllipse(c, outer - 3, outer - 3);
+    p.drawEllipse(c, inner + 3, inner + 3);
+
+    const QFont small = font(QStringLiteral("DejaVu Sans"), 13, QFont::Bold);
+    for (int k = 0; k < 12; ++k) {
+        // This sign sits at the top; the others follow round the band in zodiac order.
+        const double a = (-90.0 + 30.0 * (k - sign)) * std::numbers::pi / 180.0;
+        const double a0 = a - 15.0 * std::numbers::pi / 180.0;
+        const QPointF spoke1(c.x() + (inner + 3) * std::cos(a0), c.y() + (inner + 3) * std::sin(a0));
+        const QPointF spoke2(c.x() + (outer - 3) * std::cos(a0), c.y() + (outer - 3) * std::sin(a0));
+        p.setPen(QPen(QColor(0x5a, 0x36, 0x06, 160), 0.8));
+        p.drawLine(spoke1, spoke2);
+        const QPointF at(c.x() + (inner + outer) / 2 * std::cos(a), c.y() + (inner + outer) / 2 * std::sin(a));
+        const QPainterPath g = textPath(QString(QChar(Signs[std::size_t(k)].glyph)), small, at);
+        if (k == sign) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ec.deep);
+            p.drawEllipse(at, 10, 10);
+            p.fillPath(g, ec.glow);
+        } else {
+            p.fillPath(g, QColor(0x4a, 0x2c, 0x04));
+        }
+    }
+
+    // The medallion itself.
+    QRadialGradient disc(QPointF(c.x() - 18, c.y() - 26), 96);
+    disc.setColorAt(0, ec.light);
+    disc.setColorAt(0.45, ec.mid);
+    disc.setColorAt(1, ec.deep);
+    p.setPen(Qt::NoPen);
+    p.setBrush(disc);
+    p.drawEllipse(c, inner - 1, inner - 1);
+
+    // Rays behind the glyph.
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(c, inner - 1, inner - 1);
+    p.setClipPath(clip);
+    const QPointF glyphCentre(c.x(), c.y() - 12);
+    for (int k = 0; k < 24; ++k) {
+        const double a = k * std::numbers::pi / 12;
+        const double w = 0.06;
+        QPainterPath ray;
+        ray.moveTo(glyphCentre);
+        ray.lineTo(glyphCentre.x() + 90 * std::cos(a - w), glyphCentre.y() + 90 * std::sin(a - w));
+        ray.lineTo(glyphCentre.x() + 90 * std::cos(a + w), glyphCentre.y() + 90 * std::sin(a + w));
+        ray.closeSubpath();
+        p.fillPath(ray, withAlpha(ec.glow, k % 2 ? 26 : 44));
+    }
+    QRadialGradient halo(glyphCentre, 44);
+    halo.setColorAt(0, withAlpha(ec.glow, 150));
+    halo.setColorAt(1, withAlpha(ec.glow, 0));
+    p.fillRect(tile, halo);
+    p.restore();
+
+    // The element's triangle above the glyph.
+    p.setPen(QPen(withAlpha(ec.deep, 200), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(elementMark(s.element, QPointF(c.x(), c.y() - 60), 6));
+
+    // The glyph, raised in gold.
+    const QPainterPath glyph =
+        textPathFitted(QString(QChar(s.glyph)), font(QStringLiteral("DejaVu Sans"), 78, QFont::Bold),
+                       QRectF(glyphCentre.x() - 36, glyphCentre.y() - 34, 72, 68));
+    softShadow(p, glyph, {1.5, 3}, 4, 140);
+    p.fillPath(glyph, giltGradient(glyphCentre.y() - 34, glyphCentre.y() + 34));
+    p.strokePath(glyph, QPen(QColor(0x4a, 0x2a, 0x02), 1.2));
+
+    // The ribbon with the name.
+    const QRectF ribbon(c.x() - 62, c.y() + 34, 124, 26);
+    QPainterPath tails;
+    for (int side : {-1, 1}) {
+        const double x0 = c.x() + side * 54, x1 = c.x() + side * 76;
+        tails.moveTo(x0, ribbon.top() + 6);
+        tails.lineTo(x1, ribbon.top() + 6);
+        tails.lineTo(x1 - side * 7, ribbon.top() + 19);
+        tails.lineTo(x1, ribbon.bottom() + 6);
+        tails.lineTo(x0, ribbon.bottom() + 6);
+        tails.closeSubpath();
+    }
+    p.fillPath(tails, QColor(0xb8, 0xa0, 0x70));
+    p.strokePath(tails, QPen(QColor(0x5a, 0x40, 0x18), 1));
+    QPainterPath band2;
+    band2.moveTo(ribbon.left(), ribbon.top());
+    band2.quadTo(c.x(), ribbon.top() - 6, ribbon.right(), ribbon.top());
+    band2.lineTo(ribbon.right(), ribbon.bottom());
+    band2.quadTo(c.x(), ribbon.bottom() - 6, ribbon.left(), ribbon.bottom());
+    band2.closeSubpath();
+    QLinearGradient parchment(0, ribbon.top() - 6, 0, ribbon.bottom());
+    parchment.setColorAt(0, QColor(0xfc, 0xf3, 0xd8));
+    parchment.setColorAt(1, QColor(0xdc, 0xc6, 0x94));
+    softShadow(p, band2, {0, 2}, 4, 100);
+    p.fillPath(band2, parchment);
+    p.strokePath(band2, QPen(QColor(0x5a, 0x40, 0x18), 1.1));
+    const QPainterPath name = textPathFitted(QString::fromUtf16(s.name),
+                                             font(QStringLiteral("DejaVu Serif"), 17, QFont::Bold),
+                                             ribbon.adjusted(8, 2, -8, -5));
+    p.fillPath(name, mix(ec.deep, Qt::black, 0.2));
+
+    // A thin gilt edge round the tile.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0xc8, 0x9c, 0x40, 200), 1.5));
+    p.drawRoundedRect(tile.adjusted(2.5, 2.5, -2.5, -2.5), 10, 10);
+}
+
+} // namespace assets::art
