@@ -1,11 +1,13 @@
 #include "shell/ProgramWindows.h"
 
+#include "numerology/frmRunesNumerologyMain.h"
+
 ChildForm* CreateFirstWindow(ProgramKind kind) {
     switch (kind) {
     case ProgramKind::RunesReading:
         return nullptr;
     case ProgramKind::RunesNumerology:
-        return nullptr;
+        return new frmRunesNumerologyMain;
     case ProgramKind::RunicTarot:
         return nullptr;
     case ProgramKind::RunicAstrology:

@@ -141,6 +141,8 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMDI::~frmMDI() {
+    // The document area outlives this body while the children go; it must not call back.
+    m_mdiArea->disconnect(this);
     if (instance == this) instance = nullptr;
 }
 

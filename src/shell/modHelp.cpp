@@ -85,7 +85,8 @@ void RunUpdateReminder(QSettings& settings) {
 
 void ShowAboutBox(QWidget* parent) {
     auto* about = new frmAbout(parent);
-    about->open();
+    about->show(); // application-modal, without a nested event loop
+
 }
 
 } // namespace modHelp
