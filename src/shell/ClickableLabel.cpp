@@ -18,6 +18,9 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 void ClickableLabel::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT mouseMoved();
     QLabel::mouseMoveEvent(event);
+    // Keep the move from reaching the panel underneath, which would take it as the pointer
+    // being over the background.
+    event->accept();
 }
 
 void ClickableLabel::enterEvent(QEnterEvent* event) {
