@@ -1,0 +1,28 @@
+// The suite's real start-up sequence (single-instance check, update reminder, main window shown
+// maximized), ended after the main window's first frame. Questions are answered by a recorder
+// so that nothing can wait for a person, and the lock and settings live in private places.
+#include "FirstFrame.h"
+
+#include "shell/RecordingDesktop.h"
+#include "shell/SingleInstance.h"
+#include "shell/Startup.h"
+#include "shell/frmMDI.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    RecordingDesktop desktop;
+    desktop.today = QDate::currentDate();
+    PrepareApplication();
+    SingleInstance instance(
+        QDir::temp().filePath(QStringLiteral("tavren-startup-bench-%1.lock").arg(QCoreApplication::applicationPid())));
+    QuitAfterFirstFrame quit;
+    const auto window = StartSuite(instance);
+    if (!window) return 1;
+    window->installEventFilter(&quit);
+    return app.exec();
+}
