@@ -1,16 +1,229 @@
 #include "reading/frmRunesReadingResult.h"
 
+#include "assets/Pictures.h"
+#include "reading/Casting.h"
+#include "reading/ReadingDocument.h"
+#include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
+#include "shell/ClickableLabel.h"
+#include "shell/Controls.h"
+#include "shell/Desktop.h"
+#include "shell/Look.h"
+#include "shell/SharedState.h"
 #include "shell/frmMDI.h"
+#include "shell/modHelp.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace modRunesReading;
+using controls::IndexedName;
+using controls::Make;
+using controls::MakeLabel;
+using controls::SetTwipsGeometry;
+using look::Font;
+
+namespace {
+constexpr int SlotWidth = 1695;
+constexpr int SlotHeight = 2265;
+constexpr int ForkLift = 1000;
+
+struct SlotPlace {
+    int left;
+    int top;
+};
+// Row by row; the sixth slot sits a little off the grid, as it always has.
+constexpr std::array<SlotPlace, 9> SlotPlaces = {{
+    {0, 0},
+    {1695, 0},
+    {3390, 0},
+    {0, 2250},
+    {1695, 2250},
+    {3360, 2310},
+    {0, 4500},
+    {1695, 4500},
+    {3390, 4500},
+}};
+
+QString FacingName(Facing facing) {
+    switch (facing) {
+    case Facing::Upright:
+        return QStringLiteral("upright");
+    case Facing::Merkstave:
+        return QStringLiteral("merkstave");
+    case Facing::Reversed:
+        return QStringLiteral("reversed");
+    }
+    return {};
+}
+
+// The captions over a stone stay readable on light and dark stones alike.
+const QString CaptionStyle =
+    QStringLiteral("QLabel { background-color: rgba(0, 0, 0, 150); border-radius: 3px; padding: 0px 3px; }");
+} // namespace
 
 frmRunesReadingResult::frmRunesReadingResult(QWidget* parent)
     : ChildForm(QStringLiteral("frmRunesReadingResult"), parent) {
     setWindowTitle(QStringLiteral("Tavren Runes Reading Software"));
+
+    picContainer = Make<QWidget>(this, QStringLiteral("picContainer"));
+    SetTwipsGeometry(picContainer, 240, 30, 5085, 6825);
+    for (int i = 0; i < 9; ++i) {
+        auto* slot = Make<QLabel>(picContainer, IndexedName("picResult", i));
+        slot->setAlignment(Qt::AlignCenter);
+        slot->hide();
+        auto* name = MakeLabel<QLabel>(slot, IndexedName("lblStoneName", i), QString(), Font(8.25, true), 0x00FFFFFF);
+        name->setStyleSheet(CaptionStyle);
+        name->hide();
+        auto* facing = MakeLabel<QLabel>(slot, IndexedName("lblFacing", i), QString(), Font(8.25, true), 0x0080C0FF);
+        facing->setStyleSheet(CaptionStyle);
+        facing->hide();
+        picResult[size_t(i)] = slot;
+        lblStoneName[size_t(i)] = name;
+        lblFacing[size_t(i)] = facing;
+    }
+
+    Label1 = MakeLabel<ClickableLabel>(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Share this reading and compare notes with other rune casters in our forum at ") +
+            QLatin1String(modHelp::HomePageShownAddress),
+        Font(8.25, true, true), 0x00800000);
+    SetTwipsGeometry(Label1, 5700, 90, 5385, 780);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->setFocusPolicy(Qt::TabFocus);
+    connect(Label1, &ClickableLabel::clicked, this, [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
+
+    RichTextBox1 = Make<QTextEdit>(this, QStringLiteral("RichTextBox1"));
+    SetTwipsGeometry(RichTextBox1, 5460, 960, 5625, 5355);
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichTextBox1->setFont(Font(10));
+    RichTextBox1->setAccessibleName(QStringLiteral("Your reading"));
+    QPalette text = RichTextBox1->palette();
+    text.setColor(QPalette::Base, Qt::white);
+    text.setColor(QPalette::Text, Qt::black);
+    RichTextBox1->setPalette(text);
+
+    Command3 = Make<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("Exit"));
+    SetTwipsGeometry(Command3, 8175, 6420, 1305, 405);
+    Command3->setFont(Font(8.25));
+    connect(Command3, &QPushButton::clicked, this, &frmRunesReadingResult::Command3_Click);
+
+    Command1 = Make<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Start Again"));
+    SetTwipsGeometry(Command1, 9780, 6420, 1305, 405);
+    Command1->setFont(Font(8.25));
+    connect(Command1, &QPushButton::clicked, this, &frmRunesReadingResult::Command1_Click);
+
+    setTabOrder(RichTextBox1, Command3);
+    setTabOrder(Command3, Command1);
+    setTabOrder(Command1, Label1);
 }
 
 void frmRunesReadingResult::Form_Load() {
+    frmMDI* mdi = frmMDI::Instance();
+    mdi->ShowReadingSidePanel(false);
+    SlotRunes.fill(0);
+    ReadingGenerator().Seed(Desktop::Current().RandomSeed());
+    RichTextBox1->clear();
     FillClientArea();
-    frmMDI::Instance()->SetReadingStep(ReadingStep::Result);
+    mdi->SetReadingStep(ReadingStep::Result);
+    ApplySpreadLayout();
+    Command1->setFocus();
+    // The reading is cast on the first activation; should the window be shown without being
+    // activated (another window keeps the focus), it is cast as soon as it is on screen.
+    QTimer::singleShot(0, this, [this] {
+        if (!IsClosed()) Form_Activate();
+    });
+}
+
+void frmRunesReadingResult::ApplySpreadLayout() {
+    const std::span<const int> visible = VisibleSlots(SelectedSpread);
+    const int lift = SelectedSpread == SpreadKind::Fork ? ForkLift : 0;
+    for (int i = 0; i < 9; ++i) {
+        const SlotPlace& place = SlotPlaces[size_t(i)];
+        SetTwipsGeometry(picResult[size_t(i)], place.left, place.top - lift, SlotWidth, SlotHeight);
+        picResult[size_t(i)]->setVisible(std::find(visible.begin(), visible.end(), i) != visible.end());
+    }
+}
+
+void frmRunesReadingResult::Form_Activate() {
+    if (ReadingTextWritten) return;
+    ReadingTextWritten = true;
+    CastAndWrite();
+}
+
+void frmRunesReadingResult::CastAndWrite() {
+    // The whole cast runs without handing control back to the event loop: it takes a fraction
+    // of a millisecond, and no command can then close the window half-way through it.
+    QTextDocument& document = *RichTextBox1->document();
+    StartReadingDocument(document);
+    WriteReadingHeader(document, modShared::UserName, ReadingBirthDate, ReadingQuestion, SelectedSpread);
+    for (int slot : VisibleSlots(SelectedSpread)) {
+        CurrentRune = DrawRune(SlotRunes, ReadingGenerator());
+        CurrentFacing = DrawFacing(CurrentRune, ReadingGenerator());
+        SlotRunes[size_t(slot)] = CurrentRune;
+        WriteRuneBlock(document, CurrentRune, CurrentFacing);
+        ShowCast(slot, CurrentRune, CurrentFacing);
+    }
+    FinishReadingDocument(document);
+    QTextCursor start(&document);
+    RichTextBox1->setTextCursor(start);
+    RichTextBox1->ensureCursorVisible();
+}
+
+void frmRunesReadingResult::ShowCast(int slot, qint32 rune, Facing facing) {
+    QLabel* picture = picResult[size_t(slot)];
+    QLabel* name = lblStoneName[size_t(slot)];
+    QLabel* facingLabel = lblFacing[size_t(slot)];
+    const QString runeName = RuneNames[size_t(rune - 1)].toString();
+
+    name->setText(runeName);
+    name->adjustSize();
+    name->move((picture->width() - name->width()) / 2, look::Px(2050));
+    name->show();
+
+    const QPixmap stone = frmMDI::RuneStonePicture(int(SelectedRuneSet), rune);
+    if (facing == Facing::Upright) {
+        facingLabel->hide();
+        picture->setPixmap(stone);
+    } else {
+        facingLabel->setText(facing == Facing::Merkstave ? QStringLiteral("Merkstave") : QStringLiteral("Reversed"));
+        facingLabel->adjustSize();
+        facingLabel->show();
+        picture->setPixmap(facing == Facing::Reversed ? assets::MirroredTopToBottom(stone) : stone);
+    }
+    // The facing sits centred over the name.
+    facingLabel->move(name->x() + (name->width() - facingLabel->width()) / 2, look::Px(1810));
+    picture->setAccessibleName(runeName + QStringLiteral(", ") + FacingName(facing));
+}
+
+void frmRunesReadingResult::Form_Unload() {
+    ReadingTextWritten = false;
+    if (frmMDI* mdi = frmMDI::Instance()) {
+        mdi->ShowReadingSidePanel(true);
+        mdi->ShowReadingSteps(true);
+    }
+}
+
+void frmRunesReadingResult::Command1_Click() {
+    SelectedRuneSet = RuneSet::Gold;
+    SelectedSpread = SpreadKind::Cross;
+    if (frmMDI* mdi = frmMDI::Instance()) {
+        for (const char* name :
+             {"frmRunesReadingResult", "frmRunesReadingSelect", "frmRunesReadingSpread", "frmRunesReadingEntry"}) {
+            if (ChildForm* form = mdi->FindProgramWindow(QLatin1String(name))) form->CloseForm();
+        }
+    }
+    ReadingGenerator().Seed(Desktop::Current().RandomSeed());
+    OpenEntryWindow();
+}
+
+void frmRunesReadingResult::Command3_Click() {
+    if (frmMDI* mdi = frmMDI::Instance()) mdi->ReturnToStartPanel();
 }
 
 namespace modRunesReading {
