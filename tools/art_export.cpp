@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -36,14 +37,29 @@ bool save(const QPixmap& picture, const QString& path) {
     return true;
 }
 
-// Pictures in a grid on a neutral grey, each with its label underneath.
+// Pictures laid out in rows on a neutral grey, each with its label underneath. Pictures of one
+// list share a size and so fall into a grid; mixed sizes simply flow from left to right.
 QImage contactSheet(const QString& title, const std::vector<Entry>& entries) {
-    QSize cell(0, 0);
-    for (const Entry& e : entries) cell = cell.expandedTo(e.picture.deviceIndependentSize().toSize());
-    const int gap = 14, labelHeight = 18, titleHeight = 30;
-    const int columns = std::max(1, std::min(int(entries.size()), std::max(1, 1100 / (cell.width() + gap))));
-    const int rows = (int(entries.size()) + columns - 1) / columns;
-    const QSize size(gap + columns * (cell.width() + gap), titleHeight + rows * (cell.height() + labelHeight + gap) + gap);
+    const int gap = 14, labelHeight = 18, titleHeight = 30, maxWidth = 1120;
+    struct Placed {
+        QRectF rect;
+    };
+    std::vector<Placed> placed;
+    int x = gap, y = titleHeight, rowHeight = 0, width = 0;
+    for (const Entry& e : entries) {
+        const QSizeF own = e.picture.deviceIndependentSize();
+        const int cellWidth = std::max(int(std::ceil(own.width())), 120);
+        if (x > gap && x + cellWidth + gap > maxWidth) {
+            x = gap;
+            y += rowHeight + labelHeight + gap;
+            rowHeight = 0;
+        }
+        placed.push_back({QRectF(x + (cellWidth - own.width()) / 2, y, own.width(), own.height())});
+        x += cellWidth + gap;
+        width = std::max(width, x);
+        rowHeight = std::max(rowHeight, int(std::ceil(own.height())));
+    }
+    const QSize size(std::max(width, 360), y + rowHeight + labelHeight + gap);
 
     QImage sheet(size, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(0xc4, 0xc4, 0xc4));
@@ -59,14 +75,11 @@ QImage contactSheet(const QString& title, const std::vector<Entry>& entries) {
     QFont labelFont(QStringLiteral("DejaVu Sans"));
     labelFont.setPixelSize(11);
     p.setFont(labelFont);
-    for (int i = 0; i < int(entries.size()); ++i) {
-        const int x = gap + (i % columns) * (cell.width() + gap);
-        const int y = titleHeight + (i / columns) * (cell.height() + labelHeight + gap);
-        const QSizeF own = entries[std::size_t(i)].picture.deviceIndependentSize();
-        p.drawPixmap(QRectF(QPointF(x + (cell.width() - own.width()) / 2, y + (cell.height() - own.height()) / 2), own),
-                     entries[std::size_t(i)].picture, entries[std::size_t(i)].picture.rect());
-        p.drawText(QRect(x - gap / 2, y + cell.height() + 2, cell.width() + gap, labelHeight), Qt::AlignCenter,
-                   entries[std::size_t(i)].label);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QRectF& r = placed[i].rect;
+        p.drawPixmap(r, entries[i].picture, entries[i].picture.rect());
+        const QRectF label(r.center().x() - 70, r.bottom() + 2, 140, labelHeight);
+        p.drawText(label, Qt::AlignHCenter | Qt::AlignTop, entries[i].label);
     }
     return sheet;
 }
@@ -104,8 +117,11 @@ int exportAll(const QString& dirName) {
         zoomed.push_back({e.label + QStringLiteral(" x4"),
                           e.picture.scaled(e.picture.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)});
     }
-    for (int size : {16, 24, 32, 48, 64, 128})
-        zoomed.push_back({QStringLiteral("ProgramIcon_%1").arg(size), assets::ProgramIconPicture(size)});
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        const Entry icon{QStringLiteral("ProgramIcon_%1").arg(size), assets::ProgramIconPicture(size)};
+        ok = save(icon.picture, dir.filePath(icon.label + QStringLiteral(".png"))) && ok;
+        zoomed.push_back(icon);
+    }
     singles.insert(singles.end(), zoomed.begin(), zoomed.end());
     ok = contactSheet(QStringLiteral("Single pictures"), singles).save(dir.filePath(QStringLiteral("sheet_Singles.png")),
                                                                        "PNG") && ok;

@@ -12,5 +12,6 @@ target_sources(tavren_core PRIVATE
 file(GLOB reading_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/frm*.h ${CMAKE_CURRENT_LIST_DIR}/frm*.cpp)
 target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ReadingWindows.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingWindows.cpp
     ${reading_windows}
 )

@@ -1,11 +1,12 @@
 #include "shell/ProgramWindows.h"
 
 #include "numerology/frmRunesNumerologyMain.h"
+#include "reading/frmRunesReadingEntry.h"
 
 ChildForm* CreateFirstWindow(ProgramKind kind) {
     switch (kind) {
     case ProgramKind::RunesReading:
-        return nullptr;
+        return new frmRunesReadingEntry;
     case ProgramKind::RunesNumerology:
         return new frmRunesNumerologyMain;
     case ProgramKind::RunicTarot:

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shell/ChildForm.h"
+
+#include <array>
+
+class ClickableLabel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTabBar;
+
+// The one window of Runes Numerology: the person types a name, and the window shows the destiny
+// number of that name with its meaning on one tab and the rune that goes with the number on the
+// other. Input and result live in two frames in the same place; only one of them is shown.
+class frmRunesNumerologyMain final : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmRunesNumerologyMain(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+
+    // Shows the destiny table's row for `destinyNumber`; a number without a row changes nothing.
+    void Numerology_Runes_Display(int destinyNumber);
+
+    // Longest name the name box takes (see the constructor for why).
+    static constexpr int NameMaxLength = 200;
+
+    // Controls, named as designed.
+    ClickableLabel* Label61;
+    QWidget* Frame1;
+    QWidget* Frame2;
+    std::array<QLabel*, 9> lblLabel{}; // 3 is not used by this window
+    QLineEdit* txtName;
+    QPushButton* cmdNumerologyRunes;
+    QTabBar* TS;
+    QWidget* picNumerology;
+    QWidget* picRunes;
+    std::array<QGroupBox*, 4> Frame3{};
+    QPlainTextEdit* txtNumerologyInterpretation;
+    QLabel* picRunesImage;
+    std::array<QPushButton*, 2> cmdBack{};
+    QMenu* nuFile;
+    QMenu* mnuHelp;
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void BuildInputFrame();
+    void BuildNumerologyPage();
+    void BuildRunesPage();
+    void BuildMenus();
+
+    void cmdNumerologyRunes_Click();
+    void cmdBack_Click(int index);
+    void TS_Click();
+    void mnuExit_Click();
+    void Label61_Click();
+
+    void ShowFrame(QWidget* front);
+    void ShowPage(QWidget* front);
+    void SetRunePicture(const QPixmap& picture, const QString& shows);
+
+    QScrollArea* m_meaningScroller = nullptr;
+};
