@@ -6,20 +6,22 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PrivateSettings.h"
+
 class tst_SingleInstance : public QObject {
     Q_OBJECT
+    PrivateSettings m_settings;
     QTemporaryDir m_dir;
 
     QString lockPath(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
 
 private Q_SLOTS:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
+        
         PrepareApplication();
         QVERIFY(m_dir.isValid());
     }

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
+
+#include "PrivateSettings.h"
 
 class tst_frmAbout : public QObject {
     Q_OBJECT
+    PrivateSettings m_settings;
 
     static frmAbout* openFromMenu(frmMDI& mdi) {
         mdi.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
@@ -20,7 +22,6 @@ class tst_frmAbout : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void showsItsTextsModally() {
         RecordingDesktop desktop;

@@ -15,8 +15,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
+
+#include "PrivateSettings.h"
 
 namespace {
 QStringList unloaded;
@@ -52,8 +53,8 @@ QStringList menuBarNames(frmMDI& mdi) {
 
 class tst_frmMDI : public QObject {
     Q_OBJECT
+    PrivateSettings m_settings;
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { unloaded.clear(); }
 
     void startsWithTheStartPanelAndNoReadingPanels() {

@@ -5,15 +5,17 @@
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "PrivateSettings.h"
 #include <QWidget>
 
 using modHelp::WebPage;
 
 class tst_modHelp : public QObject {
     Q_OBJECT
+    PrivateSettings m_settings;
     QTemporaryDir m_dir;
     int m_files = 0;
 
@@ -21,7 +23,7 @@ class tst_modHelp : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
+        
         QVERIFY(m_dir.isValid());
     }
 
