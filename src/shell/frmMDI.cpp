@@ -80,17 +80,18 @@ constexpr int DescriptionCaption = 1;
 struct StepLabel {
     const char* caption;
     int left;
+    int width;
 };
 constexpr std::array<StepLabel, 9> StepLabels = {{
-    {"Tavren Runes Reading", 0},
-    {">>", 3315},
-    {"Enter Data", 3885},
-    {">>", 5790},
-    {"Runes", 6360},
-    {">>", 7470},
-    {"Spread", 8040},
-    {">>", 9315},
-    {"Result", 9885},
+    {"Tavren Runes Reading", 0, 3270},
+    {">>", 3315, 540},
+    {"Enter Data", 3885, 1875},
+    {">>", 5790, 540},
+    {"Runes", 6360, 1080},
+    {">>", 7470, 540},
+    {"Spread", 8040, 1245},
+    {">>", 9315, 540},
+    {"Result", 9885, 1110},
 }};
 
 QWidget* strip(QWidget* parent, const char* name, int heightTwips, quint32 back) {
@@ -203,9 +204,9 @@ void frmMDI::BuildStrips() {
     for (int i = 0; i < 9; ++i) {
         auto* label = MakeLabel<QLabel>(picRunesReadingTop, IndexedName("lblScreenInfo", i),
                                         QLatin1String(StepLabels[size_t(i)].caption), Font(15.75, true), 0x00FFFFFF);
-        MoveTwips(label, StepLabels[size_t(i)].left, 30);
-        label->adjustSize();
-        label->setFixedHeight(Px(375));
+        const StepLabel& step = StepLabels[size_t(i)];
+        SetTwipsGeometry(label, step.left, 30, step.width, 375);
+        controls::FitCaption(label, label->text(), 0);
         label->setVisible(i <= 2);
         lblScreenInfo[size_t(i)] = label;
     }
@@ -314,9 +315,20 @@ void frmMDI::ShowStartPanel(bool visible) {
 void frmMDI::ShowReadingSidePanel(bool visible) {
     if (visible && picLeft->pixmap().isNull()) picLeft->setPixmap(assets::SideCollage());
     picLeft->setVisible(visible);
+    SettleLayout();
 }
 
-void frmMDI::ShowReadingSteps(bool visible) { picRunesReadingTop->setVisible(visible); }
+void frmMDI::ShowReadingSteps(bool visible) {
+    picRunesReadingTop->setVisible(visible);
+    SettleLayout();
+}
+
+void frmMDI::SettleLayout() {
+    // Windows that fill the document area measure it right after a panel comes or goes, so
+    // the strips are laid out at once rather than on the next pass of the event loop.
+    if (m_client->layout()) m_client->layout()->activate();
+    if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
+}
 
 void frmMDI::SetReadingStep(ReadingStep step) {
     // Only the first step shortens the trail; later steps only ever add to it.

@@ -90,6 +90,7 @@ private:
     void lblCaption_MouseMove(int index);
     void picMain_MouseMove();
     void UpdateMenuBar();
+    void SettleLayout();
 
     QMdiArea* m_mdiArea;
     QWidget* m_client;
