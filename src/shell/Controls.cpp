@@ -11,9 +11,10 @@
 namespace controls {
 
 void SetBackColour(QWidget* widget, quint32 colour) {
+    // Only the role the widget paints its own background with: setting Base or Button as well
+    // would recolour every text box and button inside it.
     QPalette p = widget->palette();
-    const QColor c = look::Colour(colour, p);
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, c);
+    p.setColor(widget->backgroundRole(), look::Colour(colour, p));
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
 }

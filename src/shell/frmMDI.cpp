@@ -142,6 +142,10 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMDI::~frmMDI() {
+    // Program windows run their closing steps even when the main window goes away without
+    // an orderly quit, so program-wide state never outlives its window.
+    m_quitting = true;
+    CloseProgramWindows();
     // The document area outlives this body while the children go; it must not call back.
     m_mdiArea->disconnect(this);
     if (instance == this) instance = nullptr;
