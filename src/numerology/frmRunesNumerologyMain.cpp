@@ -144,9 +144,11 @@ frmRunesNumerologyMain::frmRunesNumerologyMain(QWidget* parent)
 
     picNumerology = Make<QWidget>(Frame2, QStringLiteral("picNumerology"));
     PaintBackground(picNumerology, SystemWindow);
+    picNumerology->setAccessibleName(QStringLiteral("Destiny number and its interpretation"));
     SetTwipsGeometry(picNumerology, 0, 400, 8820, 3975);
     picRunes = Make<QWidget>(Frame2, QStringLiteral("picRunes"));
     PaintBackground(picRunes, White);
+    picRunes->setAccessibleName(QStringLiteral("Rune stone of the destiny number"));
     SetTwipsGeometry(picRunes, 0, 400, 8820, 3975);
     BuildNumerologyPage();
     BuildRunesPage();
