@@ -11,8 +11,8 @@
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,8 +30,8 @@ using look::Font;
 
 namespace {
 
-constexpr quint32 WindowBack = 0x00C00000;  // deep blue
-constexpr quint32 InputText = 0x00FFC0C0;   // pale blue on the deep blue
+constexpr quint32 WindowBack = 0x00C00000; // deep blue
+constexpr quint32 InputText = 0x00FFC0C0;  // pale blue on the deep blue
 constexpr quint32 SystemWindow = 0x80000005;
 constexpr quint32 White = 0x00FFFFFF;
 constexpr quint32 Black = 0x00000000;
@@ -97,10 +97,10 @@ frmRunesNumerologyMain::frmRunesNumerologyMain(QWidget* parent)
     setWindowTitle(QStringLiteral("Tavren Runes Numerology"));
     PaintBackground(this, WindowBack);
 
-    Label61 = MakeLabel<ClickableLabel>(
-        this, QStringLiteral("Label61"),
-        QStringLiteral("Questions about runes? Ask them on our discussion board: ") + QLatin1String(modHelp::HomePageShownAddress),
-        Font(8.25, true, true), InputText);
+    Label61 = MakeLabel<ClickableLabel>(this, QStringLiteral("Label61"),
+                                        QStringLiteral("Questions about runes? Ask them on our discussion board: ") +
+                                            QLatin1String(modHelp::HomePageShownAddress),
+                                        Font(8.25, true, true), InputText);
     SetTwipsGeometry(Label61, 150, 30, 8535, 435);
     Label61->setAlignment(Qt::AlignCenter);
     FitCaption(Label61, Label61->text());
@@ -144,9 +144,11 @@ frmRunesNumerologyMain::frmRunesNumerologyMain(QWidget* parent)
 
     picNumerology = Make<QWidget>(Frame2, QStringLiteral("picNumerology"));
     PaintBackground(picNumerology, SystemWindow);
+    picNumerology->setAccessibleName(QStringLiteral("Destiny number and its interpretation"));
     SetTwipsGeometry(picNumerology, 0, 400, 8820, 3975);
     picRunes = Make<QWidget>(Frame2, QStringLiteral("picRunes"));
     PaintBackground(picRunes, White);
+    picRunes->setAccessibleName(QStringLiteral("Rune stone of the destiny number"));
     SetTwipsGeometry(picRunes, 0, 400, 8820, 3975);
     BuildNumerologyPage();
     BuildRunesPage();
@@ -178,8 +180,9 @@ void frmRunesNumerologyMain::BuildInputFrame() {
     lblLabel[7]->setWordWrap(true);
     SetTwipsGeometry(lblLabel[7], 345, 360, 8175, 690);
 
-    lblLabel[8] = FrameText(Frame1, IndexedName("lblLabel", 8),
-                            QStringLiteral("Just enter you name to see your Runes Numerology result!"), font, InputText);
+    lblLabel[8] =
+        FrameText(Frame1, IndexedName("lblLabel", 8),
+                  QStringLiteral("Just enter you name to see your Runes Numerology result!"), font, InputText);
     SetTwipsGeometry(lblLabel[8], 330, 1200, 8205, look::Twips(lblLabel[8]->sizeHint().height()));
 
     lblLabel[0] = FrameText(Frame1, IndexedName("lblLabel", 0), QStringLiteral("Name"), font, InputText);
@@ -207,16 +210,16 @@ void frmRunesNumerologyMain::BuildInputFrame() {
 }
 
 void frmRunesNumerologyMain::BuildNumerologyPage() {
-    lblLabel[1] = MakeLabel<QLabel>(picNumerology, IndexedName("lblLabel", 1), QStringLiteral("22"),
-                                    Font(14.25, true), NumberColour);
+    lblLabel[1] = MakeLabel<QLabel>(picNumerology, IndexedName("lblLabel", 1), QStringLiteral("22"), Font(14.25, true),
+                                    NumberColour);
     lblLabel[1]->setAccessibleDescription(QStringLiteral("Destiny number"));
     controls::MoveTwips(lblLabel[1], 180, 120);
     lblLabel[1]->adjustSize();
 
     Frame3[2] = TitledFrame(picNumerology, 2, QStringLiteral("Significance"), 840, 120, 7935, 1095);
-    lblLabel[2] = MakeLabel<QLabel>(Frame3[2], IndexedName("lblLabel", 2),
-                                    modRunesNumerology::DestinySignificance.toString(), Font(8.25, false),
-                                    SignificanceColour);
+    lblLabel[2] =
+        MakeLabel<QLabel>(Frame3[2], IndexedName("lblLabel", 2), modRunesNumerology::DestinySignificance.toString(),
+                          Font(8.25, false), SignificanceColour);
     lblLabel[2]->setWordWrap(true);
     lblLabel[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(lblLabel[2], 120, 240, 7500, 795);
@@ -242,8 +245,8 @@ void frmRunesNumerologyMain::BuildRunesPage() {
     controls::MoveTwips(picRunesImage, 120, 240);
     SetRunePicture(assets::NumerologyPlaceholder(), QStringLiteral("Rune stone with a question mark"));
 
-    lblLabel[4] = MakeLabel<QLabel>(picRunes, IndexedName("lblLabel", 4), QStringLiteral("Runes Name"),
-                                    Font(9, true), RuneNameColour);
+    lblLabel[4] = MakeLabel<QLabel>(picRunes, IndexedName("lblLabel", 4), QStringLiteral("Runes Name"), Font(9, true),
+                                    RuneNameColour);
     controls::MoveTwips(lblLabel[4], 2040, 120);
     lblLabel[4]->adjustSize();
 
@@ -267,8 +270,8 @@ void frmRunesNumerologyMain::BuildRunesPage() {
     connect(m_meaningScroller->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             [this](int, int max) { m_meaningScroller->setFocusPolicy(max > 0 ? Qt::StrongFocus : Qt::NoFocus); });
     m_meaningScroller->setAccessibleName(QStringLiteral("Rune meaning"));
-    lblLabel[6] = MakeLabel<QLabel>(nullptr, IndexedName("lblLabel", 6), PlaceholderMeaning, Font(8.25, false),
-                                    MeaningColour);
+    lblLabel[6] =
+        MakeLabel<QLabel>(nullptr, IndexedName("lblLabel", 6), PlaceholderMeaning, Font(8.25, false), MeaningColour);
     lblLabel[6]->setWordWrap(true);
     lblLabel[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A few pixels of air on the right: the box reaches over the frame's border.
@@ -354,11 +357,17 @@ void frmRunesNumerologyMain::cmdBack_Click(int) {
     txtName->setFocus();
 }
 
-void frmRunesNumerologyMain::TS_Click() { ShowPage(TS->currentIndex() == 0 ? picNumerology : picRunes); }
+void frmRunesNumerologyMain::TS_Click() {
+    ShowPage(TS->currentIndex() == 0 ? picNumerology : picRunes);
+}
 
-void frmRunesNumerologyMain::mnuExit_Click() { CloseForm(); }
+void frmRunesNumerologyMain::mnuExit_Click() {
+    CloseForm();
+}
 
-void frmRunesNumerologyMain::Label61_Click() { modHelp::OpenWebPage(modHelp::WebPage::HomePage); }
+void frmRunesNumerologyMain::Label61_Click() {
+    modHelp::OpenWebPage(modHelp::WebPage::HomePage);
+}
 
 void frmRunesNumerologyMain::ShowFrame(QWidget* front) {
     QWidget* back = front == Frame1 ? Frame2 : Frame1;

@@ -263,10 +263,16 @@ bool frmRunesReadingEntry::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         const bool focusingClick = m_focusedByClick == watched;
         m_focusedByClick = nullptr;
+        QWidget* box = inName ? static_cast<QWidget*>(txtName) : txtQuestion;
         const bool untouched = inName ? txtName->text() == NamePlaceholder : QuestionText() == QuestionPlaceholder;
-        if (watched == clickTarget && focusingClick && untouched) {
+        if (watched == clickTarget && (focusingClick || !box->hasFocus()) && untouched) {
             // The click only takes the focus; its release goes too, as the box would take it
             // as the end of a selection and undo ours.
+            box->setFocus(Qt::MouseFocusReason);
+            if (inName)
+                txtName_GotFocus();
+            else
+                txtQuestion_GotFocus();
             m_swallowRelease = watched;
             return true;
         }
