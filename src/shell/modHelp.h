@@ -13,11 +13,11 @@ namespace modHelp {
 enum class WebPage { OnlineHelp, HomePage, DownloadPage };
 
 // The maker's addresses, in one place.
-inline constexpr const char* OnlineHelpAddress = "https://www.tavren-runes.example/help/";
-inline constexpr const char* HomePageAddress = "https://www.tavren-runes.example/forum/";
-inline constexpr const char* DownloadPageAddress = "https://www.tavren-runes.example/download/";
+inline constexpr const char* OnlineHelpAddress = "https://www.tavren.example/runes-suite/help/";
+inline constexpr const char* HomePageAddress = "https://forum.tavren.example/";
+inline constexpr const char* DownloadPageAddress = "https://www.tavren.example/runes-suite/download/";
 // How the banners name the forum.
-inline constexpr const char* HomePageShownAddress = "www.tavren-runes.example/forum";
+inline constexpr const char* HomePageShownAddress = "forum.tavren.example";
 
 QUrl WebPageUrl(WebPage page);
 void OpenWebPage(WebPage page);
