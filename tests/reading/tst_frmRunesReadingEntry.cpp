@@ -169,6 +169,12 @@ private Q_SLOTS:
         Reading r;
         QTRY_COMPARE(QApplication::focusWidget(), r.name());
         QList<QWidget*> expected{r.list("cboDate"), r.list("cboMonth"), r.list("cboYear"), r.question()};
+        for (int i = 0; i < 6; ++i)
+            expected << r.option("optRune", i);
+        for (int i = 0; i < 6; ++i)
+            expected << r.option("optSpread", i);
+        for (const char* name : {"Command2", "Command1", "cmdNext", "Label1"})
+            expected << r.control<QWidget>(name);
         QWidget* w = r.name();
         for (QWidget* next : expected) {
             w = w->nextInFocusChain();
