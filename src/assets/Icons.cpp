@@ -74,7 +74,7 @@ void paintSpreadDiagram(QPainter& p, int spread) {
     felt.setColorAt(1, QColor(0x14, 0x0c, 0x2c));
     p.fillPath(clothPath, felt);
     p.strokePath(clothPath, QPen(QColor(0xc8, 0x9c, 0x40), 1));
-    p.setPen(QPen(QColor(0xc8, 0x9c, 0x40, 90), 0.8));
+    p.setPen(QPen(flat(QColor(0xc8, 0x9c, 0x40, 90)), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(31.5, 42), 27, 27);
 
@@ -101,7 +101,7 @@ void paintSpreadDiagram(QPainter& p, int spread) {
             if (i == 0) route.moveTo(at);
             else route.lineTo(at);
         }
-        p.strokePath(route, QPen(QColor(0xe8, 0xd0, 0x90, 110), 1, Qt::DashLine));
+        p.strokePath(route, QPen(flat(QColor(0xe8, 0xd0, 0x90, 110)), 1, Qt::DashLine));
     }
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const QPointF at = centre + QPointF(spots[i].dx * 18, spots[i].dy * 23);
@@ -123,7 +123,7 @@ void paintSideCollage(QPainter& p) {
     Rng rng(2024);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 110; ++i) {
-        p.setBrush(QColor(255, 255, 255, int(rng.range(40, 200))));
+        p.setBrush(flat(QColor(255, 255, 255, int(rng.range(40, 200)))));
         const double r = rng.range(0.4, 1.3);
         p.drawEllipse(QPointF(rng.range(0, 241), rng.range(0, 748)), r, r);
     }
@@ -133,10 +133,10 @@ void paintSideCollage(QPainter& p) {
         for (double x : {14.0, 227.0}) {
             const int g = x < 100 ? i : RuneGlyphCount - 1 - i;
             p.strokePath(RuneGlyphPath(g, QRectF(x - 7, y, 14, 16)),
-                         QPen(QColor(0xd8, 0xb8, 0x70, 110), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                         QPen(flat(QColor(0xd8, 0xb8, 0x70, 110)), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
     }
-    p.setPen(QPen(QColor(0xc8, 0x9c, 0x40, 150), 1));
+    p.setPen(QPen(flat(QColor(0xc8, 0x9c, 0x40, 150)), 1));
     p.drawLine(QPointF(28.5, 8), QPointF(28.5, 740));
     p.drawLine(QPointF(212.5, 8), QPointF(212.5, 740));
 
@@ -154,16 +154,25 @@ void paintSideCollage(QPainter& p) {
                                         {StoneStyle::Ice, u"Isa", 98, 412, -8},
                                         {StoneStyle::Gold, u"Sowilo", 140, 514, 6},
                                         {StoneStyle::Jade, u"Algiz", 100, 614, -6}}};
+    // Each stone is painted on a clear layer of its own (its shading is laid on "atop" what is
+    // already there), then set down on the panel turned a little.
     const double scale = 0.76;
+    const qreal ratio = p.device()->devicePixelRatioF();
     for (const Cast& c : casts) {
+        QImage layer(int(std::ceil(StoneWidth * scale * ratio)), int(std::ceil(StoneHeight * scale * ratio)),
+                     QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        StoneFace face;
+        face.glyph = RuneGlyphIndex(c.rune);
+        paintInBands(layer, ratio, [&](QPainter& lp) {
+            lp.scale(scale, scale);
+            paintStone(lp, c.style, std::uint32_t(1234 + int(c.y)), face);
+        });
         p.save();
         p.translate(c.x, c.y + StoneHeight * scale / 2);
         p.rotate(c.angle);
-        p.scale(scale, scale);
-        p.translate(-StoneWidth / 2, -StoneHeight / 2);
-        StoneFace face;
-        face.glyph = RuneGlyphIndex(c.rune);
-        paintStone(p, c.style, std::uint32_t(1234 + int(c.y)), face);
+        p.translate(-StoneWidth * scale / 2, -StoneHeight * scale / 2);
+        p.drawImage(QPointF(0, 0), layer);
         p.restore();
     }
 }
@@ -286,7 +295,7 @@ void paintProgramIcon(QPainter& p, int size) {
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 14; ++i) {
             const double a = rng.range(0, 2 * Pi), r = rng.range(20, 26);
-            p.setBrush(QColor(255, 255, 255, int(rng.range(120, 230))));
+            p.setBrush(flat(QColor(255, 255, 255, int(rng.range(120, 230)))));
             p.drawEllipse(c + QPointF(r * std::cos(a), r * std::sin(a)), 0.7, 0.7);
         }
     }
@@ -306,7 +315,7 @@ void paintProgramIcon(QPainter& p, int size) {
         QRadialGradient shine(QPointF(box.left() + 9, box.top() + 7), 9);
         shine.setColorAt(0, QColor(255, 255, 255, 200));
         shine.setColorAt(1, QColor(255, 255, 255, 0));
-        p.fillRect(box, shine);
+        fillArea(p, box, shine);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "assets/Pictures.h"
 
+#include "assets/PaintKit.h"
 #include "assets/Painters.h"
 #include "assets/RuneGlyphs.h"
 
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -80,25 +82,22 @@ qreal deviceRatio() {
     return ratio > 0 ? ratio : 1.0;
 }
 
-template <typename Paint> QPixmap render(QSize size, qreal ratio, Paint&& paint) {
+// Pictures are painted in bands (see kit::paintInBands); a picture made of pre-painted layers,
+// whose painter would repeat all its work in every band, is painted in one pass instead.
+template <typename Paint> QPixmap render(QSize size, qreal ratio, Paint&& paint, bool banded = true) {
     QImage image(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)),
                  QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        paint(p);
-    }
+    kit::paintInBands(image, ratio, paint, banded ? 90 : image.height());
     return QPixmap::fromImage(std::move(image));
 }
 
-template <typename Paint> QPixmap cached(int list, int index, QSize size, Paint&& paint) {
+template <typename Paint> QPixmap cached(int list, int index, QSize size, Paint&& paint, bool banded = true) {
     const qreal ratio = deviceRatio();
     const CacheKey key{list, index, qint64(std::llround(ratio * 1000))};
     auto& pictures = cache();
     auto it = pictures.find(key);
-    if (it == pictures.end()) it = pictures.emplace(key, render(size, ratio, std::forward<Paint>(paint))).first;
+    if (it == pictures.end()) it = pictures.emplace(key, render(size, ratio, std::forward<Paint>(paint), banded)).first;
     return it->second;
 }
 
@@ -249,7 +248,9 @@ QPixmap NumerologyPlaceholder() {
     });
 }
 
-QPixmap SideCollage() { return cached(KeyCollage, 0, {241, 748}, [](QPainter& p) { art::paintSideCollage(p); }); }
+QPixmap SideCollage() {
+    return cached(KeyCollage, 0, {241, 748}, [](QPainter& p) { art::paintSideCollage(p); }, false);
+}
 
 QPixmap SelectionPointerPicture() {
     return cached(KeyPointer, 0, {32, 32}, [](QPainter& p) { art::paintSelectionPointer(p); });

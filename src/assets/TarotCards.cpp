@@ -124,7 +124,7 @@ void sparkleStars(QPainter& p, std::uint32_t seed, int count, const QRectF& area
     Rng rng(seed);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        p.setBrush(QColor(255, 255, 255, int(rng.range(alpha / 3.0, alpha))));
+        p.setBrush(flat(QColor(255, 255, 255, int(rng.range(alpha / 3.0, alpha)))));
         const double r = rng.range(0.4, 1.2);
         p.drawEllipse(QPointF(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom())), r, r);
     }
@@ -226,7 +226,7 @@ void devil(QPainter& p) {
     QRadialGradient fire(QPointF(59, 160), 90);
     fire.setColorAt(0, QColor(0xff, 0x70, 0x10, 150));
     fire.setColorAt(1, QColor(0xff, 0x40, 0x00, 0));
-    p.fillRect(QRectF(0, 0, EW, EH), fire);
+    fillArea(p, QRectF(0, 0, EW, EH), fire);
     // Bat wings.
     QPainterPath wings;
     wings.moveTo(59, 60);
@@ -429,7 +429,7 @@ void hangedMan(QPainter& p) {
     halo.setColorAt(0, QColor(0xff, 0xf0, 0x80, 240));
     halo.setColorAt(0.6, QColor(0xff, 0xd0, 0x40, 160));
     halo.setColorAt(1, QColor(0xff, 0xd0, 0x40, 0));
-    p.fillRect(QRectF(34, 106, 50, 50), halo);
+    fillArea(p, QRectF(34, 106, 50, 50), halo);
     shape(p, ellipse({59, 130}, 8, 9), QColor(0xf2, 0xcc, 0xa4));
     shape(p, polygon({{51, 134}, {67, 134}, {64, 143}, {54, 143}}), QColor(0xe8, 0xc0, 0x50), 0.9); // hair
 }
@@ -453,7 +453,7 @@ void key(QPainter& p, QPointF bow, double angleDeg, const QColor& metal) {
 void hierophant(QPainter& p) {
     // A red hanging between two grey pillars.
     shape(p, rect(24, 10, 70, 150), vertical(10, 160, QColor(0xb8, 0x28, 0x28), QColor(0x60, 0x10, 0x14)), 1);
-    p.setPen(QPen(QColor(0x50, 0x08, 0x0a, 140), 1));
+    p.setPen(QPen(flat(QColor(0x50, 0x08, 0x0a, 140)), 1));
     for (int i = 1; i < 6; ++i) p.drawLine(QPointF(24 + i * 11.7, 12), QPointF(24 + i * 11.7, 158));
     for (double x : {8.0, 96.0}) shape(p, pillar(x, 8, 14, EH), vertical(8, EH, QColor(0xd8, 0xd4, 0xcc), QColor(0x80, 0x7c, 0x78)));
     // The triple cross.
@@ -561,8 +561,8 @@ void lovers(QPainter& p) {
     p.strokePath(left, inkBand);
     p.strokePath(left, redBand);
     p.restore();
-    p.strokePath(left, QPen(QColor(255, 255, 255, 70), 1.6));
-    p.strokePath(right, QPen(QColor(255, 255, 255, 70), 1.6));
+    p.strokePath(left, QPen(flat(QColor(255, 255, 255, 70)), 1.6));
+    p.strokePath(right, QPen(flat(QColor(255, 255, 255, 70)), 1.6));
 }
 
 void magician(QPainter& p) {
@@ -577,7 +577,7 @@ void magician(QPainter& p) {
     QRadialGradient light(QPointF(59, 46), 12);
     light.setColorAt(0, QColor(0xff, 0xff, 0xe0, 255));
     light.setColorAt(1, QColor(0xff, 0xff, 0xe0, 0));
-    p.fillRect(QRectF(45, 32, 28, 28), light);
+    fillArea(p, QRectF(45, 32, 28, 28), light);
     shape(p, rect(56.5, 46, 5, 62), vertical(46, 108, QColor(0xff, 0xff, 0xff), QColor(0xc8, 0xc0, 0xb0)), 1);
     shape(p, ellipse({59, 46}, 3.5, 3.5), Qt::white, 1);
     shape(p, ellipse({59, 108}, 3.5, 3.5), Qt::white, 1);
@@ -658,7 +658,7 @@ void starCard(QPainter& p) {
     QRadialGradient halo(QPointF(59, 44), 34);
     halo.setColorAt(0, QColor(0xff, 0xf8, 0xb0, 200));
     halo.setColorAt(1, QColor(0xff, 0xf8, 0xb0, 0));
-    p.fillRect(QRectF(20, 6, 78, 78), halo);
+    fillArea(p, QRectF(20, 6, 78, 78), halo);
     shape(p, star({59, 44}, 28, 9, 8), QColor(0xff, 0xdc, 0x40), 1.1);
     p.fillPath(star({59, 44}, 16, 6, 8, -67.5), QColor(0xff, 0xfa, 0xd8));
     for (int i = 0; i < 7; ++i) {
@@ -687,7 +687,7 @@ void starCard(QPainter& p) {
     jug.closeSubpath();
     shape(p, jug, QColor(0xd0, 0x88, 0x4a));
     p.restore();
-    p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    p.setPen(QPen(flat(QColor(255, 255, 255, 150)), 1));
     p.drawArc(QRectF(48, 140, 28, 8), 0, 180 * 16);
     p.drawArc(QRectF(40, 137, 44, 14), 0, 180 * 16);
 }
@@ -767,7 +767,7 @@ void sunCard(QPainter& p) {
     for (int side : {-1, 1}) {
         shape(p, ellipse({c.x() + side * 9, c.y() - 5}, 3, 3.6), Qt::white, 0.9);
         p.fillPath(ellipse({c.x() + side * 9, c.y() - 4.5}, 1.6, 2), Ink);
-        p.fillPath(ellipse({c.x() + side * 15, c.y() + 6}, 4, 2.6), QColor(0xff, 0x80, 0x40, 120));
+        p.fillPath(ellipse({c.x() + side * 15, c.y() + 6}, 4, 2.6), flat(QColor(0xff, 0x80, 0x40, 120)));
     }
     QPainterPath smile;
     smile.moveTo(c.x() - 9, c.y() + 8);
@@ -932,7 +932,7 @@ void world(QPainter& p) {
     p.setClipPath(ellipse(c, 20, 20));
     p.fillPath(pebble(QRectF(c.x() - 16, c.y() - 14, 16, 20), 3, 8, 0.4, 0), QColor(0x5a, 0xa0, 0x40));
     p.fillPath(pebble(QRectF(c.x() + 2, c.y() - 2, 16, 14), 9, 8, 0.4, 0), QColor(0x5a, 0xa0, 0x40));
-    p.setPen(QPen(QColor(255, 255, 255, 90), 0.7));
+    p.setPen(QPen(flat(QColor(255, 255, 255, 90)), 0.7));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 9, 20);
     p.drawLine(QPointF(c.x() - 20, c.y()), QPointF(c.x() + 20, c.y()));
@@ -1010,7 +1010,7 @@ void paintTarotCard(QPainter& p, int card) {
     paintEmblem(p, card);
     p.restore();
     p.strokePath(windowPath, QPen(Ink, 1.6));
-    p.strokePath(windowPath.translated(0, 0), QPen(QColor(0xc8, 0x9c, 0x40, 160), 0.6));
+    p.strokePath(windowPath.translated(0, 0), QPen(flat(QColor(0xc8, 0x9c, 0x40, 160)), 0.6));
 
     // The name plate.
     const QRectF plate(12, 202, EW, 36);
