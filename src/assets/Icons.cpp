@@ -300,7 +300,8 @@ void paintProgramIcon(QPainter& p, int size) {
         }
     }
 
-    // The gold stone with Othala, the rune of home and inheritance.
+    // The gold stone with Othala, the rune of home and inheritance, cut bold so that it still
+    // reads at 16 pixels.
     const QRectF box = size <= 16 ? QRectF(12, 5, 40, 54) : tiny ? QRectF(15, 8, 34, 48) : QRectF(18, 10, 28, 42);
     softShadow(p, pebble(box, 3, 9, 0.05, 0.4), {0.8, 2}, 3, 160);
     iconStone(p, box, GoldMaterial, {}, 0, 3, tiny ? 1.6 : 1);
@@ -310,7 +311,8 @@ void paintProgramIcon(QPainter& p, int size) {
     if (!tiny)
         p.strokePath(rune.translated(0, 0.7),
                      QPen(QColor(0xff, 0xf6, 0xcc), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.strokePath(rune, QPen(QColor(0x4a, 0x2c, 0x04), size <= 16 ? 6.5 : tiny ? 5 : 3.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(rune, QPen(QColor(0x4a, 0x2c, 0x04), size <= 16 ? 6.5 : tiny ? 5 : 3.8, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
     if (!tiny) {
         QRadialGradient shine(QPointF(box.left() + 9, box.top() + 7), 9);
         shine.setColorAt(0, QColor(255, 255, 255, 200));
