@@ -31,7 +31,7 @@ constexpr std::array<QStringView, 25> ReadingRunes = {
     u"Perthro", u"Raidho", u"Sowilo", u"Thurisaz", u"Tiwaz", u"Uruz", u"Wunjo"};
 
 // Sample stone of each rune set in the rune-set window: a rune that suits the material.
-constexpr std::array<QStringView, 5> SampleRunes = {u"Fehu", u"Isa", u"Berkano", u"Algiz", u"Othala"};
+constexpr std::array<QStringView, 5> SampleRunes = {u"Fehu", u"Hagalaz", u"Berkano", u"Algiz", u"Othala"};
 
 constexpr std::array<QStringView, 10> NumerologyRunes = {u"Algiz", u"Gebo",    u"Wunjo", u"Othala", u"Uruz",
                                                          u"Perthro", u"Berkano", u"Ehwaz", u"Eihwaz", u"Fehu"};

@@ -431,7 +431,12 @@ void hangedMan(QPainter& p) {
     halo.setColorAt(1, QColor(0xff, 0xd0, 0x40, 0));
     fillArea(p, QRectF(34, 106, 50, 50), halo);
     shape(p, ellipse({59, 130}, 8, 9), QColor(0xf2, 0xcc, 0xa4));
-    shape(p, polygon({{51, 134}, {67, 134}, {64, 143}, {54, 143}}), QColor(0xe8, 0xc0, 0x50), 0.9); // hair
+    QPainterPath hair; // hanging down from the head, since he is upside down
+    hair.moveTo(50.5, 133);
+    hair.quadTo(59, 137, 67.5, 133);
+    hair.quadTo(66, 143, 59, 144);
+    hair.quadTo(52, 143, 50.5, 133);
+    shape(p, hair, QColor(0x8a, 0x5a, 0x2a), 0.9);
 }
 
 void key(QPainter& p, QPointF bow, double angleDeg, const QColor& metal) {
