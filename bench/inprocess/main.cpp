@@ -40,12 +40,14 @@ double medianMs(const Measurement& m) {
 void paintEverything() {
     for (int l = 0; l < assets::PictureListCount; ++l) {
         const auto list = assets::PictureList(l);
-        for (int i = 1; i <= assets::Count(list); ++i) assets::Picture(list, i);
+        for (int i = 1; i <= assets::Count(list); ++i)
+            assets::Picture(list, i);
     }
     assets::NumerologyPlaceholder();
     assets::SideCollage();
     assets::SelectionPointerPicture();
-    for (int i = 0; i < 4; ++i) assets::ProgramButtonIcon(i);
+    for (int i = 0; i < 4; ++i)
+        assets::ProgramButtonIcon(i);
     assets::ProgramIcon();
 }
 

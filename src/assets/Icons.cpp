@@ -84,11 +84,21 @@ void paintSpreadDiagram(QPainter& p, int spread) {
     };
     std::vector<Spot> spots;
     switch (spread) {
-    case 0: spots = {{-1, 0}, {0, 0}, {0, -1}, {0, 1}, {1, 0}}; break; // Cross
-    case 1: spots = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}}; break;         // Diamond
-    case 2: spots = {{-0.8, -0.5}, {0.8, -0.5}, {0, 0.6}}; break;      // Fork
-    case 3: spots = {{-1, 0}, {0, 0}, {1, 0}}; break;                  // Norn
-    default: spots = {{0, 0}}; break;                                  // Single
+    case 0:
+        spots = {{-1, 0}, {0, 0}, {0, -1}, {0, 1}, {1, 0}};
+        break; // Cross
+    case 1:
+        spots = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
+        break; // Diamond
+    case 2:
+        spots = {{-0.8, -0.5}, {0.8, -0.5}, {0, 0.6}};
+        break; // Fork
+    case 3:
+        spots = {{-1, 0}, {0, 0}, {1, 0}};
+        break; // Norn
+    default:
+        spots = {{0, 0}};
+        break; // Single
     }
     const std::array<QStringView, 5> runes = {u"Fehu", u"Othala", u"Raidho", u"Algiz", u"Jera"};
     const double w = spread == 4 ? 22 : 14, h = spread == 4 ? 30 : 19;
@@ -98,8 +108,10 @@ void paintSpreadDiagram(QPainter& p, int spread) {
         QPainterPath route;
         for (std::size_t i = 0; i < spots.size(); ++i) {
             const QPointF at = centre + QPointF(spots[i].dx * 18, spots[i].dy * 23);
-            if (i == 0) route.moveTo(at);
-            else route.lineTo(at);
+            if (i == 0)
+                route.moveTo(at);
+            else
+                route.lineTo(at);
         }
         p.strokePath(route, QPen(flat(QColor(0xe8, 0xd0, 0x90, 110)), 1, Qt::DashLine));
     }
@@ -149,8 +161,7 @@ void paintSideCollage(QPainter& p) {
     const std::array<Cast, 7> casts = {{{StoneStyle::Gold, u"Fehu", 100, 8, -9},
                                         {StoneStyle::Jade, u"Berkano", 140, 106, 8},
                                         {StoneStyle::Spirit, u"Ansuz", 96, 206, -5},
-                                        {StoneStyle::Field,
-                                         u"Othala", 142, 310, 10},
+                                        {StoneStyle::Field, u"Othala", 142, 310, 10},
                                         {StoneStyle::Ice, u"Isa", 98, 412, -8},
                                         {StoneStyle::Gold, u"Sowilo", 140, 514, 6},
                                         {StoneStyle::Jade, u"Algiz", 100, 614, -6}}};
@@ -258,7 +269,8 @@ void paintProgramButtonIcon(QPainter& p, int index) {
         p.drawEllipse(c, 8.5, 8.5);
         for (int k = 0; k < 12; ++k) {
             const double a = k * Pi / 6;
-            p.drawLine(c + QPointF(8.5 * std::cos(a), 8.5 * std::sin(a)), c + QPointF(12 * std::cos(a), 12 * std::sin(a)));
+            p.drawLine(c + QPointF(8.5 * std::cos(a), 8.5 * std::sin(a)),
+                       c + QPointF(12 * std::cos(a), 12 * std::sin(a)));
         }
         p.setPen(QPen(QColor(0x2a, 0x1a, 0x04), 0.8));
         p.drawEllipse(c, 14.5, 14.5);
@@ -311,8 +323,11 @@ void paintProgramIcon(QPainter& p, int size) {
     if (!tiny)
         p.strokePath(rune.translated(0, 0.7),
                      QPen(QColor(0xff, 0xf6, 0xcc), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.strokePath(rune, QPen(QColor(0x4a, 0x2c, 0x04), size <= 16 ? 6.5 : tiny ? 5 : 3.8, Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(rune, QPen(QColor(0x4a, 0x2c, 0x04),
+                            size <= 16 ? 6.5
+                            : tiny     ? 5
+                                       : 3.8,
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (!tiny) {
         QRadialGradient shine(QPointF(box.left() + 9, box.top() + 7), 9);
         shine.setColorAt(0, QColor(255, 255, 255, 200));

@@ -64,8 +64,7 @@ QPainterPath smoothOpen(const std::vector<QPointF>& pts) {
     return path;
 }
 
-QPainterPath pebble(const QRectF& box, std::uint32_t seed, int corners, double wobble, double squareness,
-                    bool smooth) {
+QPainterPath pebble(const QRectF& box, std::uint32_t seed, int corners, double wobble, double squareness, bool smooth) {
     Rng rng(seed);
     const QPointF c = box.center();
     const double rx = box.width() / 2, ry = box.height() / 2;
@@ -221,9 +220,9 @@ QPen flatPen(const QColor& colour, double width, Qt::PenCapStyle cap, Qt::PenJoi
 }
 
 QColor mix(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QColor withAlpha(QColor c, int alpha) {

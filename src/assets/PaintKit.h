@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
-#include <QBrush>
 #include <QImage>
-#include <QPen>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -74,9 +74,9 @@ void glow(QPainter& p, const QPainterPath& shape, const QColor& colour, double r
 // A cut line: a groove along `centre`, shadowed along its upper wall and with a lit lower lip, as
 // a carving looks with the light from above.
 struct Groove {
-    QColor lip;    // light caught by the lower edge outside the groove
-    QColor wall;   // the upper wall in shadow
-    QColor floor;  // the floor of the groove
+    QColor lip;   // light caught by the lower edge outside the groove
+    QColor wall;  // the upper wall in shadow
+    QColor floor; // the floor of the groove
 };
 void carve(QPainter& p, const QPainterPath& centre, double width, const Groove& colours);
 

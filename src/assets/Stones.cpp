@@ -152,13 +152,26 @@ void planetMark(QPainter& p, Planet planet, QPointF centre, const QColor& disc, 
     if (planet == Planet::None) return;
     QString symbol;
     switch (planet) {
-    case Planet::Sun: symbol = QString(QChar(0x2609)); break;
-    case Planet::Moon: symbol = QString(QChar(0x263D)); break;
-    case Planet::MercuryVenus: symbol = QString(QChar(0x263F)) + QChar(0x2640); break;
-    case Planet::Mars: symbol = QString(QChar(0x2642)); break;
-    case Planet::Jupiter: symbol = QString(QChar(0x2643)); break;
-    case Planet::Saturn: symbol = QString(QChar(0x2644)); break;
-    case Planet::None: break;
+    case Planet::Sun:
+        symbol = QString(QChar(0x2609));
+        break;
+    case Planet::Moon:
+        symbol = QString(QChar(0x263D));
+        break;
+    case Planet::MercuryVenus:
+        symbol = QString(QChar(0x263F)) + QChar(0x2640);
+        break;
+    case Planet::Mars:
+        symbol = QString(QChar(0x2642));
+        break;
+    case Planet::Jupiter:
+        symbol = QString(QChar(0x2643));
+        break;
+    case Planet::Saturn:
+        symbol = QString(QChar(0x2644));
+        break;
+    case Planet::None:
+        break;
     }
     const double rx = symbol.size() > 1 ? 19 : 12, ry = 12;
     QRectF badge(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
@@ -172,8 +185,8 @@ void planetMark(QPainter& p, Planet planet, QPointF centre, const QColor& disc, 
     p.drawRoundedRect(badge, ry, ry);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPath(textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), 17, QFont::Bold),
-                              badge.adjusted(4, 4, -4, -4)));
+    p.drawPath(
+        textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), 17, QFont::Bold), badge.adjusted(4, 4, -4, -4)));
     p.restore();
 }
 
@@ -235,7 +248,8 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
             QPolygonF tri;
             tri << inner << rimPoints[i] << rimPoints[(i + 1) % n];
             const bool up = (rimPoints[i].y() + rimPoints[(i + 1) % n].y()) / 2 < inner.y();
-            const QColor c = up ? QColor(255, 255, 255, int(rng.range(20, 70))) : QColor(20, 80, 140, int(rng.range(10, 45)));
+            const QColor c =
+                up ? QColor(255, 255, 255, int(rng.range(20, 70))) : QColor(20, 80, 140, int(rng.range(10, 45)));
             QPainterPath facet;
             facet.addPolygon(tri);
             p.fillPath(facet, flat(c));
@@ -314,7 +328,8 @@ void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     onStone(p, [&] {
         // Drifting light inside the stone.
-        const QColor mist[] = {QColor(0xe0, 0x60, 0xff, 70), QColor(0x40, 0xd0, 0xff, 60), QColor(0xff, 0x80, 0xc0, 50)};
+        const QColor mist[] = {QColor(0xe0, 0x60, 0xff, 70), QColor(0x40, 0xd0, 0xff, 60),
+                               QColor(0xff, 0x80, 0xc0, 50)};
         for (int i = 0; i < 4; ++i) {
             const QPointF at(box.left() + rng.range(10, 90), box.top() + rng.range(20, 120));
             const double r = rng.range(18, 32);
@@ -385,7 +400,8 @@ void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
             const QPointF at(left ? box.left() + rng.range(4, 22) : box.right() - rng.range(4, 22),
                              box.top() + rng.range(10, 130));
             const double r = rng.range(4, 9);
-            const QPainterPath blot = pebble(QRectF(at.x() - r, at.y() - r * 0.8, 2 * r, 1.6 * r), rng.next(), 7, 0.35, 0);
+            const QPainterPath blot =
+                pebble(QRectF(at.x() - r, at.y() - r * 0.8, 2 * r, 1.6 * r), rng.next(), 7, 0.35, 0);
             p.fillPath(blot, flat(QColor(0xc8, 0xc2, 0x86, 150)));
             p.strokePath(blot, flatPen(QColor(0x8a, 0x86, 0x50, 140), 0.8));
         }
@@ -499,13 +515,27 @@ void paintStone(QPainter& p, StoneStyle style, std::uint32_t seed, const StoneFa
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     switch (style) {
-    case StoneStyle::Gold: paintGold(p, seed, face); break;
-    case StoneStyle::Ice: paintIce(p, seed, face); break;
-    case StoneStyle::Jade: paintJade(p, seed, face); break;
-    case StoneStyle::Spirit: paintSpirit(p, seed, face); break;
-    case StoneStyle::Field: paintField(p, seed, face); break;
-    case StoneStyle::Lapis: paintLapis(p, seed, face); break;
-    case StoneStyle::Amber: paintAmber(p, seed, face); break;
+    case StoneStyle::Gold:
+        paintGold(p, seed, face);
+        break;
+    case StoneStyle::Ice:
+        paintIce(p, seed, face);
+        break;
+    case StoneStyle::Jade:
+        paintJade(p, seed, face);
+        break;
+    case StoneStyle::Spirit:
+        paintSpirit(p, seed, face);
+        break;
+    case StoneStyle::Field:
+        paintField(p, seed, face);
+        break;
+    case StoneStyle::Lapis:
+        paintLapis(p, seed, face);
+        break;
+    case StoneStyle::Amber:
+        paintAmber(p, seed, face);
+        break;
     }
     p.restore();
 }

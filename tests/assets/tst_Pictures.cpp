@@ -20,7 +20,8 @@ int distinctColours(const QImage& image, int cap = 400) {
     QSet<QRgb> colours;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height() && colours.size() < cap; ++y)
-        for (int x = 0; x < argb.width(); ++x) colours.insert(argb.pixel(x, y));
+        for (int x = 0; x < argb.width(); ++x)
+            colours.insert(argb.pixel(x, y));
     return int(colours.size());
 }
 
@@ -107,12 +108,15 @@ void tst_Pictures::picturesOfAListAreDistinctAndFinished() {
     QFETCH(PictureList, list);
     QFETCH(int, count);
     QList<QImage> images;
-    for (int i = 1; i <= count; ++i) images << assets::Picture(list, i).toImage();
+    for (int i = 1; i <= count; ++i)
+        images << assets::Picture(list, i).toImage();
     for (int i = 0; i < count; ++i) {
         // A flat tile or a bare outline has a handful of colours; painted art has hundreds.
-        QVERIFY2(distinctColours(images[i]) >= 200, qPrintable(QStringLiteral("picture %1 looks unfinished").arg(i + 1)));
+        QVERIFY2(distinctColours(images[i]) >= 200,
+                 qPrintable(QStringLiteral("picture %1 looks unfinished").arg(i + 1)));
         for (int j = i + 1; j < count; ++j)
-            QVERIFY2(images[i] != images[j], qPrintable(QStringLiteral("pictures %1 and %2 are alike").arg(i + 1).arg(j + 1)));
+            QVERIFY2(images[i] != images[j],
+                     qPrintable(QStringLiteral("pictures %1 and %2 are alike").arg(i + 1).arg(j + 1)));
     }
 }
 
@@ -170,10 +174,11 @@ void tst_Pictures::outOfRangeGivesNullPixmap() {
 
 void tst_Pictures::strokeTableHoldsTheElderFuthark() {
     QCOMPARE(int(assets::RuneGlyphs.size()), 24);
-    const QStringList futhark = {u"Fehu"_qs,    u"Uruz"_qs,   u"Thurisaz"_qs, u"Ansuz"_qs,   u"Raidho"_qs, u"Kenaz"_qs,
-                                 u"Gebo"_qs,    u"Wunjo"_qs,  u"Hagalaz"_qs,  u"Nauthiz"_qs, u"Isa"_qs,    u"Jera"_qs,
-                                 u"Eihwaz"_qs,  u"Perthro"_qs, u"Algiz"_qs,   u"Sowilo"_qs,  u"Tiwaz"_qs,  u"Berkano"_qs,
-                                 u"Ehwaz"_qs,   u"Mannaz"_qs, u"Laguz"_qs,    u"Ingwaz"_qs,  u"Dagaz"_qs,  u"Othala"_qs};
+    const QStringList futhark = {u"Fehu"_qs,   u"Uruz"_qs,   u"Thurisaz"_qs, u"Ansuz"_qs,   u"Raidho"_qs,
+                                 u"Kenaz"_qs,  u"Gebo"_qs,   u"Wunjo"_qs,    u"Hagalaz"_qs, u"Nauthiz"_qs,
+                                 u"Isa"_qs,    u"Jera"_qs,   u"Eihwaz"_qs,   u"Perthro"_qs, u"Algiz"_qs,
+                                 u"Sowilo"_qs, u"Tiwaz"_qs,  u"Berkano"_qs,  u"Ehwaz"_qs,   u"Mannaz"_qs,
+                                 u"Laguz"_qs,  u"Ingwaz"_qs, u"Dagaz"_qs,    u"Othala"_qs};
     QList<QPainterPath> shapes;
     for (int g = 0; g < assets::RuneGlyphCount; ++g) {
         const assets::RuneGlyph& glyph = assets::RuneGlyphs[std::size_t(g)];
@@ -206,7 +211,8 @@ void tst_Pictures::strokeTableHoldsTheElderFuthark() {
 void tst_Pictures::glyphsHaveTheirSymmetry_data() {
     QTest::addColumn<QString>("rune");
     QTest::addColumn<bool>("symmetric");
-    for (const char* name : {"Gebo", "Isa", "Algiz", "Tiwaz", "Ehwaz", "Mannaz", "Ingwaz", "Dagaz", "Othala", "Hagalaz"})
+    for (const char* name :
+         {"Gebo", "Isa", "Algiz", "Tiwaz", "Ehwaz", "Mannaz", "Ingwaz", "Dagaz", "Othala", "Hagalaz"})
         QTest::newRow(name) << QString::fromLatin1(name) << (QByteArray(name) != "Hagalaz");
     for (const char* name : {"Fehu", "Uruz", "Thurisaz", "Ansuz", "Raidho", "Kenaz", "Wunjo", "Nauthiz", "Jera",
                              "Eihwaz", "Perthro", "Sowilo", "Berkano", "Laguz"})
@@ -276,7 +282,8 @@ void tst_Pictures::selectionPointerHasTwoColoursAndItsTip() {
     bool inked = false;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (pointer.valid(hot.x() + dx, hot.y() + dy)) inked |= qAlpha(pointer.pixel(hot.x() + dx, hot.y() + dy)) != 0;
+            if (pointer.valid(hot.x() + dx, hot.y() + dy))
+                inked |= qAlpha(pointer.pixel(hot.x() + dx, hot.y() + dy)) != 0;
     QVERIFY(inked);
 }
 
@@ -284,7 +291,8 @@ void tst_Pictures::programIconOffersEverySize() {
     const QIcon icon = assets::ProgramIcon();
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     QCOMPARE(assets::ProgramIconPicture(256).size(), QSize(256, 256));
     QVERIFY(distinctColours(assets::ProgramIconPicture(256).toImage()) >= 200);
 }
