@@ -452,7 +452,7 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     const FaceLayout l = layoutFor(face, box);
     const QPainterPath centre = glyphCentre(face, l);
     if (!centre.isEmpty()) {
-        const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::SquareCap, Qt::MiterJoin);
+        const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::SquareCap, Qt::MiterJoin).simplified();
         p.fillPath(inlay.translated(0.6, 1.6), flat(QColor(0, 0, 0x20, 140)));
         QLinearGradient gold(0, l.glyphBox.top(), 0, l.glyphBox.bottom());
         gold.setColorAt(0, QColor(0xff, 0xf2, 0xb0));
