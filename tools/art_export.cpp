@@ -109,7 +109,8 @@ int exportAll(const QString& dirName) {
     for (int i = 0; i < 4; ++i)
         singles.push_back({QStringLiteral("ProgramButtonIcon_%1").arg(i), assets::ProgramButtonIcon(i)});
     singles.push_back({QStringLiteral("ProgramIcon_256"), assets::ProgramIconPicture(256)});
-    for (const Entry& e : singles) ok = save(e.picture, dir.filePath(e.label + QStringLiteral(".png"))) && ok;
+    for (const Entry& e : singles)
+        ok = save(e.picture, dir.filePath(e.label + QStringLiteral(".png"))) && ok;
     // The small pictures once more, enlarged, and the icon at every size it is offered in.
     std::vector<Entry> zoomed;
     for (const Entry& e : singles) {
@@ -123,8 +124,9 @@ int exportAll(const QString& dirName) {
         zoomed.push_back(icon);
     }
     singles.insert(singles.end(), zoomed.begin(), zoomed.end());
-    ok = contactSheet(QStringLiteral("Single pictures"), singles).save(dir.filePath(QStringLiteral("sheet_Singles.png")),
-                                                                       "PNG") && ok;
+    ok = contactSheet(QStringLiteral("Single pictures"), singles)
+             .save(dir.filePath(QStringLiteral("sheet_Singles.png")), "PNG") &&
+         ok;
     return ok ? 0 : 1;
 }
 

@@ -74,7 +74,7 @@ void paintSpreadDiagram(QPainter& p, int spread) {
     felt.setColorAt(1, QColor(0x14, 0x0c, 0x2c));
     p.fillPath(clothPath, felt);
     p.strokePath(clothPath, QPen(QColor(0xc8, 0x9c, 0x40), 1));
-    p.setPen(QPen(QColor(0xc8, 0x9c, 0x40, 90), 0.8));
+    p.setPen(QPen(flat(QColor(0xc8, 0x9c, 0x40, 90)), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(31.5, 42), 27, 27);
 
@@ -84,11 +84,21 @@ void paintSpreadDiagram(QPainter& p, int spread) {
     };
     std::vector<Spot> spots;
     switch (spread) {
-    case 0: spots = {{-1, 0}, {0, 0}, {0, -1}, {0, 1}, {1, 0}}; break; // Cross
-    case 1: spots = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}}; break;         // Diamond
-    case 2: spots = {{-0.8, -0.5}, {0.8, -0.5}, {0, 0.6}}; break;      // Fork
-    case 3: spots = {{-1, 0}, {0, 0}, {1, 0}}; break;                  // Norn
-    default: spots = {{0, 0}}; break;                                  // Single
+    case 0:
+        spots = {{-1, 0}, {0, 0}, {0, -1}, {0, 1}, {1, 0}};
+        break; // Cross
+    case 1:
+        spots = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
+        break; // Diamond
+    case 2:
+        spots = {{-0.8, -0.5}, {0.8, -0.5}, {0, 0.6}};
+        break; // Fork
+    case 3:
+        spots = {{-1, 0}, {0, 0}, {1, 0}};
+        break; // Norn
+    default:
+        spots = {{0, 0}};
+        break; // Single
     }
     const std::array<QStringView, 5> runes = {u"Fehu", u"Othala", u"Raidho", u"Algiz", u"Jera"};
     const double w = spread == 4 ? 22 : 14, h = spread == 4 ? 30 : 19;
@@ -98,10 +108,12 @@ void paintSpreadDiagram(QPainter& p, int spread) {
         QPainterPath route;
         for (std::size_t i = 0; i < spots.size(); ++i) {
             const QPointF at = centre + QPointF(spots[i].dx * 18, spots[i].dy * 23);
-            if (i == 0) route.moveTo(at);
-            else route.lineTo(at);
+            if (i == 0)
+                route.moveTo(at);
+            else
+                route.lineTo(at);
         }
-        p.strokePath(route, QPen(QColor(0xe8, 0xd0, 0x90, 110), 1, Qt::DashLine));
+        p.strokePath(route, QPen(flat(QColor(0xe8, 0xd0, 0x90, 110)), 1, Qt::DashLine));
     }
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const QPointF at = centre + QPointF(spots[i].dx * 18, spots[i].dy * 23);
@@ -123,7 +135,7 @@ void paintSideCollage(QPainter& p) {
     Rng rng(2024);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 110; ++i) {
-        p.setBrush(QColor(255, 255, 255, int(rng.range(40, 200))));
+        p.setBrush(flat(QColor(255, 255, 255, int(rng.range(40, 200)))));
         const double r = rng.range(0.4, 1.3);
         p.drawEllipse(QPointF(rng.range(0, 241), rng.range(0, 748)), r, r);
     }
@@ -133,10 +145,10 @@ void paintSideCollage(QPainter& p) {
         for (double x : {14.0, 227.0}) {
             const int g = x < 100 ? i : RuneGlyphCount - 1 - i;
             p.strokePath(RuneGlyphPath(g, QRectF(x - 7, y, 14, 16)),
-                         QPen(QColor(0xd8, 0xb8, 0x70, 110), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                         QPen(flat(QColor(0xd8, 0xb8, 0x70, 110)), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
     }
-    p.setPen(QPen(QColor(0xc8, 0x9c, 0x40, 150), 1));
+    p.setPen(QPen(flat(QColor(0xc8, 0x9c, 0x40, 150)), 1));
     p.drawLine(QPointF(28.5, 8), QPointF(28.5, 740));
     p.drawLine(QPointF(212.5, 8), QPointF(212.5, 740));
 
@@ -149,21 +161,29 @@ void paintSideCollage(QPainter& p) {
     const std::array<Cast, 7> casts = {{{StoneStyle::Gold, u"Fehu", 100, 8, -9},
                                         {StoneStyle::Jade, u"Berkano", 140, 106, 8},
                                         {StoneStyle::Spirit, u"Ansuz", 96, 206, -5},
-                                        {StoneStyle::Field,
-                                         u"Othala", 142, 310, 10},
+                                        {StoneStyle::Field, u"Othala", 142, 310, 10},
                                         {StoneStyle::Ice, u"Isa", 98, 412, -8},
                                         {StoneStyle::Gold, u"Sowilo", 140, 514, 6},
                                         {StoneStyle::Jade, u"Algiz", 100, 614, -6}}};
+    // Each stone is painted on a clear layer of its own (its shading is laid on "atop" what is
+    // already there), then set down on the panel turned a little.
     const double scale = 0.76;
+    const qreal ratio = p.device()->devicePixelRatioF();
     for (const Cast& c : casts) {
+        QImage layer(int(std::ceil(StoneWidth * scale * ratio)), int(std::ceil(StoneHeight * scale * ratio)),
+                     QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        StoneFace face;
+        face.glyph = RuneGlyphIndex(c.rune);
+        paintInBands(layer, ratio, [&](QPainter& lp) {
+            lp.scale(scale, scale);
+            paintStone(lp, c.style, std::uint32_t(1234 + int(c.y)), face);
+        });
         p.save();
         p.translate(c.x, c.y + StoneHeight * scale / 2);
         p.rotate(c.angle);
-        p.scale(scale, scale);
-        p.translate(-StoneWidth / 2, -StoneHeight / 2);
-        StoneFace face;
-        face.glyph = RuneGlyphIndex(c.rune);
-        paintStone(p, c.style, std::uint32_t(1234 + int(c.y)), face);
+        p.translate(-StoneWidth * scale / 2, -StoneHeight * scale / 2);
+        p.drawImage(QPointF(0, 0), layer);
         p.restore();
     }
 }
@@ -249,7 +269,8 @@ void paintProgramButtonIcon(QPainter& p, int index) {
         p.drawEllipse(c, 8.5, 8.5);
         for (int k = 0; k < 12; ++k) {
             const double a = k * Pi / 6;
-            p.drawLine(c + QPointF(8.5 * std::cos(a), 8.5 * std::sin(a)), c + QPointF(12 * std::cos(a), 12 * std::sin(a)));
+            p.drawLine(c + QPointF(8.5 * std::cos(a), 8.5 * std::sin(a)),
+                       c + QPointF(12 * std::cos(a), 12 * std::sin(a)));
         }
         p.setPen(QPen(QColor(0x2a, 0x1a, 0x04), 0.8));
         p.drawEllipse(c, 14.5, 14.5);
@@ -286,12 +307,13 @@ void paintProgramIcon(QPainter& p, int size) {
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 14; ++i) {
             const double a = rng.range(0, 2 * Pi), r = rng.range(20, 26);
-            p.setBrush(QColor(255, 255, 255, int(rng.range(120, 230))));
+            p.setBrush(flat(QColor(255, 255, 255, int(rng.range(120, 230)))));
             p.drawEllipse(c + QPointF(r * std::cos(a), r * std::sin(a)), 0.7, 0.7);
         }
     }
 
-    // The gold stone with Othala, the rune of home and inheritance.
+    // The gold stone with Othala, the rune of home and inheritance, cut bold so that it still
+    // reads at 16 pixels.
     const QRectF box = size <= 16 ? QRectF(12, 5, 40, 54) : tiny ? QRectF(15, 8, 34, 48) : QRectF(18, 10, 28, 42);
     softShadow(p, pebble(box, 3, 9, 0.05, 0.4), {0.8, 2}, 3, 160);
     iconStone(p, box, GoldMaterial, {}, 0, 3, tiny ? 1.6 : 1);
@@ -301,12 +323,16 @@ void paintProgramIcon(QPainter& p, int size) {
     if (!tiny)
         p.strokePath(rune.translated(0, 0.7),
                      QPen(QColor(0xff, 0xf6, 0xcc), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.strokePath(rune, QPen(QColor(0x4a, 0x2c, 0x04), size <= 16 ? 6.5 : tiny ? 5 : 3.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(rune, QPen(QColor(0x4a, 0x2c, 0x04),
+                            size <= 16 ? 6.5
+                            : tiny     ? 5
+                                       : 3.8,
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (!tiny) {
         QRadialGradient shine(QPointF(box.left() + 9, box.top() + 7), 9);
         shine.setColorAt(0, QColor(255, 255, 255, 200));
         shine.setColorAt(1, QColor(255, 255, 255, 0));
-        p.fillRect(box, shine);
+        fillArea(p, box, shine);
     }
 }
 

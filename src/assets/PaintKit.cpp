@@ -1,5 +1,6 @@
 #include "assets/PaintKit.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPen>
@@ -10,6 +11,26 @@
 #include <numbers>
 
 namespace assets::kit {
+
+void paintInBands(QImage& image, qreal ratio, const std::function<void(QPainter&)>& paint, int bandRows) {
+    for (int top = 0; top < image.height(); top += bandRows) {
+        const int rows = std::min(bandRows, image.height() - top);
+        QImage band(image.scanLine(top), image.width(), rows, image.bytesPerLine(), image.format());
+        band.setDevicePixelRatio(ratio);
+        QPainter p(&band);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        p.translate(0, -top / ratio);
+        paint(p);
+    }
+    image.setDevicePixelRatio(ratio);
+}
+
+void fillArea(QPainter& p, const QRectF& area, const QBrush& brush) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(area, brush);
+    p.restore();
+}
 
 QPainterPath smoothClosed(const std::vector<QPointF>& pts, double tension) {
     QPainterPath path;
@@ -43,8 +64,7 @@ QPainterPath smoothOpen(const std::vector<QPointF>& pts) {
     return path;
 }
 
-QPainterPath pebble(const QRectF& box, std::uint32_t seed, int corners, double wobble, double squareness,
-                    bool smooth) {
+QPainterPath pebble(const QRectF& box, std::uint32_t seed, int corners, double wobble, double squareness, bool smooth) {
     Rng rng(seed);
     const QPointF c = box.center();
     const double rx = box.width() / 2, ry = box.height() / 2;
@@ -103,9 +123,9 @@ void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double b
     const QPainterPath moved = shape.translated(offset);
     for (int i = 0; i < layers; ++i) {
         const double w = blur * (layers - i) / layers;
-        QColor c(0, 0, 0, alpha / layers);
-        p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(c);
+        const QColor c(0, 0, 0, alpha / layers);
+        p.setPen(flatPen(c, w));
+        p.setBrush(flat(c));
         p.drawPath(moved);
     }
     p.restore();
@@ -118,7 +138,7 @@ void glow(QPainter& p, const QPainterPath& shape, const QColor& colour, double r
     c.setAlpha(std::max(1, colour.alpha() / layers));
     for (int i = 0; i < layers; ++i) {
         const double w = 2 * radius * (layers - i) / layers;
-        p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(flatPen(c, w));
         p.drawPath(shape);
     }
     p.restore();
@@ -128,10 +148,10 @@ void carve(QPainter& p, const QPainterPath& centre, double width, const Groove& 
     const QPainterPath groove = strokeArea(centre, width);
     p.save();
     p.setPen(Qt::NoPen);
-    p.fillPath(groove.translated(0, width * 0.2), colours.lip);
-    p.fillPath(groove, colours.wall);
+    p.fillPath(groove.translated(0, width * 0.2), flat(colours.lip));
+    p.fillPath(groove, flat(colours.wall));
     p.setClipPath(groove, Qt::IntersectClip);
-    p.fillPath(groove.translated(0, width * 0.38), colours.floor);
+    p.fillPath(groove.translated(0, width * 0.38), flat(colours.floor));
     p.restore();
 }
 
@@ -185,10 +205,24 @@ QPainterPath star(QPointF centre, double outer, double inner, int points, double
     return path;
 }
 
+QBrush flat(const QColor& colour) {
+    if (colour.alpha() == 255 || colour.alpha() == 0) return QBrush(colour);
+    QColor other = colour;
+    other.setAlpha(colour.alpha() > 1 ? colour.alpha() - 1 : 2);
+    QLinearGradient gradient(0, 0, 0, 4096);
+    gradient.setColorAt(0, colour);
+    gradient.setColorAt(1, other);
+    return QBrush(gradient);
+}
+
+QPen flatPen(const QColor& colour, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
+    return QPen(flat(colour), width, Qt::SolidLine, cap, join);
+}
+
 QColor mix(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QColor withAlpha(QColor c, int alpha) {
@@ -206,10 +240,10 @@ const QImage& grainTile() {
             for (int x = 0; x < img.width(); ++x) {
                 const double v = rng.unit();
                 if (v < 0.22) {
-                    const int a = int(40 + 90 * rng.unit());
+                    const int a = int(20 + 45 * rng.unit());
                     line[x] = qRgba(0, 0, 0, a); // dark grain
                 } else if (v > 0.86) {
-                    const int a = int(30 + 80 * rng.unit());
+                    const int a = int(15 + 40 * rng.unit());
                     line[x] = qRgba(a, a, a, a); // light grain, premultiplied white
                 }
             }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -34,6 +36,19 @@ private:
     std::uint32_t m_state;
 };
 
+// Paints `paint` into `image` (already sized and cleared) as bands of at most `bandRows` device
+// rows, each band a view onto the same pixels. Qt's raster engine hands any fill that covers
+// more than about a hundred pixel runs to helper threads and waits for them; for pictures this
+// small the hand-over costs many times the fill, so pictures are painted in bands short enough
+// that most fills stay on this thread. `paint` is called once per band and must draw the whole
+// picture each time (the band clips it).
+void paintInBands(QImage& image, qreal ratio, const std::function<void(QPainter&)>& paint, int bandRows = 90);
+
+// Lays a brush over a rectangle. Without antialiasing a rectangle is one run of pixels per row,
+// which the raster engine fills at once on this thread; the brushes used with it fade out (or
+// meet other edges) before the rectangle's border, so its unsmoothed edge never shows.
+void fillArea(QPainter& p, const QRectF& area, const QBrush& brush);
+
 // A closed curve through the points (Catmull-Rom turned into cubic Bezier segments).
 QPainterPath smoothClosed(const std::vector<QPointF>& points, double tension = 1.0);
 
@@ -59,9 +74,9 @@ void glow(QPainter& p, const QPainterPath& shape, const QColor& colour, double r
 // A cut line: a groove along `centre`, shadowed along its upper wall and with a lit lower lip, as
 // a carving looks with the light from above.
 struct Groove {
-    QColor lip;    // light caught by the lower edge outside the groove
-    QColor wall;   // the upper wall in shadow
-    QColor floor;  // the floor of the groove
+    QColor lip;   // light caught by the lower edge outside the groove
+    QColor wall;  // the upper wall in shadow
+    QColor floor; // the floor of the groove
 };
 void carve(QPainter& p, const QPainterPath& centre, double width, const Groove& colours);
 
@@ -75,6 +90,15 @@ QFont font(const QString& family, double pixelSize, int weight = QFont::Normal, 
 
 // A five-pointed or n-pointed star.
 QPainterPath star(QPointF centre, double outer, double inner, int points, double rotationDeg = -90);
+
+// A brush and a pen of one colour that keep translucent fills on this thread. Qt's raster
+// engine hands every translucent solid-colour fill of a hundred spans or more to helper threads
+// and waits for them, which for pictures this small costs many times the fill itself (and far
+// more on a busy machine). A gradient whose two ends differ by one step of alpha looks the same
+// and is filled here. Opaque colours are filled here anyway and stay plain.
+QBrush flat(const QColor& colour);
+QPen flatPen(const QColor& colour, double width, Qt::PenCapStyle cap = Qt::RoundCap,
+             Qt::PenJoinStyle join = Qt::RoundJoin);
 
 QColor mix(const QColor& a, const QColor& b, double t);
 QColor withAlpha(QColor c, int alpha);

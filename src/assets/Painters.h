@@ -17,9 +17,9 @@ enum class StoneStyle { Gold, Ice, Jade, Spirit, Field, Lapis, Amber };
 enum class Planet { None, Sun, Moon, MercuryVenus, Mars, Jupiter, Saturn };
 
 struct StoneFace {
-    int glyph = -1;         // index into RuneGlyphs; -1 for a blank face
-    bool question = false;  // a question mark in place of a rune
-    QString number;         // a small numeral cut below the rune
+    int glyph = -1;        // index into RuneGlyphs; -1 for a blank face
+    bool question = false; // a question mark in place of a rune
+    QString number;        // a small numeral cut below the rune
     Planet planet = Planet::None;
 };
 
@@ -29,12 +29,12 @@ inline constexpr double StoneHeight = 151;
 // A stone in the box (0, 0, 113, 151); `seed` varies its outline and markings.
 void paintStone(QPainter& p, StoneStyle style, std::uint32_t seed, const StoneFace& face);
 
-void paintSunSign(QPainter& p, int sign);       // 200x200, sign 0..11 (Aries..Pisces)
-void paintTarotCard(QPainter& p, int card);     // 142x250, card 0..16 in list order
-void paintSpreadDiagram(QPainter& p, int spread); // 63x84, spread 0..4 (Cross..Single)
-void paintSideCollage(QPainter& p);             // 241x748
-void paintSelectionPointer(QPainter& p);        // 32x32, black and white only
+void paintSunSign(QPainter& p, int sign);            // 200x200, sign 0..11 (Aries..Pisces)
+void paintTarotCard(QPainter& p, int card);          // 142x250, card 0..16 in list order
+void paintSpreadDiagram(QPainter& p, int spread);    // 63x84, spread 0..4 (Cross..Single)
+void paintSideCollage(QPainter& p);                  // 241x748
+void paintSelectionPointer(QPainter& p);             // 32x32, black and white only
 void paintProgramButtonIcon(QPainter& p, int index); // 32x32
-void paintProgramIcon(QPainter& p, int size);   // size x size
+void paintProgramIcon(QPainter& p, int size);        // size x size
 
 } // namespace assets::art

@@ -1,5 +1,6 @@
 #include "assets/Pictures.h"
 
+#include "assets/PaintKit.h"
 #include "assets/Painters.h"
 #include "assets/RuneGlyphs.h"
 
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -24,20 +26,19 @@ using art::StoneStyle;
 
 // The reading's rune order: picture n of a rune-set list is rune n of this list.
 constexpr std::array<QStringView, 25> ReadingRunes = {
-    u"Algiz", u"Ansuz",  u"Berkano", u"Blank",   u"Dagaz",  u"Ehwaz", u"Eihwaz", u"Fehu",    u"Gebo",
-    u"Hagalaz", u"Ingwaz", u"Isa",   u"Jera",    u"Kenaz",  u"Laguz", u"Mannaz", u"Nauthiz", u"Othala",
-    u"Perthro", u"Raidho", u"Sowilo", u"Thurisaz", u"Tiwaz", u"Uruz", u"Wunjo"};
+    u"Algiz",   u"Ansuz",  u"Berkano", u"Blank",    u"Dagaz", u"Ehwaz", u"Eihwaz", u"Fehu",    u"Gebo",
+    u"Hagalaz", u"Ingwaz", u"Isa",     u"Jera",     u"Kenaz", u"Laguz", u"Mannaz", u"Nauthiz", u"Othala",
+    u"Perthro", u"Raidho", u"Sowilo",  u"Thurisaz", u"Tiwaz", u"Uruz",  u"Wunjo"};
 
 // Sample stone of each rune set in the rune-set window: a rune that suits the material.
-constexpr std::array<QStringView, 5> SampleRunes = {u"Fehu", u"Isa", u"Berkano", u"Algiz", u"Othala"};
+constexpr std::array<QStringView, 5> SampleRunes = {u"Fehu", u"Hagalaz", u"Berkano", u"Algiz", u"Othala"};
 
-constexpr std::array<QStringView, 10> NumerologyRunes = {u"Algiz", u"Gebo",    u"Wunjo", u"Othala", u"Uruz",
+constexpr std::array<QStringView, 10> NumerologyRunes = {u"Algiz",   u"Gebo",    u"Wunjo", u"Othala", u"Uruz",
                                                          u"Perthro", u"Berkano", u"Ehwaz", u"Eihwaz", u"Fehu"};
-constexpr std::array<QStringView, 10> NumerologyNumbers = {u"1", u"2", u"3", u"4", u"5",
-                                                           u"6", u"7", u"8", u"9", u"11"};
+constexpr std::array<QStringView, 10> NumerologyNumbers = {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"11"};
 
-constexpr std::array<QStringView, 12> AstrologyRunes = {u"Fehu",   u"Uruz",   u"Ehwaz",  u"Algiz",
-                                                        u"Wunjo",  u"Berkano", u"Tiwaz", u"Eihwaz",
+constexpr std::array<QStringView, 12> AstrologyRunes = {u"Fehu",   u"Uruz",    u"Ehwaz",   u"Algiz",
+                                                        u"Wunjo",  u"Berkano", u"Tiwaz",   u"Eihwaz",
                                                         u"Raidho", u"Nauthiz", u"Hagalaz", u"Gebo"};
 
 struct PlanetStone {
@@ -53,13 +54,13 @@ constexpr std::array<PlanetStone, 6> PlanetStones = {{{u"Ansuz", Planet::Mercury
 
 constexpr std::array<QStringView, 5> RuneSetNames = {u"Gold", u"Ice", u"Jade", u"Spirit", u"Stone"};
 constexpr std::array<QStringView, 5> SpreadNames = {u"Cross", u"Diamond", u"Fork", u"Norn", u"Single"};
-constexpr std::array<QStringView, 12> SignNames = {u"Aries",   u"Taurus",      u"Gemini",    u"Cancer",
-                                                   u"Leo",     u"Virgo",       u"Libra",     u"Scorpio",
+constexpr std::array<QStringView, 12> SignNames = {u"Aries",       u"Taurus",    u"Gemini",   u"Cancer",
+                                                   u"Leo",         u"Virgo",     u"Libra",    u"Scorpio",
                                                    u"Sagittarius", u"Capricorn", u"Aquarius", u"Pisces"};
 constexpr std::array<QStringView, 17> CardNames = {
-    u"Chariot", u"Devil", u"Emperor", u"Empress", u"Hanged Man", u"Hierophant", u"High Priestess", u"Justice",
-    u"Lovers",  u"Magician", u"Moon",  u"Star",    u"Strength",   u"Sun",        u"Tower",          u"Wheel Of Fortune",
-    u"World"};
+    u"Chariot",        u"Devil",   u"Emperor", u"Empress",          u"Hanged Man", u"Hierophant",
+    u"High Priestess", u"Justice", u"Lovers",  u"Magician",         u"Moon",       u"Star",
+    u"Strength",       u"Sun",     u"Tower",   u"Wheel Of Fortune", u"World"};
 
 // Pictures that are not part of a list are cached under list numbers of their own.
 enum SingleKey { KeyPlaceholder = 100, KeyCollage, KeyPointer, KeyButtonIcon };
@@ -80,25 +81,22 @@ qreal deviceRatio() {
     return ratio > 0 ? ratio : 1.0;
 }
 
-template <typename Paint> QPixmap render(QSize size, qreal ratio, Paint&& paint) {
+// Pictures are painted in bands (see kit::paintInBands); a picture made of pre-painted layers,
+// whose painter would repeat all its work in every band, is painted in one pass instead.
+template <typename Paint> QPixmap render(QSize size, qreal ratio, Paint&& paint, bool banded = true) {
     QImage image(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)),
                  QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        paint(p);
-    }
+    kit::paintInBands(image, ratio, paint, banded ? 90 : image.height());
     return QPixmap::fromImage(std::move(image));
 }
 
-template <typename Paint> QPixmap cached(int list, int index, QSize size, Paint&& paint) {
+template <typename Paint> QPixmap cached(int list, int index, QSize size, Paint&& paint, bool banded = true) {
     const qreal ratio = deviceRatio();
     const CacheKey key{list, index, qint64(std::llround(ratio * 1000))};
     auto& pictures = cache();
     auto it = pictures.find(key);
-    if (it == pictures.end()) it = pictures.emplace(key, render(size, ratio, std::forward<Paint>(paint))).first;
+    if (it == pictures.end()) it = pictures.emplace(key, render(size, ratio, std::forward<Paint>(paint), banded)).first;
     return it->second;
 }
 
@@ -124,14 +122,18 @@ void paintListPicture(QPainter& p, PictureList list, int i) {
         p.scale(63.0 / art::StoneWidth, 84.0 / art::StoneHeight);
         art::paintStone(p, StoneStyle(i), std::uint32_t(i * 100 + 60), runeFace(SampleRunes[n]));
         break;
-    case PictureList::SpreadDiagrams: art::paintSpreadDiagram(p, i); break;
+    case PictureList::SpreadDiagrams:
+        art::paintSpreadDiagram(p, i);
+        break;
     case PictureList::NumerologyStones: {
         StoneFace face = runeFace(NumerologyRunes[n]);
         face.number = NumerologyNumbers[n].toString();
         art::paintStone(p, StoneStyle::Amber, std::uint32_t(700 + i), face);
         break;
     }
-    case PictureList::SunSigns: art::paintSunSign(p, i); break;
+    case PictureList::SunSigns:
+        art::paintSunSign(p, i);
+        break;
     case PictureList::AstrologyStones:
         art::paintStone(p, StoneStyle::Lapis, std::uint32_t(800 + i), runeFace(AstrologyRunes[n]));
         break;
@@ -141,7 +143,9 @@ void paintListPicture(QPainter& p, PictureList list, int i) {
         art::paintStone(p, StoneStyle::Lapis, std::uint32_t(900 + i), face);
         break;
     }
-    case PictureList::TarotCards: art::paintTarotCard(p, i); break;
+    case PictureList::TarotCards:
+        art::paintTarotCard(p, i);
+        break;
     }
 }
 
@@ -187,18 +191,30 @@ QSize PictureSize(PictureList list) {
 
 QString ListName(PictureList list) {
     switch (list) {
-    case PictureList::StonesGold: return QStringLiteral("StonesGold");
-    case PictureList::StonesIce: return QStringLiteral("StonesIce");
-    case PictureList::StonesJade: return QStringLiteral("StonesJade");
-    case PictureList::StonesSpirit: return QStringLiteral("StonesSpirit");
-    case PictureList::StonesStone: return QStringLiteral("StonesStone");
-    case PictureList::RuneSetSamples: return QStringLiteral("RuneSetSamples");
-    case PictureList::SpreadDiagrams: return QStringLiteral("SpreadDiagrams");
-    case PictureList::NumerologyStones: return QStringLiteral("NumerologyStones");
-    case PictureList::SunSigns: return QStringLiteral("SunSigns");
-    case PictureList::AstrologyStones: return QStringLiteral("AstrologyStones");
-    case PictureList::AstrologyPlanetStones: return QStringLiteral("AstrologyPlanetStones");
-    case PictureList::TarotCards: return QStringLiteral("TarotCards");
+    case PictureList::StonesGold:
+        return QStringLiteral("StonesGold");
+    case PictureList::StonesIce:
+        return QStringLiteral("StonesIce");
+    case PictureList::StonesJade:
+        return QStringLiteral("StonesJade");
+    case PictureList::StonesSpirit:
+        return QStringLiteral("StonesSpirit");
+    case PictureList::StonesStone:
+        return QStringLiteral("StonesStone");
+    case PictureList::RuneSetSamples:
+        return QStringLiteral("RuneSetSamples");
+    case PictureList::SpreadDiagrams:
+        return QStringLiteral("SpreadDiagrams");
+    case PictureList::NumerologyStones:
+        return QStringLiteral("NumerologyStones");
+    case PictureList::SunSigns:
+        return QStringLiteral("SunSigns");
+    case PictureList::AstrologyStones:
+        return QStringLiteral("AstrologyStones");
+    case PictureList::AstrologyPlanetStones:
+        return QStringLiteral("AstrologyPlanetStones");
+    case PictureList::TarotCards:
+        return QStringLiteral("TarotCards");
     }
     return {};
 }
@@ -217,14 +233,22 @@ QString PictureTitle(PictureList list, int index) {
     case PictureList::StonesIce:
     case PictureList::StonesJade:
     case PictureList::StonesSpirit:
-    case PictureList::StonesStone: return ReadingRunes[n].toString();
-    case PictureList::RuneSetSamples: return RuneSetNames[n].toString();
-    case PictureList::SpreadDiagrams: return SpreadNames[n].toString();
-    case PictureList::NumerologyStones: return NumerologyRunes[n].toString();
-    case PictureList::SunSigns: return SignNames[n].toString();
-    case PictureList::AstrologyStones: return AstrologyRunes[n].toString();
-    case PictureList::AstrologyPlanetStones: return PlanetStones[n].rune.toString();
-    case PictureList::TarotCards: return CardNames[n].toString();
+    case PictureList::StonesStone:
+        return ReadingRunes[n].toString();
+    case PictureList::RuneSetSamples:
+        return RuneSetNames[n].toString();
+    case PictureList::SpreadDiagrams:
+        return SpreadNames[n].toString();
+    case PictureList::NumerologyStones:
+        return NumerologyRunes[n].toString();
+    case PictureList::SunSigns:
+        return SignNames[n].toString();
+    case PictureList::AstrologyStones:
+        return AstrologyRunes[n].toString();
+    case PictureList::AstrologyPlanetStones:
+        return PlanetStones[n].rune.toString();
+    case PictureList::TarotCards:
+        return CardNames[n].toString();
     }
     return {};
 }
@@ -249,7 +273,10 @@ QPixmap NumerologyPlaceholder() {
     });
 }
 
-QPixmap SideCollage() { return cached(KeyCollage, 0, {241, 748}, [](QPainter& p) { art::paintSideCollage(p); }); }
+QPixmap SideCollage() {
+    return cached(
+        KeyCollage, 0, {241, 748}, [](QPainter& p) { art::paintSideCollage(p); }, false);
+}
 
 QPixmap SelectionPointerPicture() {
     return cached(KeyPointer, 0, {32, 32}, [](QPainter& p) { art::paintSelectionPointer(p); });

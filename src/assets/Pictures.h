@@ -13,18 +13,18 @@ class QIcon;
 namespace assets {
 
 enum class PictureList {
-    StonesGold,        // imlStones(0): 25 rune stones, 113x151, rune order Algiz..Wunjo
-    StonesIce,         // imlStones(1)
-    StonesJade,        // imlStones(2)
-    StonesSpirit,      // imlStones(3)
-    StonesStone,       // imlStones(4)
-    RuneSetSamples,    // 5 sample stones, 63x84, index = rune set + 1 (Gold..Stone)
-    SpreadDiagrams,    // 5 spread layouts, 63x84, index = spread + 1 (Cross..Single)
-    NumerologyStones,  // IMG: 10 stones, 113x151, Algiz Gebo Wunjo Othala Uruz Perthro Berkano Ehwaz Eihwaz Fehu
-    SunSigns,          // IMGSunsignList: 12 signs, 200x200, Aries..Pisces
-    AstrologyStones,   // IMGStoneList: 12 stones, 113x151
+    StonesGold,            // imlStones(0): 25 rune stones, 113x151, rune order Algiz..Wunjo
+    StonesIce,             // imlStones(1)
+    StonesJade,            // imlStones(2)
+    StonesSpirit,          // imlStones(3)
+    StonesStone,           // imlStones(4)
+    RuneSetSamples,        // 5 sample stones, 63x84, index = rune set + 1 (Gold..Stone)
+    SpreadDiagrams,        // 5 spread layouts, 63x84, index = spread + 1 (Cross..Single)
+    NumerologyStones,      // IMG: 10 stones, 113x151, Algiz Gebo Wunjo Othala Uruz Perthro Berkano Ehwaz Eihwaz Fehu
+    SunSigns,              // IMGSunsignList: 12 signs, 200x200, Aries..Pisces
+    AstrologyStones,       // IMGStoneList: 12 stones, 113x151
     AstrologyPlanetStones, // IMGStoneListWithPlanet: 6 stones, 113x151
-    TarotCards,        // IMGTarotCard: 17 cards, 142x250, alphabetical
+    TarotCards,            // IMGTarotCard: 17 cards, 142x250, alphabetical
 };
 
 inline constexpr int PictureListCount = 12;
@@ -45,10 +45,10 @@ QPixmap RuneStonePicture(int set, int rune);
 // The same picture mirrored top to bottom, as a reversed rune is shown.
 QPixmap MirroredTopToBottom(const QPixmap& picture);
 
-QPixmap NumerologyPlaceholder(); // 113x151, shown before the first numerology result
-QPixmap SideCollage();           // 241x748, the side panel of the reading
-QPixmap SelectionPointerPicture(); // 32x32, two colours
-QCursor SelectionPointer();        // the pointer made from that picture
+QPixmap NumerologyPlaceholder();      // 113x151, shown before the first numerology result
+QPixmap SideCollage();                // 241x748, the side panel of the reading
+QPixmap SelectionPointerPicture();    // 32x32, two colours
+QCursor SelectionPointer();           // the pointer made from that picture
 QPixmap ProgramButtonIcon(int index); // 32x32, index 0..3 = Runes Reading, Numerology, Tarot, Astrology
 QIcon ProgramIcon();                  // the suite's icon, at several sizes
 

@@ -5,8 +5,12 @@
 namespace assets {
 namespace {
 
-constexpr GlyphStroke line(GlyphPoint a, GlyphPoint b) { return {2, false, {a, b}}; }
-constexpr GlyphStroke open3(GlyphPoint a, GlyphPoint b, GlyphPoint c) { return {3, false, {a, b, c}}; }
+constexpr GlyphStroke line(GlyphPoint a, GlyphPoint b) {
+    return {2, false, {a, b}};
+}
+constexpr GlyphStroke open3(GlyphPoint a, GlyphPoint b, GlyphPoint c) {
+    return {3, false, {a, b, c}};
+}
 constexpr GlyphStroke open4(GlyphPoint a, GlyphPoint b, GlyphPoint c, GlyphPoint d) {
     return {4, false, {a, b, c, d}};
 }
@@ -20,8 +24,12 @@ constexpr GlyphStroke closed5(GlyphPoint a, GlyphPoint b, GlyphPoint c, GlyphPoi
     return {5, true, {a, b, c, d, e}};
 }
 
-constexpr RuneGlyph glyph(QStringView name, GlyphStroke a) { return {name, 1, {a}}; }
-constexpr RuneGlyph glyph(QStringView name, GlyphStroke a, GlyphStroke b) { return {name, 2, {a, b}}; }
+constexpr RuneGlyph glyph(QStringView name, GlyphStroke a) {
+    return {name, 1, {a}};
+}
+constexpr RuneGlyph glyph(QStringView name, GlyphStroke a, GlyphStroke b) {
+    return {name, 2, {a, b}};
+}
 constexpr RuneGlyph glyph(QStringView name, GlyphStroke a, GlyphStroke b, GlyphStroke c) {
     return {name, 3, {a, b, c}};
 }
@@ -83,9 +91,8 @@ const std::array<RuneGlyph, RuneGlyphCount> RuneGlyphs = {{
 }};
 
 int RuneGlyphIndex(QStringView name) {
-    const auto it = std::find_if(RuneGlyphs.begin(), RuneGlyphs.end(), [name](const RuneGlyph& g) {
-        return g.name.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    const auto it = std::find_if(RuneGlyphs.begin(), RuneGlyphs.end(),
+                                 [name](const RuneGlyph& g) { return g.name.compare(name, Qt::CaseInsensitive) == 0; });
     return it == RuneGlyphs.end() ? -1 : int(it - RuneGlyphs.begin());
 }
 
@@ -108,7 +115,8 @@ QPainterPath RuneGlyphPath(int glyph, const QRectF& box, double aspect) {
     for (int s = 0; s < g.strokeCount; ++s) {
         const GlyphStroke& stroke = g.strokes[std::size_t(s)];
         path.moveTo(map(stroke.points[0]));
-        for (int p = 1; p < stroke.count; ++p) path.lineTo(map(stroke.points[std::size_t(p)]));
+        for (int p = 1; p < stroke.count; ++p)
+            path.lineTo(map(stroke.points[std::size_t(p)]));
         if (stroke.closed) path.closeSubpath();
     }
     return path;

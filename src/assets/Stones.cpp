@@ -94,46 +94,84 @@ void veins(QPainter& p, Rng& rng, const QRectF& body, int count, const QColor& c
         }
         QColor c = colour;
         c.setAlpha(int(colour.alpha() * rng.range(0.5, 1.0)));
-        p.setPen(QPen(c, rng.range(minW, maxW), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(flatPen(c, rng.range(minW, maxW)));
         p.drawPath(smoothOpen(pts));
     }
     p.restore();
 }
 
-void specular(QPainter& p, QPointF at, double rx, double ry, int alpha) {
-    QRadialGradient g(at, std::max(rx, ry));
-    g.setColorAt(0, QColor(255, 255, 255, alpha));
-    g.setColorAt(0.45, QColor(255, 255, 255, alpha / 3));
-    g.setColorAt(1, QColor(255, 255, 255, 0));
+// Decoration that must land on the stone only. The stone is painted first on a clear picture,
+// so drawing "atop" keeps every stroke inside its outline without a clip path (a clipped fill is
+// far slower in the raster engine than an unclipped one).
+template <typename Draw> void onStone(QPainter& p, Draw&& draw) {
     p.save();
-    p.translate(at);
-    p.scale(1, ry / rx);
-    p.translate(-at);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(at, rx, rx);
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    draw();
     p.restore();
 }
 
-// Darkens the lower part of the stone: the side turned away from the light.
+// Shadows and halos go in last, underneath everything already painted.
+template <typename Draw> void behindStone(QPainter& p, Draw&& draw) {
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    draw();
+    p.restore();
+}
+
+// Fills the stone's outline with a radial gradient: a plain fill of the shape, then the gradient
+// laid over it as a rectangle, which the raster engine fills much faster than a curved shape.
+void radialBody(QPainter& p, const QPainterPath& outline, const QRadialGradient& gradient) {
+    p.fillPath(outline, gradient.stops().isEmpty() ? QColor(Qt::gray) : gradient.stops().constLast().second);
+    onStone(p, [&] { fillArea(p, outline.boundingRect().adjusted(-2, -2, 2, 2), gradient); });
+}
+
+// A soft highlight on the polished surface (call inside onStone).
+void specular(QPainter& p, QPointF at, double rx, double ry, int alpha) {
+    QRadialGradient g(at, rx);
+    g.setColorAt(0, QColor(255, 255, 255, alpha));
+    g.setColorAt(0.45, QColor(255, 255, 255, alpha / 3));
+    g.setColorAt(1, QColor(255, 255, 255, 0));
+    QBrush brush(g);
+    brush.setTransform(QTransform::fromTranslate(at.x(), at.y()).scale(1, ry / rx).translate(-at.x(), -at.y()));
+    fillArea(p, QRectF(at.x() - rx, at.y() - ry, 2 * rx, 2 * ry), brush);
+}
+
+// Darkens the lower part of the stone: the side turned away from the light (call inside onStone).
 void underShade(QPainter& p, const QRectF& body, int alpha) {
     QLinearGradient g(0, body.center().y(), 0, body.bottom());
     g.setColorAt(0, QColor(0, 0, 0, 0));
     g.setColorAt(1, QColor(0, 0, 0, alpha));
-    p.fillRect(body.adjusted(-2, 0, 2, 2), g);
+    fillArea(p, body.adjusted(-3, 0, 3, 3), g);
+}
+
+void dropShadow(QPainter& p, const QPainterPath& outline, int alpha) {
+    behindStone(p, [&] { softShadow(p, outline, {1, 4}, 7, alpha); });
 }
 
 void planetMark(QPainter& p, Planet planet, QPointF centre, const QColor& disc, const QColor& ink) {
     if (planet == Planet::None) return;
     QString symbol;
     switch (planet) {
-    case Planet::Sun: symbol = QString(QChar(0x2609)); break;
-    case Planet::Moon: symbol = QString(QChar(0x263D)); break;
-    case Planet::MercuryVenus: symbol = QString(QChar(0x263F)) + QChar(0x2640); break;
-    case Planet::Mars: symbol = QString(QChar(0x2642)); break;
-    case Planet::Jupiter: symbol = QString(QChar(0x2643)); break;
-    case Planet::Saturn: symbol = QString(QChar(0x2644)); break;
-    case Planet::None: break;
+    case Planet::Sun:
+        symbol = QString(QChar(0x2609));
+        break;
+    case Planet::Moon:
+        symbol = QString(QChar(0x263D));
+        break;
+    case Planet::MercuryVenus:
+        symbol = QString(QChar(0x263F)) + QChar(0x2640);
+        break;
+    case Planet::Mars:
+        symbol = QString(QChar(0x2642));
+        break;
+    case Planet::Jupiter:
+        symbol = QString(QChar(0x2643));
+        break;
+    case Planet::Saturn:
+        symbol = QString(QChar(0x2644));
+        break;
+    case Planet::None:
+        break;
     }
     const double rx = symbol.size() > 1 ? 19 : 12, ry = 12;
     QRectF badge(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
@@ -147,15 +185,14 @@ void planetMark(QPainter& p, Planet planet, QPointF centre, const QColor& disc, 
     p.drawRoundedRect(badge, ry, ry);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPath(textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), 17, QFont::Bold),
-                              badge.adjusted(4, 4, -4, -4)));
+    p.drawPath(
+        textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), 17, QFont::Bold), badge.adjusted(4, 4, -4, -4)));
     p.restore();
 }
 
 void paintGold(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     const QRectF box = bodyFor(seed);
     const QPainterPath outline = pebble(box, seed, 10, 0.045, 0.55);
-    softShadow(p, outline, {1, 4}, 7, 120);
 
     QLinearGradient rim(0, box.top(), 0, box.bottom());
     rim.setColorAt(0, QColor(0xff, 0xf4, 0xb8));
@@ -163,43 +200,37 @@ void paintGold(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     rim.setColorAt(1, QColor(0x5c, 0x38, 0x06));
     p.fillPath(outline, rim);
 
+    // The face: a polished plate inside a bevelled rim, with the banded reflections of metal.
     const QPointF c = box.center();
-    const QPainterPath face1 = scaledAbout(outline, c, 1 - 10 / box.width(), 1 - 10 / box.height());
-    QLinearGradient metal(box.topLeft(), QPointF(box.left() + 30, box.bottom()));
+    const QPainterPath plate = scaledAbout(outline, c, 1 - 10 / box.width(), 1 - 10 / box.height());
+    QLinearGradient metal(0, box.top(), 0, box.bottom());
     metal.setColorAt(0, QColor(0xf6, 0xd7, 0x6e));
     metal.setColorAt(0.16, QColor(0xff, 0xf3, 0xc4));
     metal.setColorAt(0.34, QColor(0xe6, 0xb3, 0x3c));
     metal.setColorAt(0.58, QColor(0xb0, 0x7c, 0x1e));
     metal.setColorAt(0.78, QColor(0xd8, 0xa6, 0x3e));
     metal.setColorAt(1, QColor(0x7c, 0x4f, 0x0e));
-    p.fillPath(face1, metal);
-    // The step from the bevel down to the face: dark at the top, caught by light at the foot.
-    p.save();
-    p.setClipPath(face1);
+    p.fillPath(plate, metal);
+    // The step from the bevel down to the plate: dark at the top, caught by light at the foot.
     QLinearGradient step(0, box.top(), 0, box.bottom());
     step.setColorAt(0, QColor(0x6a, 0x42, 0x08, 200));
     step.setColorAt(0.5, QColor(0x6a, 0x42, 0x08, 40));
     step.setColorAt(1, QColor(0xff, 0xee, 0xb0, 200));
-    p.strokePath(face1, QPen(QBrush(step), 2.2));
-    p.restore();
+    p.strokePath(scaledAbout(plate, c, 1 - 1.1 / box.width(), 1 - 1.1 / box.height()), QPen(QBrush(step), 1.1));
 
     const FaceLayout l = layoutFor(face, box);
-    cutFace(p, face, l,
-            {QColor(0xff, 0xf6, 0xcc, 220), QColor(0x4a, 0x2c, 0x04), QColor(0x9c, 0x6a, 0x16)});
+    cutFace(p, face, l, {QColor(0xff, 0xf6, 0xcc, 220), QColor(0x4a, 0x2c, 0x04), QColor(0x9c, 0x6a, 0x16)});
     planetMark(p, face.planet, l.markCentre, QColor(0x40, 0x2a, 0x08), QColor(0xf6, 0xd7, 0x6e));
 
-    p.save();
-    p.setClipPath(outline);
-    specular(p, {box.left() + 30, box.top() + 16}, 26, 12, 190);
-    p.restore();
+    onStone(p, [&] { specular(p, {box.left() + 30, box.top() + 16}, 26, 12, 190); });
     p.strokePath(outline, QPen(QColor(0x4e, 0x30, 0x05), 1.0));
+    dropShadow(p, outline, 120);
 }
 
 void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     const QRectF box = bodyFor(seed);
     Rng rng(seed * 31 + 5);
     const QPainterPath outline = pebble(box, seed, 9, 0.11, 0.45, false);
-    softShadow(p, outline, {1, 4}, 7, 70);
 
     QLinearGradient body(0, box.top(), 0, box.bottom());
     body.setColorAt(0, QColor(0xf2, 0xfc, 0xff, 240));
@@ -207,24 +238,28 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     body.setColorAt(1, QColor(0x3e, 0x86, 0xb8, 240));
     p.fillPath(outline, body);
 
-    p.save();
-    p.setClipPath(outline);
-    // Facets: triangles from the rim to a point inside, alternately catching and losing light.
-    const QPointF inner(box.center().x() + rng.range(-15, 15), box.center().y() + rng.range(-25, 10));
-    const QPolygonF rimPoints = outline.toFillPolygon();
-    const int n = int(rimPoints.size()) - 1;
-    for (int i = 0; i < n; ++i) {
-        QPolygonF tri;
-        tri << inner << rimPoints[i] << rimPoints[(i + 1) % n];
-        const double up = (rimPoints[i].y() + rimPoints[(i + 1) % n].y()) / 2 < inner.y() ? 1.0 : 0.0;
-        const QColor c = up > 0 ? QColor(255, 255, 255, int(rng.range(20, 70))) : QColor(20, 80, 140, int(rng.range(10, 45)));
-        p.setPen(QPen(QColor(255, 255, 255, 40), 0.6));
-        p.setBrush(c);
-        p.drawPolygon(tri);
-    }
-    veins(p, rng, box, 4, QColor(255, 255, 255, 150), 0.5, 1.1);
-    underShade(p, box, 40);
-    p.restore();
+    onStone(p, [&] {
+        // Facets: triangles from the rim to a point inside, alternately catching and losing light.
+        const QPointF inner(box.center().x() + rng.range(-15, 15), box.center().y() + rng.range(-25, 10));
+        const QPolygonF rimPoints = outline.toFillPolygon();
+        const int n = int(rimPoints.size()) - 1;
+        QPainterPath edges;
+        for (int i = 0; i < n; ++i) {
+            QPolygonF tri;
+            tri << inner << rimPoints[i] << rimPoints[(i + 1) % n];
+            const bool up = (rimPoints[i].y() + rimPoints[(i + 1) % n].y()) / 2 < inner.y();
+            const QColor c =
+                up ? QColor(255, 255, 255, int(rng.range(20, 70))) : QColor(20, 80, 140, int(rng.range(10, 45)));
+            QPainterPath facet;
+            facet.addPolygon(tri);
+            p.fillPath(facet, flat(c));
+            edges.moveTo(inner);
+            edges.lineTo(rimPoints[i]);
+        }
+        p.strokePath(edges, flatPen(QColor(255, 255, 255, 40), 0.6));
+        veins(p, rng, box, 4, QColor(255, 255, 255, 150), 0.5, 1.1);
+        underShade(p, box, 40);
+    });
 
     const FaceLayout l = layoutFor(face, box);
     QPainterPath centre = glyphCentre(face, l);
@@ -233,54 +268,50 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     planetMark(p, face.planet, l.markCentre, QColor(0xd8, 0xf4, 0xff), QColor(0x0e, 0x3c, 0x6a));
 
     // A bright sliver along the upper left edge, where the light enters the ice.
-    p.save();
-    p.setClipPath(outline);
-    QLinearGradient edge(box.topLeft(), box.center());
-    edge.setColorAt(0, QColor(255, 255, 255, 230));
-    edge.setColorAt(0.5, QColor(255, 255, 255, 0));
-    p.strokePath(outline, QPen(QBrush(edge), 7));
-    p.restore();
-    p.strokePath(outline, QPen(QColor(0x2a, 0x6c, 0x9c, 200), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    onStone(p, [&] {
+        QLinearGradient edge(0, box.top(), 0, box.center().y());
+        edge.setColorAt(0, QColor(255, 255, 255, 230));
+        edge.setColorAt(0.5, QColor(255, 255, 255, 0));
+        p.strokePath(outline, QPen(QBrush(edge), 7));
+    });
+    p.strokePath(outline, QPen(QColor(0x2a, 0x6c, 0x9c), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    dropShadow(p, outline, 70);
 }
 
 void paintJade(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     const QRectF box = bodyFor(seed);
     Rng rng(seed * 17 + 3);
     const QPainterPath outline = pebble(box, seed, 9, 0.07, 0.3);
-    softShadow(p, outline, {1, 4}, 7, 120);
 
-    QRadialGradient body(QPointF(box.left() + 42, box.top() + 40), 110,
-                         QPointF(box.left() + 36, box.top() + 28));
+    QRadialGradient body(QPointF(box.left() + 42, box.top() + 40), 110, QPointF(box.left() + 36, box.top() + 28));
     body.setColorAt(0, QColor(0xb4, 0xec, 0xbe));
     body.setColorAt(0.3, QColor(0x5c, 0xb8, 0x80));
     body.setColorAt(0.7, QColor(0x1f, 0x74, 0x4a));
     body.setColorAt(1, QColor(0x0a, 0x3a, 0x22));
-    p.fillPath(outline, body);
+    radialBody(p, outline, body);
 
-    p.save();
-    p.setClipPath(outline);
-    veins(p, rng, box, 2, QColor(0xd8, 0xff, 0xe0, 60), 2, 5);
-    veins(p, rng, box, 2, QColor(0x04, 0x30, 0x18, 60), 1, 2.5);
-    // Cloudy patches inside the stone.
-    for (int i = 0; i < 5; ++i) {
-        const QPointF at(box.left() + rng.range(10, 90), box.top() + rng.range(15, 125));
-        QRadialGradient cloud(at, rng.range(10, 22));
-        cloud.setColorAt(0, QColor(0xe0, 0xff, 0xe6, 60));
-        cloud.setColorAt(1, QColor(0xe0, 0xff, 0xe6, 0));
-        p.fillRect(box, cloud);
-    }
-    underShade(p, box, 70);
-    p.restore();
+    onStone(p, [&] {
+        veins(p, rng, box, 2, QColor(0xd8, 0xff, 0xe0, 60), 2, 5);
+        veins(p, rng, box, 2, QColor(0x04, 0x30, 0x18, 60), 1, 2.5);
+        // Cloudy patches inside the stone.
+        for (int i = 0; i < 5; ++i) {
+            const QPointF at(box.left() + rng.range(10, 90), box.top() + rng.range(15, 125));
+            const double r = rng.range(10, 22);
+            QRadialGradient cloud(at, r);
+            cloud.setColorAt(0, QColor(0xe0, 0xff, 0xe6, 60));
+            cloud.setColorAt(1, QColor(0xe0, 0xff, 0xe6, 0));
+            fillArea(p, QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), cloud);
+        }
+        underShade(p, box, 70);
+    });
 
     const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xd6, 0xff, 0xe0, 120), QColor(0x0a, 0x33, 0x1c), QColor(0xf0, 0xea, 0xc8)});
     planetMark(p, face.planet, l.markCentre, QColor(0xee, 0xe6, 0xc0), QColor(0x0a, 0x3a, 0x22));
 
-    p.save();
-    p.setClipPath(outline);
-    specular(p, {box.left() + 34, box.top() + 20}, 24, 11, 220);
-    p.restore();
+    onStone(p, [&] { specular(p, {box.left() + 34, box.top() + 20}, 24, 11, 220); });
     p.strokePath(outline, QPen(QColor(0x06, 0x2c, 0x18), 1.0));
+    dropShadow(p, outline, 120);
 }
 
 void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
@@ -288,34 +319,34 @@ void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     Rng rng(seed * 13 + 11);
     const QRectF box = outer.adjusted(4, 4, -4, -3);
     const QPainterPath outline = pebble(box, seed, 8, 0.06, 0.2);
-    glow(p, outline, QColor(0xb0, 0x78, 0xff, 170), 8, 6);
 
     QRadialGradient body(QPointF(box.center().x(), box.top() + 45), 100);
     body.setColorAt(0, QColor(0x7a, 0x58, 0xc8));
     body.setColorAt(0.45, QColor(0x33, 0x1e, 0x6a));
     body.setColorAt(1, QColor(0x0c, 0x05, 0x24));
-    p.fillPath(outline, body);
+    radialBody(p, outline, body);
 
-    p.save();
-    p.setClipPath(outline);
-    // Drifting light inside the stone.
-    const QColor mist[] = {QColor(0xe0, 0x60, 0xff, 70), QColor(0x40, 0xd0, 0xff, 60), QColor(0xff, 0x80, 0xc0, 50)};
-    for (int i = 0; i < 4; ++i) {
-        const QPointF at(box.left() + rng.range(10, 90), box.top() + rng.range(20, 120));
-        QRadialGradient cloud(at, rng.range(18, 32));
-        cloud.setColorAt(0, mist[i % 3]);
-        cloud.setColorAt(1, withAlpha(mist[i % 3], 0));
-        p.fillRect(box, cloud);
-    }
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 34; ++i) {
-        const QPointF at(box.left() + rng.range(0, box.width()), box.top() + rng.range(0, box.height()));
-        p.setBrush(QColor(255, 255, 255, int(rng.range(60, 230))));
-        const double r = rng.range(0.35, 1.0);
-        p.drawEllipse(at, r, r);
-    }
-    underShade(p, box, 90);
-    p.restore();
+    onStone(p, [&] {
+        // Drifting light inside the stone.
+        const QColor mist[] = {QColor(0xe0, 0x60, 0xff, 70), QColor(0x40, 0xd0, 0xff, 60),
+                               QColor(0xff, 0x80, 0xc0, 50)};
+        for (int i = 0; i < 4; ++i) {
+            const QPointF at(box.left() + rng.range(10, 90), box.top() + rng.range(20, 120));
+            const double r = rng.range(18, 32);
+            QRadialGradient cloud(at, r);
+            cloud.setColorAt(0, mist[i % 3]);
+            cloud.setColorAt(1, withAlpha(mist[i % 3], 0));
+            fillArea(p, QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), cloud);
+        }
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 34; ++i) {
+            const QPointF at(box.left() + rng.range(0, box.width()), box.top() + rng.range(0, box.height()));
+            p.setBrush(flat(QColor(255, 255, 255, int(rng.range(60, 230)))));
+            const double r = rng.range(0.35, 1.0);
+            p.drawEllipse(at, r, r);
+        }
+        underShade(p, box, 90);
+    });
 
     const FaceLayout l = layoutFor(face, outer);
     const QPainterPath centre = glyphCentre(face, l);
@@ -332,91 +363,82 @@ void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     if (!face.number.isEmpty()) p.fillPath(numberArea(face, l), QColor(0xe8, 0xf8, 0xff));
     planetMark(p, face.planet, l.markCentre, QColor(0x9a, 0x7a, 0xe8), Qt::white);
 
-    p.save();
-    p.setClipPath(outline);
-    specular(p, {box.left() + 32, box.top() + 16}, 20, 9, 120);
-    p.restore();
-    p.strokePath(outline, QPen(QColor(0xd8, 0xc0, 0xff, 200), 1.2));
+    onStone(p, [&] { specular(p, {box.left() + 32, box.top() + 16}, 20, 9, 120); });
+    p.strokePath(outline, QPen(QColor(0xd8, 0xc0, 0xff), 1.2));
+    behindStone(p, [&] { glow(p, outline, QColor(0xb0, 0x78, 0xff, 170), 8, 6); });
 }
 
 void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     const QRectF box = bodyFor(seed);
     Rng rng(seed * 7 + 1);
     const QPainterPath outline = pebble(box, seed, 11, 0.14, 0.35);
-    softShadow(p, outline, {1, 4}, 7, 130);
 
     QRadialGradient body(QPointF(box.left() + 40, box.top() + 36), 120);
     body.setColorAt(0, QColor(0xd6, 0xd2, 0xc8));
     body.setColorAt(0.5, QColor(0xa3, 0x9e, 0x93));
     body.setColorAt(1, QColor(0x5c, 0x58, 0x50));
-    p.fillPath(outline, body);
+    radialBody(p, outline, body);
 
-    p.save();
-    p.setClipPath(outline);
-    // Mottling: broad lighter and darker patches, then the fine grain of the rock.
-    for (int i = 0; i < 6; ++i) {
-        const QPointF at(box.left() + rng.range(0, 100), box.top() + rng.range(0, 140));
-        QRadialGradient patch(at, rng.range(14, 30));
-        const QColor tone = i % 2 ? QColor(0xf0, 0xec, 0xe0, 60) : QColor(0x40, 0x3c, 0x34, 45);
-        patch.setColorAt(0, tone);
-        patch.setColorAt(1, withAlpha(tone, 0));
-        p.fillRect(box, patch);
-    }
-    QBrush grain(grainTile());
-    grain.setTransform(QTransform::fromTranslate(rng.range(0, 90), rng.range(0, 90)));
-    p.setOpacity(0.5);
-    p.fillPath(outline, grain);
-    p.setOpacity(1);
-    veins(p, rng, box, 2, QColor(0xee, 0xea, 0xe0, 90), 0.8, 1.6);
-    // Lichen: pale crusts with a darker fringe, mostly near the rim.
-    for (int i = 0; i < 4; ++i) {
-        const bool left = rng.unit() < 0.5;
-        const QPointF at(left ? box.left() + rng.range(4, 22) : box.right() - rng.range(4, 22),
-                         box.top() + rng.range(10, 130));
-        const double r = rng.range(4, 9);
-        const QPainterPath blot = pebble(QRectF(at.x() - r, at.y() - r * 0.8, 2 * r, 1.6 * r), rng.next(), 7, 0.35, 0);
-        p.fillPath(blot, QColor(0xc8, 0xc2, 0x86, 150));
-        p.strokePath(blot, QPen(QColor(0x8a, 0x86, 0x50, 140), 0.8));
-    }
-    underShade(p, box, 80);
-    p.restore();
+    onStone(p, [&] {
+        // Mottling: broad lighter and darker patches, then the fine grain of the rock.
+        for (int i = 0; i < 6; ++i) {
+            const QPointF at(box.left() + rng.range(0, 100), box.top() + rng.range(0, 140));
+            const double r = rng.range(14, 30);
+            QRadialGradient patch(at, r);
+            const QColor tone = i % 2 ? QColor(0xf0, 0xec, 0xe0, 60) : QColor(0x40, 0x3c, 0x34, 45);
+            patch.setColorAt(0, tone);
+            patch.setColorAt(1, withAlpha(tone, 0));
+            fillArea(p, QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), patch);
+        }
+        QBrush grain(grainTile());
+        grain.setTransform(QTransform::fromTranslate(rng.range(0, 90), rng.range(0, 90)));
+        fillArea(p, box.adjusted(-3, -3, 3, 3), grain);
+        veins(p, rng, box, 2, QColor(0xee, 0xea, 0xe0, 90), 0.8, 1.6);
+        // Lichen: pale crusts with a darker fringe, mostly near the rim.
+        for (int i = 0; i < 4; ++i) {
+            const bool left = rng.unit() < 0.5;
+            const QPointF at(left ? box.left() + rng.range(4, 22) : box.right() - rng.range(4, 22),
+                             box.top() + rng.range(10, 130));
+            const double r = rng.range(4, 9);
+            const QPainterPath blot =
+                pebble(QRectF(at.x() - r, at.y() - r * 0.8, 2 * r, 1.6 * r), rng.next(), 7, 0.35, 0);
+            p.fillPath(blot, flat(QColor(0xc8, 0xc2, 0x86, 150)));
+            p.strokePath(blot, flatPen(QColor(0x8a, 0x86, 0x50, 140), 0.8));
+        }
+        underShade(p, box, 80);
+    });
 
     const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xf2, 0xee, 0xe4, 150), QColor(0x3a, 0x16, 0x0c), QColor(0xb0, 0x32, 0x1c)});
     planetMark(p, face.planet, l.markCentre, QColor(0xb0, 0x32, 0x1c), QColor(0xf2, 0xee, 0xe4));
 
-    p.save();
-    p.setClipPath(outline);
-    specular(p, {box.left() + 34, box.top() + 20}, 26, 14, 70);
-    p.restore();
+    onStone(p, [&] { specular(p, {box.left() + 34, box.top() + 20}, 26, 14, 70); });
     p.strokePath(outline, QPen(QColor(0x3e, 0x3a, 0x34), 1.0));
+    dropShadow(p, outline, 130);
 }
 
 void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     const QRectF box = bodyFor(seed);
     Rng rng(seed * 19 + 23);
     const QPainterPath outline = pebble(box, seed, 10, 0.04, 0.7);
-    softShadow(p, outline, {1, 4}, 7, 130);
 
     QRadialGradient body(QPointF(box.left() + 40, box.top() + 36), 120);
     body.setColorAt(0, QColor(0x5a, 0x84, 0xea));
     body.setColorAt(0.45, QColor(0x20, 0x40, 0xa6));
     body.setColorAt(1, QColor(0x08, 0x16, 0x4c));
-    p.fillPath(outline, body);
+    radialBody(p, outline, body);
 
-    p.save();
-    p.setClipPath(outline);
-    veins(p, rng, box, 3, QColor(0xe8, 0xf0, 0xff, 45), 2, 6);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 45; ++i) {
-        const QPointF at(box.left() + rng.range(0, box.width()),
-                         box.top() + rng.range(0, box.height()));
-        p.setBrush(QColor(0xff, 0xd8, 0x70, int(rng.range(90, 220))));
-        const double r = rng.range(0.4, 1.3);
-        p.drawEllipse(at, r, r * rng.range(0.6, 1.0));
-    }
-    underShade(p, box, 70);
-    p.restore();
+    onStone(p, [&] {
+        veins(p, rng, box, 3, QColor(0xe8, 0xf0, 0xff, 45), 2, 6);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 45; ++i) {
+            const QPointF at(box.left() + rng.range(0, box.width()), box.top() + rng.range(0, box.height()));
+            p.setBrush(flat(QColor(0xff, 0xd8, 0x70, int(rng.range(90, 220)))));
+            const double r = rng.range(0.4, 1.3);
+            p.drawEllipse(at, r, r * rng.range(0.6, 1.0));
+        }
+        underShade(p, box, 70);
+    });
 
     // A gilt border inside the rim marks these as the stones of the stars.
     const QPointF c = box.center();
@@ -430,8 +452,8 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     const FaceLayout l = layoutFor(face, box);
     const QPainterPath centre = glyphCentre(face, l);
     if (!centre.isEmpty()) {
-        const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::SquareCap, Qt::MiterJoin);
-        p.fillPath(inlay.translated(0.6, 1.6), QColor(0, 0, 0x20, 140));
+        const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::SquareCap, Qt::MiterJoin).simplified();
+        p.fillPath(inlay.translated(0.6, 1.6), flat(QColor(0, 0, 0x20, 140)));
         QLinearGradient gold(0, l.glyphBox.top(), 0, l.glyphBox.bottom());
         gold.setColorAt(0, QColor(0xff, 0xf2, 0xb0));
         gold.setColorAt(0.45, QColor(0xe8, 0xb8, 0x40));
@@ -443,53 +465,48 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     if (!face.number.isEmpty()) p.fillPath(numberArea(face, l), gilt);
     planetMark(p, face.planet, l.markCentre, QColor(0xe0, 0xb0, 0x40), QColor(0x10, 0x22, 0x66));
 
-    p.save();
-    p.setClipPath(outline);
-    specular(p, {box.left() + 32, box.top() + 18}, 24, 10, 150);
-    p.restore();
+    onStone(p, [&] { specular(p, {box.left() + 32, box.top() + 18}, 24, 10, 150); });
     p.strokePath(outline, QPen(QColor(0x05, 0x0e, 0x34), 1.0));
+    dropShadow(p, outline, 130);
 }
 
 void paintAmber(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     const QRectF box = bodyFor(seed);
     Rng rng(seed * 29 + 17);
     const QPainterPath outline = pebble(box, seed, 9, 0.08, 0.2);
-    softShadow(p, outline, {1, 4}, 7, 110);
 
     QRadialGradient body(QPointF(box.left() + 46, box.top() + 44), 115);
     body.setColorAt(0, QColor(0xff, 0xd0, 0x6a));
     body.setColorAt(0.4, QColor(0xee, 0x8e, 0x22));
     body.setColorAt(0.8, QColor(0xa8, 0x42, 0x08));
     body.setColorAt(1, QColor(0x5e, 0x1e, 0x02));
-    p.fillPath(outline, body);
+    radialBody(p, outline, body);
 
-    p.save();
-    p.setClipPath(outline);
-    // Light passing through the resin gathers at the side away from the lamp.
-    QRadialGradient through(QPointF(box.center().x() + 18, box.bottom() - 30), 40);
-    through.setColorAt(0, QColor(0xff, 0xd8, 0x60, 120));
-    through.setColorAt(1, QColor(0xff, 0xd8, 0x60, 0));
-    p.fillRect(box, through);
-    veins(p, rng, box, 3, QColor(0x70, 0x28, 0x00, 60), 1.5, 4);
-    // Tiny bubbles caught in the resin.
-    for (int i = 0; i < 7; ++i) {
-        const QPointF at(box.left() + rng.range(12, 88), box.top() + rng.range(14, 126));
-        const double r = rng.range(0.8, 2.2);
-        p.setPen(QPen(QColor(0xff, 0xf0, 0xc0, 170), 0.6));
-        p.setBrush(QColor(0xff, 0xe8, 0xa0, 60));
-        p.drawEllipse(at, r, r);
-    }
-    p.restore();
+    onStone(p, [&] {
+        // Light passing through the resin gathers at the side away from the lamp.
+        const QPointF glowAt(box.center().x() + 18, box.bottom() - 30);
+        QRadialGradient through(glowAt, 40);
+        through.setColorAt(0, QColor(0xff, 0xd8, 0x60, 120));
+        through.setColorAt(1, QColor(0xff, 0xd8, 0x60, 0));
+        fillArea(p, QRectF(glowAt.x() - 40, glowAt.y() - 40, 80, 80), through);
+        veins(p, rng, box, 3, QColor(0x70, 0x28, 0x00, 60), 1.5, 4);
+        // Tiny bubbles caught in the resin.
+        for (int i = 0; i < 7; ++i) {
+            const QPointF at(box.left() + rng.range(12, 88), box.top() + rng.range(14, 126));
+            const double r = rng.range(0.8, 2.2);
+            p.setPen(flatPen(QColor(0xff, 0xf0, 0xc0, 170), 0.6));
+            p.setBrush(flat(QColor(0xff, 0xe8, 0xa0, 60)));
+            p.drawEllipse(at, r, r);
+        }
+    });
 
     const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xff, 0xec, 0xb8, 190), QColor(0x3a, 0x14, 0x00), QColor(0x86, 0x3c, 0x06)});
     planetMark(p, face.planet, l.markCentre, QColor(0x5a, 0x20, 0x02), QColor(0xff, 0xd0, 0x6a));
 
-    p.save();
-    p.setClipPath(outline);
-    specular(p, {box.left() + 32, box.top() + 20}, 24, 11, 210);
-    p.restore();
+    onStone(p, [&] { specular(p, {box.left() + 32, box.top() + 20}, 24, 11, 210); });
     p.strokePath(outline, QPen(QColor(0x4a, 0x18, 0x00), 1.0));
+    dropShadow(p, outline, 110);
 }
 
 } // namespace
@@ -498,13 +515,27 @@ void paintStone(QPainter& p, StoneStyle style, std::uint32_t seed, const StoneFa
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     switch (style) {
-    case StoneStyle::Gold: paintGold(p, seed, face); break;
-    case StoneStyle::Ice: paintIce(p, seed, face); break;
-    case StoneStyle::Jade: paintJade(p, seed, face); break;
-    case StoneStyle::Spirit: paintSpirit(p, seed, face); break;
-    case StoneStyle::Field: paintField(p, seed, face); break;
-    case StoneStyle::Lapis: paintLapis(p, seed, face); break;
-    case StoneStyle::Amber: paintAmber(p, seed, face); break;
+    case StoneStyle::Gold:
+        paintGold(p, seed, face);
+        break;
+    case StoneStyle::Ice:
+        paintIce(p, seed, face);
+        break;
+    case StoneStyle::Jade:
+        paintJade(p, seed, face);
+        break;
+    case StoneStyle::Spirit:
+        paintSpirit(p, seed, face);
+        break;
+    case StoneStyle::Field:
+        paintField(p, seed, face);
+        break;
+    case StoneStyle::Lapis:
+        paintLapis(p, seed, face);
+        break;
+    case StoneStyle::Amber:
+        paintAmber(p, seed, face);
+        break;
     }
     p.restore();
 }

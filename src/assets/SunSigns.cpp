@@ -1,7 +1,6 @@
 #include "assets/PaintKit.h"
 #include "assets/Painters.h"
 
-#include <QConicalGradient>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
@@ -43,10 +42,14 @@ struct ElementColours {
 
 ElementColours elementColours(int element) {
     switch (element) {
-    case 0: return {QColor(0x3a, 0x08, 0x06), QColor(0xb0, 0x28, 0x10), QColor(0xff, 0x9a, 0x3c), QColor(0xff, 0xc8, 0x60)};
-    case 1: return {QColor(0x10, 0x24, 0x0e), QColor(0x3c, 0x6e, 0x2a), QColor(0xa8, 0xc8, 0x6a), QColor(0xe0, 0xf0, 0x90)};
-    case 2: return {QColor(0x0c, 0x26, 0x40), QColor(0x2a, 0x7a, 0xb0), QColor(0x9c, 0xdc, 0xf4), QColor(0xff, 0xf4, 0xb0)};
-    default: return {QColor(0x06, 0x10, 0x3a), QColor(0x1a, 0x3e, 0x9a), QColor(0x5c, 0xb0, 0xe8), QColor(0xa0, 0xf0, 0xff)};
+    case 0:
+        return {QColor(0x3a, 0x08, 0x06), QColor(0xb0, 0x28, 0x10), QColor(0xff, 0x9a, 0x3c), QColor(0xff, 0xc8, 0x60)};
+    case 1:
+        return {QColor(0x10, 0x24, 0x0e), QColor(0x3c, 0x6e, 0x2a), QColor(0xa8, 0xc8, 0x6a), QColor(0xe0, 0xf0, 0x90)};
+    case 2:
+        return {QColor(0x0c, 0x26, 0x40), QColor(0x2a, 0x7a, 0xb0), QColor(0x9c, 0xdc, 0xf4), QColor(0xff, 0xf4, 0xb0)};
+    default:
+        return {QColor(0x06, 0x10, 0x3a), QColor(0x1a, 0x3e, 0x9a), QColor(0x5c, 0xb0, 0xe8), QColor(0xa0, 0xf0, 0xff)};
     }
 }
 
@@ -90,13 +93,11 @@ void paintSunSign(QPainter& p, int sign) {
     QRadialGradient sky(c, 150);
     sky.setColorAt(0, mix(ec.mid, Qt::black, 0.55));
     sky.setColorAt(1, mix(ec.deep, Qt::black, 0.55));
-    QPainterPath frame;
-    frame.addRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    p.fillPath(frame, sky);
+    fillArea(p, tile, sky);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i) {
         const QPointF at(rng.range(4, 196), rng.range(4, 196));
-        p.setBrush(QColor(255, 255, 255, int(rng.range(60, 200))));
+        p.setBrush(flat(QColor(255, 255, 255, int(rng.range(60, 200)))));
         const double r = rng.range(0.4, 1.1);
         p.drawEllipse(at, r, r);
     }
@@ -108,18 +109,20 @@ void paintSunSign(QPainter& p, int sign) {
     band.addEllipse(c, inner, inner);
     band.setFillRule(Qt::OddEvenFill);
     softShadow(p, band, {0, 2}, 5, 120);
-    QConicalGradient sheen(c, 120);
-    sheen.setColorAt(0, QColor(0xff, 0xee, 0xb0));
-    sheen.setColorAt(0.25, QColor(0xb8, 0x84, 0x24));
-    sheen.setColorAt(0.5, QColor(0xf4, 0xd0, 0x70));
-    sheen.setColorAt(0.75, QColor(0x9a, 0x66, 0x14));
-    sheen.setColorAt(1, QColor(0xff, 0xee, 0xb0));
+    // Polished gold, lit from above: bright bands where it faces the light.
+    QLinearGradient sheen(0, c.y() - outer, 0, c.y() + outer);
+    sheen.setColorAt(0, QColor(0xff, 0xf2, 0xc0));
+    sheen.setColorAt(0.18, QColor(0xe0, 0xaa, 0x38));
+    sheen.setColorAt(0.42, QColor(0xff, 0xe2, 0x8a));
+    sheen.setColorAt(0.62, QColor(0xb8, 0x80, 0x22));
+    sheen.setColorAt(0.82, QColor(0xe8, 0xbc, 0x58));
+    sheen.setColorAt(1, QColor(0x8a, 0x58, 0x10));
     p.fillPath(band, sheen);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0x5a, 0x36, 0x06), 1.2));
     p.drawEllipse(c, outer, outer);
     p.drawEllipse(c, inner, inner);
-    p.setPen(QPen(QColor(0x5a, 0x36, 0x06, 160), 0.8));
+    p.setPen(QPen(flat(QColor(0x5a, 0x36, 0x06, 160)), 0.8));
     p.drawEllipse(c, outer - 3, outer - 3);
     p.drawEllipse(c, inner + 3, inner + 3);
 
@@ -130,7 +133,7 @@ void paintSunSign(QPainter& p, int sign) {
         const double a0 = a - 15.0 * std::numbers::pi / 180.0;
         const QPointF spoke1(c.x() + (inner + 3) * std::cos(a0), c.y() + (inner + 3) * std::sin(a0));
         const QPointF spoke2(c.x() + (outer - 3) * std::cos(a0), c.y() + (outer - 3) * std::sin(a0));
-        p.setPen(QPen(QColor(0x5a, 0x36, 0x06, 160), 0.8));
+        p.setPen(QPen(flat(QColor(0x5a, 0x36, 0x06, 160)), 0.8));
         p.drawLine(spoke1, spoke2);
         const QPointF at(c.x() + (inner + outer) / 2 * std::cos(a), c.y() + (inner + outer) / 2 * std::sin(a));
         const QPainterPath g = textPath(QString(QChar(Signs[std::size_t(k)].glyph)), small, at);
@@ -144,39 +147,43 @@ void paintSunSign(QPainter& p, int sign) {
         }
     }
 
-    // The medallion itself.
+    // The medallion itself. Its radial shading is filled without smoothing (a radial fill of a
+    // smoothed curve is slow in the raster engine); the ink ring drawn over it smooths the edge.
     QRadialGradient disc(QPointF(c.x() - 18, c.y() - 26), 96);
     disc.setColorAt(0, ec.light);
     disc.setColorAt(0.45, ec.mid);
     disc.setColorAt(1, ec.deep);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(disc);
-    p.drawEllipse(c, inner - 1, inner - 1);
+    p.drawEllipse(c, inner - 0.5, inner - 0.5);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x5a, 0x36, 0x06), 1.6));
+    p.drawEllipse(c, inner, inner);
 
-    // Rays behind the glyph.
-    p.save();
-    QPainterPath clip;
-    clip.addEllipse(c, inner - 1, inner - 1);
-    p.setClipPath(clip);
+    // Rays behind the glyph, short enough to stay on the medallion.
     const QPointF glyphCentre(c.x(), c.y() - 12);
+    QPainterPath strongRays, faintRays;
     for (int k = 0; k < 24; ++k) {
         const double a = k * std::numbers::pi / 12;
-        const double w = 0.06;
-        QPainterPath ray;
+        const double w = 0.07;
+        QPainterPath& ray = k % 2 ? faintRays : strongRays;
         ray.moveTo(glyphCentre);
-        ray.lineTo(glyphCentre.x() + 90 * std::cos(a - w), glyphCentre.y() + 90 * std::sin(a - w));
-        ray.lineTo(glyphCentre.x() + 90 * std::cos(a + w), glyphCentre.y() + 90 * std::sin(a + w));
+        ray.lineTo(glyphCentre.x() + 60 * std::cos(a - w), glyphCentre.y() + 60 * std::sin(a - w));
+        ray.lineTo(glyphCentre.x() + 60 * std::cos(a + w), glyphCentre.y() + 60 * std::sin(a + w));
         ray.closeSubpath();
-        p.fillPath(ray, withAlpha(ec.glow, k % 2 ? 26 : 44));
     }
+    p.fillPath(strongRays, flat(withAlpha(ec.glow, 44)));
+    p.fillPath(faintRays, flat(withAlpha(ec.glow, 26)));
     QRadialGradient halo(glyphCentre, 44);
     halo.setColorAt(0, withAlpha(ec.glow, 150));
     halo.setColorAt(1, withAlpha(ec.glow, 0));
-    p.fillRect(tile, halo);
-    p.restore();
+    fillArea(p, QRectF(glyphCentre.x() - 44, glyphCentre.y() - 44, 88, 88), halo);
 
     // The element's triangle above the glyph.
-    p.setPen(QPen(withAlpha(ec.deep, 200), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(flat(withAlpha(ec.deep, 200)), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(elementMark(s.element, QPointF(c.x(), c.y() - 60), 6));
 
@@ -214,15 +221,15 @@ void paintSunSign(QPainter& p, int sign) {
     softShadow(p, band2, {0, 2}, 4, 100);
     p.fillPath(band2, parchment);
     p.strokePath(band2, QPen(QColor(0x5a, 0x40, 0x18), 1.1));
-    const QPainterPath name = textPathFitted(QString::fromUtf16(s.name),
-                                             font(QStringLiteral("DejaVu Serif"), 17, QFont::Bold),
-                                             ribbon.adjusted(8, 2, -8, -5));
+    const QPainterPath name =
+        textPathFitted(QString::fromUtf16(s.name), font(QStringLiteral("DejaVu Serif"), 17, QFont::Bold),
+                       ribbon.adjusted(8, 2, -8, -5));
     p.fillPath(name, mix(ec.deep, Qt::black, 0.2));
 
     // A thin gilt edge round the tile.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xc8, 0x9c, 0x40, 200), 1.5));
-    p.drawRoundedRect(tile.adjusted(2.5, 2.5, -2.5, -2.5), 10, 10);
+    p.setPen(QPen(flat(QColor(0xc8, 0x9c, 0x40, 200)), 1.5));
+    p.drawRoundedRect(tile.adjusted(2.5, 2.5, -2.5, -2.5), 6, 6);
 }
 
 } // namespace assets::art

@@ -52,7 +52,9 @@ const QColor Ink(0x2a, 0x1a, 0x0e);
 const QColor Gold(0xf0, 0xc0, 0x48);
 const QColor Silver(0xd8, 0xdc, 0xe4);
 
-QPen inkPen(double w = 1.2) { return QPen(Ink, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen inkPen(double w = 1.2) {
+    return QPen(Ink, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // Fills a shape and draws its ink line.
 void shape(QPainter& p, const QPainterPath& path, const QBrush& fill, double line = 1.2) {
@@ -108,8 +110,10 @@ QPainterPath lemniscate(QPointF c, double halfWidth) {
         const double t = 2 * Pi * i / 72;
         const double d = 1 + std::sin(t) * std::sin(t);
         const QPointF pt(c.x() + halfWidth * std::cos(t) / d, c.y() + halfWidth * 1.1 * std::sin(t) * std::cos(t) / d);
-        if (i == 0) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     return path;
 }
@@ -124,7 +128,7 @@ void sparkleStars(QPainter& p, std::uint32_t seed, int count, const QRectF& area
     Rng rng(seed);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        p.setBrush(QColor(255, 255, 255, int(rng.range(alpha / 3.0, alpha))));
+        p.setBrush(flat(QColor(255, 255, 255, int(rng.range(alpha / 3.0, alpha)))));
         const double r = rng.range(0.4, 1.2);
         p.drawEllipse(QPointF(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom())), r, r);
     }
@@ -152,8 +156,8 @@ void drawCrown(QPainter& p, QPointF base, double w, double h, int points) {
     for (int i = 0; i < points; ++i) {
         const double x = base.x() - w / 2 + w * (i + 0.5) / points;
         shape(p, ellipse({x, base.y() - h - 2.2}, 2.6, 2.6), QColor(0xff, 0xf0, 0xb0), 0.9);
-        shape(p, ellipse({x, base.y() - h * 0.11}, 2.2, 2.2), i % 2 ? QColor(0x2a, 0x6a, 0xd0) : QColor(0xd0, 0x20, 0x30),
-              0.8);
+        shape(p, ellipse({x, base.y() - h * 0.11}, 2.2, 2.2),
+              i % 2 ? QColor(0x2a, 0x6a, 0xd0) : QColor(0xd0, 0x20, 0x30), 0.8);
     }
 }
 
@@ -180,7 +184,8 @@ QPainterPath pillar(double x, double top, double w, double bottom) {
 void chariot(QPainter& p) {
     p.fillRect(QRectF(0, 128, EW, EH - 128), vertical(128, EH, QColor(0xc8, 0xb0, 0x78), QColor(0x8c, 0x74, 0x44)));
     // Canopy of stars on four posts.
-    for (double x : {30.0, 88.0}) shape(p, rect(x - 2, 48, 4, 46), gilt(48, 94), 1);
+    for (double x : {30.0, 88.0})
+        shape(p, rect(x - 2, 48, 4, 46), gilt(48, 94), 1);
     QPainterPath canopy;
     canopy.moveTo(20, 52);
     canopy.quadTo(59, 26, 98, 52);
@@ -226,7 +231,7 @@ void devil(QPainter& p) {
     QRadialGradient fire(QPointF(59, 160), 90);
     fire.setColorAt(0, QColor(0xff, 0x70, 0x10, 150));
     fire.setColorAt(1, QColor(0xff, 0x40, 0x00, 0));
-    p.fillRect(QRectF(0, 0, EW, EH), fire);
+    fillArea(p, QRectF(0, 0, EW, EH), fire);
     // Bat wings.
     QPainterPath wings;
     wings.moveTo(59, 60);
@@ -244,8 +249,8 @@ void devil(QPainter& p) {
     wings.cubicTo(100, 28, 78, 40, 59, 60);
     shape(p, wings, vertical(30, 80, QColor(0x4a, 0x10, 0x1a), QColor(0x20, 0x04, 0x0a)));
     p.setPen(QPen(QColor(0x80, 0x2a, 0x30), 0.8));
-    for (const QPointF& end : {QPointF(16, 66), QPointF(28, 74), QPointF(44, 80), QPointF(102, 66), QPointF(90, 74),
-                               QPointF(74, 80)})
+    for (const QPointF& end :
+         {QPointF(16, 66), QPointF(28, 74), QPointF(44, 80), QPointF(102, 66), QPointF(90, 74), QPointF(74, 80)})
         p.drawLine(QPointF(end.x() < 59 ? 50 : 68, 60), end);
     // Horns.
     for (int side : {-1, 1}) {
@@ -315,8 +320,10 @@ void emperor(QPainter& p) {
             const double a = side * (Pi * 3.2 * t) + (side < 0 ? 0 : Pi);
             const double r = 9 * (1 - 0.8 * t);
             const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-            if (i == 0) spiral.moveTo(pt);
-            else spiral.lineTo(pt);
+            if (i == 0)
+                spiral.moveTo(pt);
+            else
+                spiral.lineTo(pt);
         }
         shape(p, ellipse(c, 9.5, 9.5), QColor(0xe8, 0xe0, 0xd0));
         p.strokePath(spiral, inkPen(1.6));
@@ -366,7 +373,8 @@ void wheatEar(QPainter& p, QPointF base, double height, double lean) {
 void empress(QPainter& p) {
     shape(p, polygon({{0, 128}, {30, 118}, {70, 124}, {118, 114}, {118, EH}, {0, EH}}),
           vertical(114, EH, QColor(0x7a, 0xa8, 0x3a), QColor(0x3a, 0x6a, 0x1c)));
-    for (int i = 0; i < 9; ++i) wheatEar(p, {8.0 + i * 12.8, 158}, 30 + (i % 3) * 5, (i % 2 ? 3 : -3));
+    for (int i = 0; i < 9; ++i)
+        wheatEar(p, {8.0 + i * 12.8, 158}, 30 + (i % 3) * 5, (i % 2 ? 3 : -3));
     // The crown of twelve stars.
     for (int i = 0; i < 12; ++i) {
         const double a = Pi * (1.08 + 0.84 * i / 11.0);
@@ -394,8 +402,8 @@ void hangedMan(QPainter& p) {
     shape(p, rect(10, 14, 9, 136), vertical(14, 150, wood, QColor(0x5a, 0x38, 0x18)));
     shape(p, rect(99, 14, 9, 136), vertical(14, 150, wood, QColor(0x5a, 0x38, 0x18)));
     shape(p, rect(6, 10, 106, 10), vertical(10, 20, QColor(0xa8, 0x74, 0x3a), wood));
-    for (const QPointF& leaf : {QPointF(14, 44), QPointF(104, 60), QPointF(14, 96), QPointF(104, 112),
-                                QPointF(30, 8), QPointF(86, 8)}) {
+    for (const QPointF& leaf :
+         {QPointF(14, 44), QPointF(104, 60), QPointF(14, 96), QPointF(104, 112), QPointF(30, 8), QPointF(86, 8)}) {
         p.save();
         p.translate(leaf);
         p.rotate(leaf.x() < 59 ? -40 : 40);
@@ -429,9 +437,14 @@ void hangedMan(QPainter& p) {
     halo.setColorAt(0, QColor(0xff, 0xf0, 0x80, 240));
     halo.setColorAt(0.6, QColor(0xff, 0xd0, 0x40, 160));
     halo.setColorAt(1, QColor(0xff, 0xd0, 0x40, 0));
-    p.fillRect(QRectF(34, 106, 50, 50), halo);
+    fillArea(p, QRectF(34, 106, 50, 50), halo);
     shape(p, ellipse({59, 130}, 8, 9), QColor(0xf2, 0xcc, 0xa4));
-    shape(p, polygon({{51, 134}, {67, 134}, {64, 143}, {54, 143}}), QColor(0xe8, 0xc0, 0x50), 0.9); // hair
+    QPainterPath hair; // hanging down from the head, since he is upside down
+    hair.moveTo(50.5, 133);
+    hair.quadTo(59, 137, 67.5, 133);
+    hair.quadTo(66, 143, 59, 144);
+    hair.quadTo(52, 143, 50.5, 133);
+    shape(p, hair, QColor(0x8a, 0x5a, 0x2a), 0.9);
 }
 
 void key(QPainter& p, QPointF bow, double angleDeg, const QColor& metal) {
@@ -453,12 +466,15 @@ void key(QPainter& p, QPointF bow, double angleDeg, const QColor& metal) {
 void hierophant(QPainter& p) {
     // A red hanging between two grey pillars.
     shape(p, rect(24, 10, 70, 150), vertical(10, 160, QColor(0xb8, 0x28, 0x28), QColor(0x60, 0x10, 0x14)), 1);
-    p.setPen(QPen(QColor(0x50, 0x08, 0x0a, 140), 1));
-    for (int i = 1; i < 6; ++i) p.drawLine(QPointF(24 + i * 11.7, 12), QPointF(24 + i * 11.7, 158));
-    for (double x : {8.0, 96.0}) shape(p, pillar(x, 8, 14, EH), vertical(8, EH, QColor(0xd8, 0xd4, 0xcc), QColor(0x80, 0x7c, 0x78)));
+    p.setPen(QPen(flat(QColor(0x50, 0x08, 0x0a, 140)), 1));
+    for (int i = 1; i < 6; ++i)
+        p.drawLine(QPointF(24 + i * 11.7, 12), QPointF(24 + i * 11.7, 158));
+    for (double x : {8.0, 96.0})
+        shape(p, pillar(x, 8, 14, EH), vertical(8, EH, QColor(0xd8, 0xd4, 0xcc), QColor(0x80, 0x7c, 0x78)));
     // The triple cross.
     shape(p, rect(56.5, 22, 5, 108), gilt(22, 130), 1);
-    for (int i = 0; i < 3; ++i) shape(p, rect(59 - (7 + 5 * i), 30 + 10 * i, 2 * (7 + 5 * i), 4.5), Gold, 1);
+    for (int i = 0; i < 3; ++i)
+        shape(p, rect(59 - (7 + 5 * i), 30 + 10 * i, 2 * (7 + 5 * i), 4.5), Gold, 1);
     // The crossed keys.
     key(p, {32, 148}, -145, QColor(0xe0, 0xb0, 0x40));
     key(p, {86, 148}, 145, QColor(0xb8, 0xbc, 0xc8));
@@ -495,7 +511,8 @@ void highPriestess(QPainter& p) {
     shape(p, ellipse({59, 76}, 16, 3.5), QColor(0xe8, 0xdc, 0xb8), 1);
     shape(p, ellipse({59, 116}, 16, 3.5), QColor(0xe8, 0xdc, 0xb8), 1);
     p.setPen(QPen(QColor(0x6a, 0x50, 0x30), 1));
-    for (int i = 0; i < 5; ++i) p.drawLine(QPointF(49, 86 + i * 5.6), QPointF(i % 2 ? 64 : 69, 86 + i * 5.6));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QPointF(49, 86 + i * 5.6), QPointF(i % 2 ? 64 : 69, 86 + i * 5.6));
     // The crescent at her feet.
     const QPainterPath moon = ellipse({59, 142}, 22, 11).subtracted(ellipse({59, 136}, 20, 9));
     glow(p, moon, QColor(0xc8, 0xe0, 0xff, 150), 4, 3);
@@ -561,8 +578,8 @@ void lovers(QPainter& p) {
     p.strokePath(left, inkBand);
     p.strokePath(left, redBand);
     p.restore();
-    p.strokePath(left, QPen(QColor(255, 255, 255, 70), 1.6));
-    p.strokePath(right, QPen(QColor(255, 255, 255, 70), 1.6));
+    p.strokePath(left, QPen(flat(QColor(255, 255, 255, 70)), 1.6));
+    p.strokePath(right, QPen(flat(QColor(255, 255, 255, 70)), 1.6));
 }
 
 void magician(QPainter& p) {
@@ -577,7 +594,7 @@ void magician(QPainter& p) {
     QRadialGradient light(QPointF(59, 46), 12);
     light.setColorAt(0, QColor(0xff, 0xff, 0xe0, 255));
     light.setColorAt(1, QColor(0xff, 0xff, 0xe0, 0));
-    p.fillRect(QRectF(45, 32, 28, 28), light);
+    fillArea(p, QRectF(45, 32, 28, 28), light);
     shape(p, rect(56.5, 46, 5, 62), vertical(46, 108, QColor(0xff, 0xff, 0xff), QColor(0xc8, 0xc0, 0xb0)), 1);
     shape(p, ellipse({59, 46}, 3.5, 3.5), Qt::white, 1);
     shape(p, ellipse({59, 108}, 3.5, 3.5), Qt::white, 1);
@@ -639,7 +656,8 @@ void moon(QPainter& p) {
           vertical(110, EH, QColor(0x3a, 0x5a, 0x3a), QColor(0x1c, 0x30, 0x1c)));
     for (double x : {6.0, 94.0}) {
         shape(p, rect(x, 88, 18, 40), vertical(88, 128, QColor(0xb0, 0xa8, 0xa0), QColor(0x6a, 0x64, 0x60)));
-        for (int i = 0; i < 3; ++i) shape(p, rect(x - 1 + i * 7, 83, 5, 5), QColor(0xa0, 0x98, 0x90), 0.8);
+        for (int i = 0; i < 3; ++i)
+            shape(p, rect(x - 1 + i * 7, 83, 5, 5), QColor(0xa0, 0x98, 0x90), 0.8);
         p.fillRect(QRectF(x + 7, 98, 4, 7), QColor(0xff, 0xd0, 0x60));
     }
     QPainterPath path;
@@ -658,7 +676,7 @@ void starCard(QPainter& p) {
     QRadialGradient halo(QPointF(59, 44), 34);
     halo.setColorAt(0, QColor(0xff, 0xf8, 0xb0, 200));
     halo.setColorAt(1, QColor(0xff, 0xf8, 0xb0, 0));
-    p.fillRect(QRectF(20, 6, 78, 78), halo);
+    fillArea(p, QRectF(20, 6, 78, 78), halo);
     shape(p, star({59, 44}, 28, 9, 8), QColor(0xff, 0xdc, 0x40), 1.1);
     p.fillPath(star({59, 44}, 16, 6, 8, -67.5), QColor(0xff, 0xfa, 0xd8));
     for (int i = 0; i < 7; ++i) {
@@ -687,7 +705,7 @@ void starCard(QPainter& p) {
     jug.closeSubpath();
     shape(p, jug, QColor(0xd0, 0x88, 0x4a));
     p.restore();
-    p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    p.setPen(QPen(flat(QColor(255, 255, 255, 150)), 1));
     p.drawArc(QRectF(48, 140, 28, 8), 0, 180 * 16);
     p.drawArc(QRectF(40, 137, 44, 14), 0, 180 * 16);
 }
@@ -703,15 +721,18 @@ void strength(QPainter& p) {
         const double a = 2 * Pi * i / 36;
         const double r = i % 2 ? 34 : 44;
         const QPointF pt(c.x() + r * std::cos(a) * 0.92, c.y() + r * std::sin(a));
-        if (i == 0) mane.moveTo(pt);
-        else mane.lineTo(pt);
+        if (i == 0)
+            mane.moveTo(pt);
+        else
+            mane.lineTo(pt);
     }
     mane.closeSubpath();
     QRadialGradient maneColour(c, 44);
     maneColour.setColorAt(0.5, QColor(0xe0, 0x80, 0x20));
     maneColour.setColorAt(1, QColor(0x9a, 0x44, 0x0a));
     shape(p, mane, maneColour);
-    for (int side : {-1, 1}) shape(p, ellipse({c.x() + side * 17, c.y() - 20}, 6, 6), QColor(0xe8, 0xa8, 0x40));
+    for (int side : {-1, 1})
+        shape(p, ellipse({c.x() + side * 17, c.y() - 20}, 6, 6), QColor(0xe8, 0xa8, 0x40));
     QPainterPath face;
     face.moveTo(c.x(), c.y() + 28);
     face.cubicTo(c.x() - 18, c.y() + 26, c.x() - 24, c.y() + 2, c.x() - 20, c.y() - 14);
@@ -748,8 +769,10 @@ void sunCard(QPainter& p) {
                 const double r = 30 + 24 * i / 12.0;
                 const double off = 0.07 * std::sin(i * Pi / 3);
                 const QPointF pt(c.x() + r * std::cos(a + off), c.y() + r * std::sin(a + off));
-                if (i == 0) wavy.moveTo(pt);
-                else wavy.lineTo(pt);
+                if (i == 0)
+                    wavy.moveTo(pt);
+                else
+                    wavy.lineTo(pt);
             }
             p.strokePath(wavy, QPen(QColor(0xff, 0xc0, 0x20), 2.2, Qt::SolidLine, Qt::RoundCap));
         } else {
@@ -767,7 +790,7 @@ void sunCard(QPainter& p) {
     for (int side : {-1, 1}) {
         shape(p, ellipse({c.x() + side * 9, c.y() - 5}, 3, 3.6), Qt::white, 0.9);
         p.fillPath(ellipse({c.x() + side * 9, c.y() - 4.5}, 1.6, 2), Ink);
-        p.fillPath(ellipse({c.x() + side * 15, c.y() + 6}, 4, 2.6), QColor(0xff, 0x80, 0x40, 120));
+        p.fillPath(ellipse({c.x() + side * 15, c.y() + 6}, 4, 2.6), flat(QColor(0xff, 0x80, 0x40, 120)));
     }
     QPainterPath smile;
     smile.moveTo(c.x() - 9, c.y() + 8);
@@ -830,7 +853,8 @@ void tower(QPainter& p) {
     }
     p.restore();
     shape(p, rect(39, 46, 40, 8), QColor(0xb0, 0xa8, 0xa0), 1);
-    for (int i = 0; i < 4; ++i) shape(p, rect(39 + i * 11, 40, 7, 7), QColor(0xb0, 0xa8, 0xa0), 0.9);
+    for (int i = 0; i < 4; ++i)
+        shape(p, rect(39 + i * 11, 40, 7, 7), QColor(0xb0, 0xa8, 0xa0), 0.9);
     // Windows aflame.
     for (const QPointF& w : {QPointF(52, 76), QPointF(66, 94), QPointF(52, 112)}) {
         QPainterPath window;
@@ -848,13 +872,22 @@ void tower(QPainter& p) {
     drawCrown(p, {0, 0}, 24, 15, 3);
     p.restore();
     // The lightning, out of the cloud and into the crown of the tower.
-    const QPainterPath bolt = polygon({{100, 0}, {116, 0}, {98, 20}, {108, 20}, {84, 40}, {92, 40}, {62, 62},
-                                       {78, 44}, {70, 44}, {92, 24}, {84, 24}});
+    const QPainterPath bolt = polygon({{100, 0},
+                                       {116, 0},
+                                       {98, 20},
+                                       {108, 20},
+                                       {84, 40},
+                                       {92, 40},
+                                       {62, 62},
+                                       {78, 44},
+                                       {70, 44},
+                                       {92, 24},
+                                       {84, 24}});
     glow(p, bolt, QColor(0xff, 0xff, 0xa0, 220), 8, 5);
     shape(p, bolt, vertical(0, 62, QColor(0xff, 0xff, 0xe0), QColor(0xff, 0xd8, 0x30)), 1);
     // Falling sparks.
-    for (const QPointF& s : {QPointF(18, 60), QPointF(24, 84), QPointF(14, 104), QPointF(96, 76), QPointF(102, 100),
-                             QPointF(90, 116)})
+    for (const QPointF& s :
+         {QPointF(18, 60), QPointF(24, 84), QPointF(14, 104), QPointF(96, 76), QPointF(102, 100), QPointF(90, 116)})
         shape(p, star(s, 3.6, 1.4, 4), QColor(0xff, 0xd8, 0x40), 0.6);
 }
 
@@ -885,7 +918,8 @@ void wheel(QPainter& p) {
     for (int k = 0; k < 4; ++k) {
         const double a = -Pi / 2 + Pi / 8 + k * Pi / 2;
         const QPointF at = c + QPointF(27 * std::cos(a), 27 * std::sin(a));
-        const QPainterPath g = RuneGlyphPath(RuneGlyphIndex(runes[std::size_t(k)]), QRectF(at.x() - 6, at.y() - 6, 12, 12));
+        const QPainterPath g =
+            RuneGlyphPath(RuneGlyphIndex(runes[std::size_t(k)]), QRectF(at.x() - 6, at.y() - 6, 12, 12));
         p.strokePath(g, QPen(QColor(0xff, 0xf4, 0xd0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     QConicalGradient band(c, 90);
@@ -932,7 +966,7 @@ void world(QPainter& p) {
     p.setClipPath(ellipse(c, 20, 20));
     p.fillPath(pebble(QRectF(c.x() - 16, c.y() - 14, 16, 20), 3, 8, 0.4, 0), QColor(0x5a, 0xa0, 0x40));
     p.fillPath(pebble(QRectF(c.x() + 2, c.y() - 2, 16, 14), 9, 8, 0.4, 0), QColor(0x5a, 0xa0, 0x40));
-    p.setPen(QPen(QColor(255, 255, 255, 90), 0.7));
+    p.setPen(QPen(flat(QColor(255, 255, 255, 90)), 0.7));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 9, 20);
     p.drawLine(QPointF(c.x() - 20, c.y()), QPointF(c.x() + 20, c.y()));
@@ -945,23 +979,57 @@ void world(QPainter& p) {
 
 void paintEmblem(QPainter& p, int card) {
     switch (card) {
-    case 0: chariot(p); break;
-    case 1: devil(p); break;
-    case 2: emperor(p); break;
-    case 3: empress(p); break;
-    case 4: hangedMan(p); break;
-    case 5: hierophant(p); break;
-    case 6: highPriestess(p); break;
-    case 7: justice(p); break;
-    case 8: lovers(p); break;
-    case 9: magician(p); break;
-    case 10: moon(p); break;
-    case 11: starCard(p); break;
-    case 12: strength(p); break;
-    case 13: sunCard(p); break;
-    case 14: tower(p); break;
-    case 15: wheel(p); break;
-    default: world(p); break;
+    case 0:
+        chariot(p);
+        break;
+    case 1:
+        devil(p);
+        break;
+    case 2:
+        emperor(p);
+        break;
+    case 3:
+        empress(p);
+        break;
+    case 4:
+        hangedMan(p);
+        break;
+    case 5:
+        hierophant(p);
+        break;
+    case 6:
+        highPriestess(p);
+        break;
+    case 7:
+        justice(p);
+        break;
+    case 8:
+        lovers(p);
+        break;
+    case 9:
+        magician(p);
+        break;
+    case 10:
+        moon(p);
+        break;
+    case 11:
+        starCard(p);
+        break;
+    case 12:
+        strength(p);
+        break;
+    case 13:
+        sunCard(p);
+        break;
+    case 14:
+        tower(p);
+        break;
+    case 15:
+        wheel(p);
+        break;
+    default:
+        world(p);
+        break;
     }
 }
 
@@ -987,9 +1055,9 @@ void paintTarotCard(QPainter& p, int card) {
         p.fillPath(star(corner, 3.2, 1.2, 4), QColor(0xe8, 0xc0, 0x60));
 
     // The numeral at the head, between two flourishes.
-    const QPainterPath numeral = textPathFitted(QString::fromUtf16(info.numeral),
-                                                font(QStringLiteral("DejaVu Serif"), 17, QFont::Bold),
-                                                QRectF(36, 10, 70, 20));
+    const QPainterPath numeral =
+        textPathFitted(QString::fromUtf16(info.numeral), font(QStringLiteral("DejaVu Serif"), 17, QFont::Bold),
+                       QRectF(36, 10, 70, 20));
     p.fillPath(numeral, QColor(0x3a, 0x22, 0x10));
     const double half = numeral.boundingRect().width() / 2;
     p.setPen(QPen(QColor(0x9a, 0x70, 0x28), 1.1));
@@ -1010,7 +1078,7 @@ void paintTarotCard(QPainter& p, int card) {
     paintEmblem(p, card);
     p.restore();
     p.strokePath(windowPath, QPen(Ink, 1.6));
-    p.strokePath(windowPath.translated(0, 0), QPen(QColor(0xc8, 0x9c, 0x40, 160), 0.6));
+    p.strokePath(windowPath.translated(0, 0), QPen(flat(QColor(0xc8, 0x9c, 0x40, 160)), 0.6));
 
     // The name plate.
     const QRectF plate(12, 202, EW, 36);
@@ -1018,9 +1086,9 @@ void paintTarotCard(QPainter& p, int card) {
     platePath.addRoundedRect(plate.adjusted(0, 2, 0, -2), 4, 4);
     p.fillPath(platePath, vertical(plate.top(), plate.bottom(), QColor(0x3a, 0x2c, 0x5a), QColor(0x1e, 0x16, 0x34)));
     p.strokePath(platePath, QPen(QColor(0xc8, 0x9c, 0x40), 1.2));
-    const QPainterPath name = textPathFitted(QString::fromUtf16(info.name),
-                                             font(QStringLiteral("DejaVu Serif Condensed"), 15, QFont::Bold),
-                                             plate.adjusted(6, 6, -6, -6));
+    const QPainterPath name =
+        textPathFitted(QString::fromUtf16(info.name), font(QStringLiteral("DejaVu Serif Condensed"), 15, QFont::Bold),
+                       plate.adjusted(6, 6, -6, -6));
     p.fillPath(name, QBrush(gilt(plate.top() + 8, plate.bottom() - 8)));
 }
 

@@ -81,19 +81,6 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     SetClientSizeTwips(7995, 6810);
     const QFont text = Font(8.25);
 
-    Label1 = controls::MakeLabel<ClickableLabel>(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("Questions about runes? Meet other readers and ask away in our web forum at ") +
-            QLatin1String(modHelp::HomePageShownAddress),
-        Font(8.25, true, true), 0x00800000);
-    SetTwipsGeometry(Label1, FrameLeft, 120, FrameWidth, 735);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setFocusPolicy(Qt::TabFocus);
-    Label1->setAccessibleDescription(QStringLiteral("Opens the forum in the web browser"));
-    connect(Label1, &ClickableLabel::clicked, this, [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
-
     // Name and birth date.
     fraNameDate = MakeFrame(this, "fraNameDate", QStringLiteral("Name && Date Of Birth Of Person"), 990, 1260);
     lblName = Make<QLabel>(fraNameDate, QStringLiteral("lblName"), QStringLiteral("Name"));
@@ -166,6 +153,20 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &frmRunesReadingEntry::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmRunesReadingEntry::Command1_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmRunesReadingEntry::cmdNext_Click);
+
+    // The forum link at the top comes last for the keyboard, so it is made last.
+    Label1 = controls::MakeLabel<ClickableLabel>(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Questions about runes? Meet other readers and ask away in our web forum at ") +
+            QLatin1String(modHelp::HomePageShownAddress),
+        Font(8.25, true, true), 0x00800000);
+    SetTwipsGeometry(Label1, FrameLeft, 120, FrameWidth, 735);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->setFocusPolicy(Qt::TabFocus);
+    Label1->setAccessibleDescription(QStringLiteral("Opens the forum in the web browser"));
+    connect(Label1, &ClickableLabel::clicked, this, [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
 
     // Keyboard order: the entries from top to bottom, then the buttons, then the forum link.
     QList<QWidget*> order{txtName, cboDate, cboMonth, cboYear, txtQuestion};

@@ -92,20 +92,6 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
     setMouseTracking(true);
     const QFont text = Font(8.25);
 
-    Label1 = controls::MakeLabel<ClickableLabel>(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("Compare readings and swap stories with other rune readers in our web forum at ") +
-            QLatin1String(modHelp::HomePageShownAddress),
-        Font(8.25, true, true), 0x00800000);
-    SetTwipsGeometry(Label1, FrameLefts[0], 120, FrameLefts[1] + FrameWidth - FrameLefts[0], 555);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setFocusPolicy(Qt::TabFocus);
-    Label1->setAccessibleDescription(QStringLiteral("Opens the forum in the web browser"));
-    Label1->setAttribute(Qt::WA_NoMousePropagation);
-    connect(Label1, &ClickableLabel::clicked, this, [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
-
     fraHint = MakeFrame(this, QStringLiteral("fraHint"), QLatin1String(design.hintCaption), 1, 0);
     lblHint = Make<QLabel>(fraHint, QStringLiteral("lblHint"),
                            QLatin1String(design.hintFirst) + QString(HintGap, u' ') + QLatin1String(design.hintSecond));
@@ -114,7 +100,8 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
     lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(lblHint, 165, 345, FrameWidth - 330, FrameHeight - 465);
 
-    QWidget* previous = nullptr;
+    // Controls are made in the order the keyboard visits them: the pictures as they read on
+    // screen, then the forum link at the top.
     for (const Choice& choice : design.choices) {
         const int i = choice.index;
         auto* frame =
@@ -144,12 +131,21 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
         fraChoice[size_t(i)] = frame;
         picCatagory[size_t(i)] = picture;
         lblInfo[size_t(i)] = info;
-
-        // The keyboard visits the pictures in the order they read on screen, then the forum link.
-        if (previous) QWidget::setTabOrder(previous, picture);
-        previous = picture;
     }
-    QWidget::setTabOrder(previous, Label1);
+
+    Label1 = controls::MakeLabel<ClickableLabel>(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Compare readings and swap stories with other rune readers in our web forum at ") +
+            QLatin1String(modHelp::HomePageShownAddress),
+        Font(8.25, true, true), 0x00800000);
+    SetTwipsGeometry(Label1, FrameLefts[0], 120, FrameLefts[1] + FrameWidth - FrameLefts[0], 555);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->setFocusPolicy(Qt::TabFocus);
+    Label1->setAccessibleDescription(QStringLiteral("Opens the forum in the web browser"));
+    Label1->setAttribute(Qt::WA_NoMousePropagation);
+    connect(Label1, &ClickableLabel::clicked, this, [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
 
     // Holds the pointer that the window's controls show; never shown itself.
     Picture1 = Make<QLabel>(this, QStringLiteral("Picture1"));
@@ -157,10 +153,7 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
     Picture1->setPixmap(assets::SelectionPointerPicture());
     Picture1->hide();
 
-    // The window itself takes the focus when it opens, so no choice starts out highlighted;
-    // Tab moves on to the first picture.
     setFocusPolicy(Qt::ClickFocus);
-    setFocus(Qt::OtherFocusReason);
 }
 
 void ReadingChoiceForm::Form_Load() {
@@ -172,6 +165,9 @@ void ReadingChoiceForm::Form_Load() {
         if (control != Label1) control->setCursor(pointer);
     }
     if (frmMDI* mdi = frmMDI::Instance()) mdi->SetReadingStep(m_step);
+    // The window itself holds the focus when it opens, so no choice starts out highlighted;
+    // Tab moves on to the first picture.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void ReadingChoiceForm::Highlight(int index) {

@@ -1,6 +1,8 @@
 #include "reading/ReadingState.h"
+#include "reading/ReadingWindows.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
+#include "shell/Look.h"
 #include "shell/RecordingDesktop.h"
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
@@ -39,7 +41,9 @@ struct Reading {
     }
 
     template <typename T> T* control(const QString& name) {
-        auto* widget = mdi.findChild<T*>(name);
+        // In the open entry window: a closed one lingers until the event loop deletes it.
+        ChildForm* entry = mdi.FindProgramWindow(Entry);
+        auto* widget = entry ? entry->findChild<T*>(name) : nullptr;
         if (!widget) qWarning("no control %s", qPrintable(name));
         return widget;
     }
@@ -169,6 +173,12 @@ private Q_SLOTS:
         Reading r;
         QTRY_COMPARE(QApplication::focusWidget(), r.name());
         QList<QWidget*> expected{r.list("cboDate"), r.list("cboMonth"), r.list("cboYear"), r.question()};
+        for (int i = 0; i < 6; ++i)
+            expected << r.option("optRune", i);
+        for (int i = 0; i < 6; ++i)
+            expected << r.option("optSpread", i);
+        for (const char* name : {"Command2", "Command1", "cmdNext", "Label1"})
+            expected << r.control<QWidget>(name);
         QWidget* w = r.name();
         for (QWidget* next : expected) {
             w = w->nextInFocusChain();
@@ -324,6 +334,27 @@ private Q_SLOTS:
         QTRY_COMPARE(r.openWindows(), QStringList{"frmRunesReadingSelect"});
         QCOMPARE(modShared::UserName, QString());
         QCOMPARE(ReadingQuestion, QString());
+    }
+
+    void startAgainOpensAFreshEntryBesideTheSidePanel() {
+        Reading r;
+        QTest::keyClicks(r.name(), QStringLiteral("Ann"));
+        r.choose("optRune", 0);
+        r.choose("optSpread", 4);
+        r.click("cmdNext");
+        QTRY_COMPARE(r.openWindows(), QStringList{"frmRunesReadingResult"});
+        r.mdi.ShowReadingSidePanel(false);
+
+        OpenEntryWindow();
+        r.mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult"))->CloseForm();
+        QTRY_COMPARE(r.openWindows(), QStringList{Entry});
+        QCOMPARE(r.name()->text(), QStringLiteral("Input Name"));
+        QCOMPARE(SelectedRuneSet, RuneSet::ChooseLater);
+        QCOMPARE(r.lastStepShown(), 2);
+        QVERIFY(r.mdi.picLeft->isVisible());
+        QMdiSubWindow* frame = r.mdi.FindProgramWindow(Entry)->SubWindow();
+        const int left = (look::ScreenWidthTwips() - frmMDI::ReadingSidePanelWidth() - look::Twips(frame->width())) / 2;
+        QCOMPARE(frame->pos(), look::TwipsPoint(left, 0));
     }
 
     void exitReturnsToTheStartPanel() {

@@ -1,0 +1,301 @@
+#include "assets/Pictures.h"
+#include "assets/RuneGlyphs.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPainterPathStroker>
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+
+using assets::PictureList;
+
+Q_DECLARE_METATYPE(PictureList)
+
+namespace {
+
+int distinctColours(const QImage& image, int cap = 400) {
+    QSet<QRgb> colours;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height() && colours.size() < cap; ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            colours.insert(argb.pixel(x, y));
+    return int(colours.size());
+}
+
+// The glyph's points mirrored left to right about the middle of their own extent.
+bool mirrorSymmetric(int glyph) {
+    const QPainterPath path = assets::RuneGlyphPath(glyph, QRectF(0, 0, 100, 100), 1.0);
+    const QRectF box = path.boundingRect();
+    QPainterPath mirrored = QTransform().translate(box.left() + box.right(), 0).scale(-1, 1).map(path);
+    // Every point along each drawing must lie on the other one.
+    const std::pair<const QPainterPath*, const QPainterPath*> pairs[] = {{&path, &mirrored}, {&mirrored, &path}};
+    for (const auto& [a, b] : pairs) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(3);
+        const QPainterPath fatB = stroker.createStroke(*b);
+        for (int i = 0; i <= 400; ++i)
+            if (!fatB.contains(a->pointAtPercent(i / 400.0))) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_Pictures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { assets::ClearPictureCache(); }
+
+    void listsHaveTheirCountAndSize_data();
+    void listsHaveTheirCountAndSize();
+    void picturesOfAListAreDistinctAndFinished_data() { listsHaveTheirCountAndSize_data(); }
+    void picturesOfAListAreDistinctAndFinished();
+    void singlePicturesHaveTheirSize();
+    void listNamesAreReadableAndUnique();
+
+    void outOfRangeGivesNullPixmap_data();
+    void outOfRangeGivesNullPixmap();
+
+    void strokeTableHoldsTheElderFuthark();
+    void glyphsHaveTheirSymmetry_data();
+    void glyphsHaveTheirSymmetry();
+
+    void reversedIsUprightMirroredTopToBottom();
+    void runeStonePictureIsThePictureOfItsSet();
+    void picturesAreCachedAndRepaintAlike();
+    void selectionPointerHasTwoColoursAndItsTip();
+    void programIconOffersEverySize();
+};
+
+void tst_Pictures::listsHaveTheirCountAndSize_data() {
+    QTest::addColumn<PictureList>("list");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QSize>("size");
+    const QSize stone(113, 151);
+    QTest::newRow("gold stones") << PictureList::StonesGold << 25 << stone;
+    QTest::newRow("ice stones") << PictureList::StonesIce << 25 << stone;
+    QTest::newRow("jade stones") << PictureList::StonesJade << 25 << stone;
+    QTest::newRow("spirit stones") << PictureList::StonesSpirit << 25 << stone;
+    QTest::newRow("field stones") << PictureList::StonesStone << 25 << stone;
+    QTest::newRow("rune-set samples") << PictureList::RuneSetSamples << 5 << QSize(63, 84);
+    QTest::newRow("spread diagrams") << PictureList::SpreadDiagrams << 5 << QSize(63, 84);
+    QTest::newRow("numerology stones") << PictureList::NumerologyStones << 10 << stone;
+    QTest::newRow("sun signs") << PictureList::SunSigns << 12 << QSize(200, 200);
+    QTest::newRow("astrology stones") << PictureList::AstrologyStones << 12 << stone;
+    QTest::newRow("planet stones") << PictureList::AstrologyPlanetStones << 6 << stone;
+    QTest::newRow("tarot cards") << PictureList::TarotCards << 17 << QSize(142, 250);
+}
+
+void tst_Pictures::listsHaveTheirCountAndSize() {
+    QFETCH(PictureList, list);
+    QFETCH(int, count);
+    QFETCH(QSize, size);
+    QCOMPARE(assets::Count(list), count);
+    QCOMPARE(assets::PictureSize(list), size);
+    for (int i = 1; i <= count; ++i) {
+        const QPixmap picture = assets::Picture(list, i);
+        QVERIFY2(!picture.isNull(), qPrintable(QStringLiteral("picture %1").arg(i)));
+        QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+        QVERIFY(!assets::PictureTitle(list, i).isEmpty());
+    }
+}
+
+void tst_Pictures::picturesOfAListAreDistinctAndFinished() {
+    QFETCH(PictureList, list);
+    QFETCH(int, count);
+    QList<QImage> images;
+    for (int i = 1; i <= count; ++i)
+        images << assets::Picture(list, i).toImage();
+    for (int i = 0; i < count; ++i) {
+        // A flat tile or a bare outline has a handful of colours; painted art has hundreds.
+        QVERIFY2(distinctColours(images[i]) >= 200,
+                 qPrintable(QStringLiteral("picture %1 looks unfinished").arg(i + 1)));
+        for (int j = i + 1; j < count; ++j)
+            QVERIFY2(images[i] != images[j],
+                     qPrintable(QStringLiteral("pictures %1 and %2 are alike").arg(i + 1).arg(j + 1)));
+    }
+}
+
+void tst_Pictures::singlePicturesHaveTheirSize() {
+    QCOMPARE(assets::SideCollage().deviceIndependentSize().toSize(), QSize(241, 748));
+    QCOMPARE(assets::NumerologyPlaceholder().deviceIndependentSize().toSize(), QSize(113, 151));
+    QCOMPARE(assets::SelectionPointerPicture().deviceIndependentSize().toSize(), QSize(32, 32));
+    QVERIFY(distinctColours(assets::SideCollage().toImage()) >= 200);
+    QVERIFY(distinctColours(assets::NumerologyPlaceholder().toImage()) >= 200);
+    QSet<QByteArray> icons;
+    for (int i = 0; i < 4; ++i) {
+        const QPixmap icon = assets::ProgramButtonIcon(i);
+        QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(32, 32));
+        QVERIFY(distinctColours(icon.toImage()) >= 50);
+        const QImage image = icon.toImage();
+        icons.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes())));
+    }
+    QCOMPARE(icons.size(), 4);
+}
+
+void tst_Pictures::listNamesAreReadableAndUnique() {
+    QSet<QString> names;
+    for (int l = 0; l < assets::PictureListCount; ++l) {
+        const QString name = assets::ListName(PictureList(l));
+        QVERIFY(!name.isEmpty());
+        QVERIFY2(!name.at(0).isDigit() && !name.contains(QLatin1Char(' ')), qPrintable(name));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), assets::PictureListCount);
+    QCOMPARE(assets::ListName(PictureList::StonesGold), QStringLiteral("StonesGold"));
+    QCOMPARE(assets::ListName(PictureList::TarotCards), QStringLiteral("TarotCards"));
+}
+
+void tst_Pictures::outOfRangeGivesNullPixmap_data() {
+    QTest::addColumn<QPixmap>("picture");
+    QTest::newRow("index 0") << assets::Picture(PictureList::StonesGold, 0);
+    QTest::newRow("index count+1") << assets::Picture(PictureList::StonesGold, 26);
+    QTest::newRow("negative index") << assets::Picture(PictureList::TarotCards, -3);
+    QTest::newRow("past the tarot cards") << assets::Picture(PictureList::TarotCards, 18);
+    QTest::newRow("past the planet stones") << assets::Picture(PictureList::AstrologyPlanetStones, 7);
+    QTest::newRow("list out of range") << assets::Picture(PictureList(assets::PictureListCount), 1);
+    QTest::newRow("negative set") << assets::RuneStonePicture(-1, 1);
+    QTest::newRow("set past Stone") << assets::RuneStonePicture(5, 1);
+    QTest::newRow("rune 0") << assets::RuneStonePicture(0, 0);
+    QTest::newRow("rune 26") << assets::RuneStonePicture(4, 26);
+    QTest::newRow("button icon -1") << assets::ProgramButtonIcon(-1);
+    QTest::newRow("button icon 4") << assets::ProgramButtonIcon(4);
+    QTest::newRow("mirror of nothing") << assets::MirroredTopToBottom(QPixmap());
+}
+
+void tst_Pictures::outOfRangeGivesNullPixmap() {
+    QFETCH(QPixmap, picture);
+    QVERIFY(picture.isNull());
+}
+
+void tst_Pictures::strokeTableHoldsTheElderFuthark() {
+    QCOMPARE(int(assets::RuneGlyphs.size()), 24);
+    const QStringList futhark = {u"Fehu"_qs,   u"Uruz"_qs,   u"Thurisaz"_qs, u"Ansuz"_qs,   u"Raidho"_qs,
+                                 u"Kenaz"_qs,  u"Gebo"_qs,   u"Wunjo"_qs,    u"Hagalaz"_qs, u"Nauthiz"_qs,
+                                 u"Isa"_qs,    u"Jera"_qs,   u"Eihwaz"_qs,   u"Perthro"_qs, u"Algiz"_qs,
+                                 u"Sowilo"_qs, u"Tiwaz"_qs,  u"Berkano"_qs,  u"Ehwaz"_qs,   u"Mannaz"_qs,
+                                 u"Laguz"_qs,  u"Ingwaz"_qs, u"Dagaz"_qs,    u"Othala"_qs};
+    QList<QPainterPath> shapes;
+    for (int g = 0; g < assets::RuneGlyphCount; ++g) {
+        const assets::RuneGlyph& glyph = assets::RuneGlyphs[std::size_t(g)];
+        QCOMPARE(glyph.name.toString(), futhark[g]);
+        QCOMPARE(assets::RuneGlyphIndex(futhark[g].toUpper()), g);
+        QVERIFY(glyph.strokeCount >= 1);
+        double top = 1, bottom = 0;
+        for (int s = 0; s < glyph.strokeCount; ++s) {
+            const assets::GlyphStroke& stroke = glyph.strokes[std::size_t(s)];
+            QVERIFY2(stroke.count >= 2, qPrintable(futhark[g]));
+            for (int i = 0; i < stroke.count; ++i) {
+                const assets::GlyphPoint pt = stroke.points[std::size_t(i)];
+                QVERIFY2(pt.x >= 0 && pt.x <= 1 && pt.y >= 0 && pt.y <= 1, qPrintable(futhark[g]));
+                top = std::min(top, pt.y);
+                bottom = std::max(bottom, pt.y);
+            }
+        }
+        // Every rune spans the full stave height except the three that have no stave.
+        if (futhark[g] != u"Ingwaz"_qs && futhark[g] != u"Kenaz"_qs && futhark[g] != u"Jera"_qs)
+            QVERIFY2(top <= 0.05 && bottom >= 0.95, qPrintable(futhark[g]));
+        const QPainterPath shape = assets::RuneGlyphPath(g, QRectF(0, 0, 60, 100));
+        for (int other = 0; other < shapes.size(); ++other)
+            QVERIFY2(shape != shapes[other], qPrintable(futhark[g] + QStringLiteral(" repeats ") + futhark[other]));
+        shapes << shape;
+    }
+    QCOMPARE(assets::RuneGlyphIndex(u"Blank"), -1);
+    QVERIFY(assets::RuneGlyphPath(-1, QRectF(0, 0, 10, 10)).isEmpty());
+}
+
+void tst_Pictures::glyphsHaveTheirSymmetry_data() {
+    QTest::addColumn<QString>("rune");
+    QTest::addColumn<bool>("symmetric");
+    for (const char* name :
+         {"Gebo", "Isa", "Algiz", "Tiwaz", "Ehwaz", "Mannaz", "Ingwaz", "Dagaz", "Othala", "Hagalaz"})
+        QTest::newRow(name) << QString::fromLatin1(name) << (QByteArray(name) != "Hagalaz");
+    for (const char* name : {"Fehu", "Uruz", "Thurisaz", "Ansuz", "Raidho", "Kenaz", "Wunjo", "Nauthiz", "Jera",
+                             "Eihwaz", "Perthro", "Sowilo", "Berkano", "Laguz"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+}
+
+// Runes that read the same in a mirror must be drawn so, and the others must not be: a slip in
+// one point of the table shows up here.
+void tst_Pictures::glyphsHaveTheirSymmetry() {
+    QFETCH(QString, rune);
+    QFETCH(bool, symmetric);
+    const int glyph = assets::RuneGlyphIndex(rune);
+    QVERIFY(glyph >= 0);
+    QCOMPARE(mirrorSymmetric(glyph), symmetric);
+}
+
+void tst_Pictures::reversedIsUprightMirroredTopToBottom() {
+    for (int set = 0; set < 5; ++set) {
+        for (int rune : {1, 4, 12, 25}) { // Algiz, Blank, Isa, Wunjo
+            const QPixmap upright = assets::RuneStonePicture(set, rune);
+            const QPixmap reversed = assets::MirroredTopToBottom(upright);
+            QCOMPARE(reversed.size(), upright.size());
+            QCOMPARE(reversed.devicePixelRatio(), upright.devicePixelRatio());
+            QCOMPARE(reversed.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     upright.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).mirrored(false, true));
+            // Lit from above, so even a stone whose rune reads the same both ways looks reversed.
+            QVERIFY(reversed.toImage() != upright.toImage());
+        }
+    }
+}
+
+void tst_Pictures::runeStonePictureIsThePictureOfItsSet() {
+    QCOMPARE(assets::RuneStonePicture(2, 8).toImage(), assets::Picture(PictureList::StonesJade, 8).toImage());
+    QCOMPARE(assets::PictureTitle(PictureList::StonesGold, 8), QStringLiteral("Fehu"));
+    QCOMPARE(assets::PictureTitle(PictureList::NumerologyStones, 10), QStringLiteral("Fehu"));
+    QCOMPARE(assets::PictureTitle(PictureList::AstrologyStones, 12), QStringLiteral("Gebo"));
+    QCOMPARE(assets::PictureTitle(PictureList::AstrologyPlanetStones, 6), QStringLiteral("Thurisaz"));
+    QCOMPARE(assets::PictureTitle(PictureList::SunSigns, 10), QStringLiteral("Capricorn"));
+    QCOMPARE(assets::PictureTitle(PictureList::TarotCards, 16), QStringLiteral("Wheel Of Fortune"));
+    // The same rune differs from set to set: a glance tells the set.
+    QVERIFY(assets::RuneStonePicture(0, 8).toImage() != assets::RuneStonePicture(1, 8).toImage());
+}
+
+void tst_Pictures::picturesAreCachedAndRepaintAlike() {
+    const QPixmap first = assets::Picture(PictureList::TarotCards, 15);
+    QCOMPARE(assets::Picture(PictureList::TarotCards, 15).cacheKey(), first.cacheKey());
+    const QImage painted = first.toImage();
+    assets::ClearPictureCache();
+    const QPixmap again = assets::Picture(PictureList::TarotCards, 15);
+    QVERIFY(again.cacheKey() != first.cacheKey());
+    QCOMPARE(again.toImage(), painted);
+}
+
+void tst_Pictures::selectionPointerHasTwoColoursAndItsTip() {
+    const QImage pointer = assets::SelectionPointerPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < pointer.height(); ++y)
+        for (int x = 0; x < pointer.width(); ++x)
+            if (qAlpha(pointer.pixel(x, y)) != 0) colours.insert(pointer.pixel(x, y));
+    QCOMPARE(colours, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+
+    const QCursor cursor = assets::SelectionPointer();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    const QPoint hot = cursor.hotSpot();
+    QVERIFY(QRect(0, 0, 32, 32).contains(hot));
+    // The hot spot is on the pointer's tip, not on empty space.
+    bool inked = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (pointer.valid(hot.x() + dx, hot.y() + dy))
+                inked |= qAlpha(pointer.pixel(hot.x() + dx, hot.y() + dy)) != 0;
+    QVERIFY(inked);
+}
+
+void tst_Pictures::programIconOffersEverySize() {
+    const QIcon icon = assets::ProgramIcon();
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QCOMPARE(assets::ProgramIconPicture(256).size(), QSize(256, 256));
+    QVERIFY(distinctColours(assets::ProgramIconPicture(256).toImage()) >= 200);
+}
+
+QTEST_MAIN(tst_Pictures)
+#include "tst_Pictures.moc"
