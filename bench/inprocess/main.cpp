@@ -3,10 +3,19 @@
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "assets/Pictures.h"
+#include "reading/ReadingState.h"
+#include "shell/ChildForm.h"
+#include "shell/RecordingDesktop.h"
+#include "shell/frmMDI.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QIcon>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -51,10 +60,42 @@ void paintEverything() {
     assets::ProgramIcon();
 }
 
+// A reading from the entry window's Next to the result window with its runes cast, its text
+// written and the window painted once. Pictures are already painted; only the reading is timed.
+struct ReadingRun {
+    frmMDI& mdi;
+
+    QAbstractButton* entryButton(const char* name) const {
+        return mdi.FindProgramWindow(QStringLiteral("frmRunesReadingEntry"))
+            ->findChild<QAbstractButton*>(QLatin1String(name));
+    }
+    void prepare() {
+        mdi.OpenProgram(ProgramKind::RunesReading);
+        // Windows closed by the previous run go now, outside the timing (there is no event
+        // loop running here to delete them).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        entryButton("optRune_0")->click();
+        entryButton("optSpread_0")->click();
+    }
+    void run() {
+        entryButton("cmdNext")->click();
+        while (!modRunesReading::ReadingTextWritten) QCoreApplication::processEvents();
+        mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult"))->repaint();
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    RecordingDesktop desktop; // answers any question, so nothing waits for a person
+    desktop.today = QDate::currentDate();
+    frmMDI mdi;
+    mdi.show();
+    ReadingRun reading{mdi};
     int stone = 0;
     const std::vector<Measurement> measurements = {
         {"paint all pictures", 9, assets::ClearPictureCache, paintEverything},
@@ -64,6 +105,8 @@ int main(int argc, char** argv) {
              assets::RuneStonePicture(stone % 5, 1 + (stone * 7) % 25);
              ++stone;
          }},
+        {"reading from Next to the written result", 51, [&reading] { reading.prepare(); },
+         [&reading] { reading.run(); }},
     };
     QTextStream out(stdout);
     for (const Measurement& m : measurements)
