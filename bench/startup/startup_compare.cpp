@@ -4,7 +4,11 @@
 //
 // Usage: startup_compare [runs] [suite] [floor]
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -55,6 +59,16 @@ int main(int argc, char** argv) {
     const QByteArray floor = QFileInfo(argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir + "/startup_floor")
                                  .absoluteFilePath()
                                  .toLocal8Bit();
+
+    // The suite starts as it usually does: its update reminder has already stored today's date,
+    // so it only reads it.
+    QTemporaryDir settings;
+    QDir(settings.path()).mkpath(QStringLiteral("Tavren"));
+    QFile conf(settings.filePath(QStringLiteral("Tavren/Tavren Runes Suite.conf")));
+    if (conf.open(QIODevice::WriteOnly))
+        conf.write("[Settings]\nLastUpdateReminder=" + QDate::currentDate().toString(Qt::ISODate).toLatin1() + "\n");
+    conf.close();
+    qputenv("TAVREN_BENCH_SETTINGS", settings.path().toLocal8Bit());
 
     // One warm-up each, so both start with the same files in the page cache.
     runOnce(suite);

@@ -17,8 +17,11 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // Settings in a private folder: the one startup_compare prepared (an ordinary start, with
+    // the reminder's date already stored), or else an empty one (a first start).
+    QTemporaryDir scratch;
+    const QString settings = qEnvironmentVariable("TAVREN_BENCH_SETTINGS", scratch.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
     RecordingDesktop desktop;
     desktop.today = QDate::currentDate();
     PrepareApplication();

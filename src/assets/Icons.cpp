@@ -202,6 +202,50 @@ void paintSelectionPointer(QPainter& p) {
     p.drawPolygon(spear);
 }
 
+namespace {
+// The few digits the numerology icon carries, as strokes in a unit box: drawn as lines they
+// need no font, which keeps the icon cheap to paint at start-up.
+QPainterPath digitStroke(char digit, const QRectF& box) {
+    QPainterPath d;
+    switch (digit) {
+    case '1':
+        d.moveTo(0.2, 0.25);
+        d.lineTo(0.55, 0);
+        d.lineTo(0.55, 1);
+        d.moveTo(0.2, 1);
+        d.lineTo(0.9, 1);
+        break;
+    case '3':
+        d.moveTo(0.1, 0.12);
+        d.cubicTo(0.5, -0.1, 1.0, 0.05, 0.85, 0.28);
+        d.cubicTo(0.78, 0.42, 0.6, 0.47, 0.4, 0.48);
+        d.cubicTo(0.7, 0.5, 0.95, 0.6, 0.9, 0.78);
+        d.cubicTo(0.85, 1.02, 0.35, 1.08, 0.08, 0.88);
+        break;
+    case '7':
+        d.moveTo(0.05, 0);
+        d.lineTo(0.95, 0);
+        d.cubicTo(0.7, 0.3, 0.45, 0.6, 0.4, 1);
+        break;
+    case '9':
+        d.addEllipse(QRectF(0.1, 0, 0.75, 0.55));
+        d.moveTo(0.85, 0.28);
+        d.cubicTo(0.88, 0.7, 0.65, 0.98, 0.15, 1);
+        break;
+    default:
+        break;
+    }
+    QTransform t;
+    t.translate(box.left(), box.top());
+    t.scale(box.width(), box.height());
+    return t.map(d);
+}
+
+void strokeDigit(QPainter& p, char digit, const QRectF& box, const QColor& colour, double width) {
+    p.strokePath(digitStroke(digit, box), QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+} // namespace
+
 void paintProgramButtonIcon(QPainter& p, int index) {
     p.setRenderHint(QPainter::Antialiasing);
     switch (index) {
@@ -215,7 +259,7 @@ void paintProgramButtonIcon(QPainter& p, int index) {
             p.translate(at[i]);
             p.rotate(angle[i]);
             const QRectF box(-7, -9.5, 14, 19);
-            softShadow(p, pebble(box, std::uint32_t(50 + i), 9, 0.06, 0.35), {0.6, 1.2}, 2, 150);
+            softShadow(p, pebble(box, std::uint32_t(50 + i), 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 2);
             iconStone(p, box, *stones[i].first, stones[i].second, 1.7, std::uint32_t(50 + i), 0.9);
             p.restore();
         }
@@ -223,15 +267,13 @@ void paintProgramButtonIcon(QPainter& p, int index) {
     }
     case 1: { // Runes Numerology: a stone carrying a number, with digits about it.
         const QRectF box(4, 3, 20, 27);
-        softShadow(p, pebble(box, 61, 9, 0.06, 0.35), {0.6, 1.2}, 2, 150);
+        softShadow(p, pebble(box, 61, 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 2);
         iconStone(p, box, AmberMaterial, {}, 0, 61, 1);
-        p.fillPath(textPathFitted(QStringLiteral("7"), font(QStringLiteral("DejaVu Serif"), 22, QFont::Bold),
-                                  box.adjusted(4, 4, -4, -4)),
-                   QColor(0x3a, 0x14, 0x00));
-        const QFont digits = font(QStringLiteral("DejaVu Sans"), 10, QFont::Bold);
-        p.fillPath(textPath(QStringLiteral("1"), digits, {27, 7}), QColor(0x1a, 0x3a, 0x8a));
-        p.fillPath(textPath(QStringLiteral("3"), digits, {28, 17}), QColor(0x1a, 0x3a, 0x8a));
-        p.fillPath(textPath(QStringLiteral("9"), digits, {27, 27}), QColor(0x1a, 0x3a, 0x8a));
+        strokeDigit(p, '7', QRectF(9, 9, 10, 15), QColor(0x3a, 0x14, 0x00), 3.2);
+        const QColor blue(0x1a, 0x3a, 0x8a);
+        strokeDigit(p, '1', QRectF(24.5, 2.5, 5, 8), blue, 1.6);
+        strokeDigit(p, '3', QRectF(24.5, 12.5, 5, 8), blue, 1.6);
+        strokeDigit(p, '9', QRectF(24.5, 22.5, 5, 8), blue, 1.6);
         break;
     }
     case 2: { // Runic Tarot: a card with a rune, another behind it.

@@ -117,9 +117,8 @@ QPainterPath strokeArea(const QPainterPath& centre, double width, Qt::PenCapStyl
     return area;
 }
 
-void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha) {
+void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha, int layers) {
     p.save();
-    const int layers = 4;
     const QPainterPath moved = shape.translated(offset);
     for (int i = 0; i < layers; ++i) {
         const double w = blur * (layers - i) / layers;

@@ -66,7 +66,7 @@ QPainterPath strokeArea(const QPainterPath& centre, double width, Qt::PenCapStyl
                         Qt::PenJoinStyle join = Qt::RoundJoin);
 
 // A soft drop shadow of `shape` (layers of decreasing darkness), drawn before the shape.
-void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha);
+void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha, int layers = 4);
 
 // A glow around `shape`: a few wide translucent strokes of `colour`.
 void glow(QPainter& p, const QPainterPath& shape, const QColor& colour, double radius, int layers = 5);

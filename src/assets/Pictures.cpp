@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 
@@ -14,7 +15,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <tuple>
 
 namespace assets {
@@ -69,10 +69,6 @@ using CacheKey = std::tuple<int, int, qint64>;
 std::map<CacheKey, QPixmap>& cache() {
     static std::map<CacheKey, QPixmap> pictures;
     return pictures;
-}
-std::optional<QIcon>& programIconCache() {
-    static std::optional<QIcon> icon;
-    return icon;
 }
 
 qreal deviceRatio() {
@@ -297,20 +293,41 @@ QPixmap ProgramIconPicture(int size) {
     return render({size, size}, 1.0, [size](QPainter& p) { art::paintProgramIcon(p, size); });
 }
 
-QIcon ProgramIcon() {
-    auto& icon = programIconCache();
-    if (!icon) {
-        QIcon made;
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
-            made.addPixmap(render({size, size}, 1.0, [size](QPainter& p) { art::paintProgramIcon(p, size); }));
-        icon = made;
+namespace {
+// Paints each size of the program icon only when something asks for it: a window manager wants
+// a few small ones, a launcher perhaps a large one, and start-up should pay for neither.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        auto& sizes = pixmaps();
+        auto it = sizes.find(side);
+        if (it == sizes.end()) it = sizes.emplace(side, ProgramIconPicture(side)).first;
+        return it->second;
     }
-    return *icon;
-}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+        painter->drawPixmap(rect, pm);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("TavrenProgramIcon"); }
+
+    static std::map<int, QPixmap>& pixmaps() {
+        static std::map<int, QPixmap> made;
+        return made;
+    }
+};
+} // namespace
+
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 void ClearPictureCache() {
     cache().clear();
-    programIconCache().reset();
+    ProgramIconEngine::pixmaps().clear();
 }
 
 } // namespace assets

@@ -33,12 +33,22 @@ void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
 void MoveTwips(QWidget* widget, int left, int top) { widget->move(look::TwipsPoint(left, top)); }
 
 void FitCaption(QWidget* widget, const QString& caption, int margin) {
-    QFont font = widget->font();
     const int available = widget->width() - margin;
-    for (int stretch = 100; stretch >= 70; stretch -= 3) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= available) break;
+    QFont font = widget->font();
+    const int needed = QFontMetrics(font).horizontalAdvance(caption);
+    if (needed <= available || needed <= 0) return;
+    // A little less room between letters first: it costs no new font. Only a caption that is
+    // far too long gets a narrower face, and then straight the one that fits (each stretch is
+    // a font of its own to load).
+    const double squeeze = double(available - needed) / std::max<qsizetype>(1, caption.size() - 1);
+    if (squeeze >= -0.8) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, squeeze);
+        widget->setFont(font);
+        return;
     }
+    int stretch = std::clamp(100 * available / needed, 70, 99);
+    font.setStretch(stretch);
+    if (QFontMetrics(font).horizontalAdvance(caption) > available && stretch > 70) font.setStretch(stretch - 4);
     widget->setFont(font);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QRect>
@@ -59,8 +61,31 @@ QColor Colour(quint32 value, const QPalette& palette) {
 
 QColor Colour(quint32 value) { return Colour(value, QGuiApplication::palette()); }
 
+namespace {
+// The designs' Verdana where it is installed, otherwise its stand-in, decided once: asking the
+// font system for a face it does not have is slow, and every label would ask again.
+QString InstalledFamily(const QString& family) {
+    static QHash<QString, QString> resolved;
+    auto it = resolved.find(family);
+    if (it == resolved.end()) {
+        QString use = family;
+        if (!QFontDatabase::hasFamily(family)) {
+            const QStringList substitutes = QFont::substitutes(family);
+            for (const QString& s : substitutes) {
+                if (QFontDatabase::hasFamily(s)) {
+                    use = s;
+                    break;
+                }
+            }
+        }
+        it = resolved.insert(family, use);
+    }
+    return *it;
+}
+} // namespace
+
 QFont Font(double points, bool bold, bool underline, const QString& family) {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -184,7 +184,7 @@ void frmMDI::BuildStrips() {
         auto* button = Make<QPushButton>(picButtonContainer, IndexedName("cmdSelectOption", i), QLatin1String(b.caption));
         SetTwipsGeometry(button, b.left, 188, 2130, 495);
         button->setFont(Font(8.25, true));
-        controls::FitCaption(button, button->text());
+        controls::FitCaption(button, button->text(), 6);
         SetBackColour(button, ButtonBack);
         button->setAutoFillBackground(false);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdSelectOption_Click(i); });
@@ -210,7 +210,6 @@ void frmMDI::BuildStrips() {
                                         QLatin1String(StepLabels[size_t(i)].caption), Font(15.75, true), 0x00FFFFFF);
         const StepLabel& step = StepLabels[size_t(i)];
         SetTwipsGeometry(label, step.left, 30, step.width, 375);
-        controls::FitCaption(label, label->text(), 0);
         label->setVisible(i <= 2);
         lblScreenInfo[size_t(i)] = label;
     }
@@ -323,11 +322,18 @@ void frmMDI::ShowReadingSidePanel(bool visible) {
 }
 
 void frmMDI::ShowReadingSteps(bool visible) {
+    if (visible && !m_stepsFitted) {
+        // Fitted when first shown: the trail is hidden at start-up, and its large font need not
+        // be loaded before the first frame.
+        m_stepsFitted = true;
+        for (QLabel* label : lblScreenInfo) controls::FitCaption(label, label->text(), 0);
+    }
     picRunesReadingTop->setVisible(visible);
     SettleLayout();
 }
 
 void frmMDI::SettleLayout() {
+    if (!isVisible()) return; // laid out when first shown anyway
     // Windows that fill the document area measure it right after a panel comes or goes, so
     // the strips are laid out at once rather than on the next pass of the event loop.
     if (m_client->layout()) m_client->layout()->activate();

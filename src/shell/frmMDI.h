@@ -95,4 +95,5 @@ private:
     QMdiArea* m_mdiArea;
     QWidget* m_client;
     bool m_quitting = false;
+    bool m_stepsFitted = false;
 };

@@ -290,9 +290,13 @@ void tst_Pictures::selectionPointerHasTwoColoursAndItsTip() {
 void tst_Pictures::programIconOffersEverySize() {
     const QIcon icon = assets::ProgramIcon();
     QVERIFY(!icon.isNull());
-    const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    // Each size is painted for its own size when asked for, never scaled from another.
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QPixmap pm = icon.pixmap(QSize(size, size));
+        QCOMPARE(pm.size(), QSize(size, size));
+        QCOMPARE(pm.toImage(), assets::ProgramIconPicture(size).toImage());
+    }
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     QCOMPARE(assets::ProgramIconPicture(256).size(), QSize(256, 256));
     QVERIFY(distinctColours(assets::ProgramIconPicture(256).toImage()) >= 200);
 }
