@@ -104,10 +104,7 @@ frmRunesNumerologyMain::frmRunesNumerologyMain(QWidget* parent)
     SetTwipsGeometry(Label61, 150, 30, 8535, 435);
     Label61->setAlignment(Qt::AlignCenter);
     FitCaption(Label61, Label61->text());
-    Label61->setCursor(Qt::PointingHandCursor);
-    Label61->setFocusPolicy(Qt::TabFocus);
-    Label61->setAccessibleDescription(QStringLiteral("Opens the discussion board in your web browser"));
-    connect(Label61, &ClickableLabel::clicked, this, &frmRunesNumerologyMain::Label61_Click);
+    modHelp::MakeHomePageLink(Label61);
 
     // The two frames share one place; ShowFrame keeps exactly one of them on screen, so the hidden
     // one's buttons and mnemonics cannot be reached by accident.
@@ -363,10 +360,6 @@ void frmRunesNumerologyMain::TS_Click() {
 
 void frmRunesNumerologyMain::mnuExit_Click() {
     CloseForm();
-}
-
-void frmRunesNumerologyMain::Label61_Click() {
-    modHelp::OpenWebPage(modHelp::WebPage::HomePage);
 }
 
 void frmRunesNumerologyMain::ShowFrame(QWidget* front) {

@@ -59,7 +59,6 @@ private:
     void cmdBack_Click(int index);
     void TS_Click();
     void mnuExit_Click();
-    void Label61_Click();
 
     void ShowFrame(QWidget* front);
     void ShowPage(QWidget* front);

@@ -163,10 +163,7 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     SetTwipsGeometry(Label1, FrameLeft, 120, FrameWidth, 735);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setFocusPolicy(Qt::TabFocus);
-    Label1->setAccessibleDescription(QStringLiteral("Opens the forum in the web browser"));
-    connect(Label1, &ClickableLabel::clicked, this, [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
+    modHelp::MakeHomePageLink(Label1);
 
     // Keyboard order: the entries from top to bottom, then the buttons, then the forum link.
     QList<QWidget*> order{txtName, cboDate, cboMonth, cboYear, txtQuestion};

@@ -93,9 +93,7 @@ frmRunesReadingResult::frmRunesReadingResult(QWidget* parent)
     SetTwipsGeometry(Label1, 5700, 90, 5385, 780);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setFocusPolicy(Qt::TabFocus);
-    connect(Label1, &ClickableLabel::clicked, this, [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
+    modHelp::MakeHomePageLink(Label1);
 
     RichTextBox1 = Make<QTextEdit>(this, QStringLiteral("RichTextBox1"));
     SetTwipsGeometry(RichTextBox1, 5460, 960, 5625, 5355);

@@ -141,11 +141,8 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
     SetTwipsGeometry(Label1, FrameLefts[0], 120, FrameLefts[1] + FrameWidth - FrameLefts[0], 555);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setFocusPolicy(Qt::TabFocus);
-    Label1->setAccessibleDescription(QStringLiteral("Opens the forum in the web browser"));
     Label1->setAttribute(Qt::WA_NoMousePropagation);
-    connect(Label1, &ClickableLabel::clicked, this, [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
+    modHelp::MakeHomePageLink(Label1);
 
     // Holds the pointer that the window's controls show; never shown itself.
     Picture1 = Make<QLabel>(this, QStringLiteral("Picture1"));

@@ -16,6 +16,9 @@ void PrepareApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.25"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tavren-runes"));
     look::InstallFontSubstitutions();
+    // Every window, the "already running" message included, carries the suite's icon; its
+    // sizes are painted only when a window asks for them.
+    QApplication::setWindowIcon(assets::ProgramIcon());
 }
 
 std::unique_ptr<frmMDI> StartSuite(SingleInstance& instance) {
@@ -24,7 +27,6 @@ std::unique_ptr<frmMDI> StartSuite(SingleInstance& instance) {
                                    Desktop::Icon::Information);
         return nullptr;
     }
-    QApplication::setWindowIcon(assets::ProgramIcon());
     modHelp::RunUpdateReminder();
     auto window = std::make_unique<frmMDI>();
     window->showMaximized();

@@ -54,9 +54,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
                              Font(8.25, false, true), 0x00FFFF00);
     homePage->move(TwipsPoint(2640, 1800));
     homePage->adjustSize();
-    homePage->setCursor(Qt::PointingHandCursor);
-    homePage->setFocusPolicy(Qt::TabFocus);
-    connect(homePage, &ClickableLabel::clicked, this, [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
+    modHelp::MakeHomePageLink(homePage);
     lblHomePage = homePage;
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);

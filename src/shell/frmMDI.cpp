@@ -169,10 +169,7 @@ void frmMDI::BuildStrips() {
         QStringLiteral("Talk runes with fellow readers in our forum at ") + QLatin1String(modHelp::HomePageShownAddress),
         Font(9.75, true, true), 0x00000000);
     lblElvanorBanner->setAlignment(Qt::AlignCenter);
-    lblElvanorBanner->setCursor(Qt::PointingHandCursor);
-    lblElvanorBanner->setFocusPolicy(Qt::TabFocus);
-    connect(lblElvanorBanner, &ClickableLabel::clicked, this,
-            [] { modHelp::OpenWebPage(modHelp::WebPage::HomePage); });
+    modHelp::MakeHomePageLink(lblElvanorBanner);
     column->addWidget(Picture6);
 
     // Program buttons.

@@ -1,5 +1,6 @@
 #include "shell/modHelp.h"
 
+#include "shell/ClickableLabel.h"
 #include "shell/Desktop.h"
 #include "shell/frmAbout.h"
 
@@ -81,6 +82,13 @@ void RunUpdateReminder(QSettings& settings) {
                         Desktop::Icon::Information, Desktop::Buttons::YesNo);
     store();
     if (answer == Desktop::Answer::Yes) OpenWebPage(WebPage::DownloadPage);
+}
+
+void MakeHomePageLink(ClickableLabel* label) {
+    label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setAccessibleDescription(QStringLiteral("Opens the forum in your web browser"));
+    QObject::connect(label, &ClickableLabel::clicked, label, [] { OpenWebPage(WebPage::HomePage); });
 }
 
 void ShowAboutBox(QWidget* parent) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QUrl>
 
+class ClickableLabel;
 class QMenu;
 class QSettings;
 class QWidget;
@@ -42,5 +43,9 @@ void RunUpdateReminder();
 void RunUpdateReminder(QSettings& settings);
 
 void ShowAboutBox(QWidget* parent);
+
+// Makes `label` a link to the maker's forum: hand pointer, reachable by Tab, opens the home
+// page when clicked or when Enter or Space is pressed on it.
+void MakeHomePageLink(ClickableLabel* label);
 
 } // namespace modHelp
