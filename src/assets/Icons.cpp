@@ -259,7 +259,7 @@ void paintProgramButtonIcon(QPainter& p, int index) {
             p.translate(at[i]);
             p.rotate(angle[i]);
             const QRectF box(-7, -9.5, 14, 19);
-            softShadow(p, pebble(box, std::uint32_t(50 + i), 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 2);
+            softShadow(p, pebble(box, std::uint32_t(50 + i), 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 1);
             iconStone(p, box, *stones[i].first, stones[i].second, 1.7, std::uint32_t(50 + i), 0.9);
             p.restore();
         }
@@ -267,7 +267,7 @@ void paintProgramButtonIcon(QPainter& p, int index) {
     }
     case 1: { // Runes Numerology: a stone carrying a number, with digits about it.
         const QRectF box(4, 3, 20, 27);
-        softShadow(p, pebble(box, 61, 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 2);
+        softShadow(p, pebble(box, 61, 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 1);
         iconStone(p, box, AmberMaterial, {}, 0, 61, 1);
         strokeDigit(p, '7', QRectF(9, 9, 10, 15), QColor(0x3a, 0x14, 0x00), 3.2);
         const QColor blue(0x1a, 0x3a, 0x8a);

@@ -118,6 +118,11 @@ QPainterPath strokeArea(const QPainterPath& centre, double width, Qt::PenCapStyl
 }
 
 void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha, int layers) {
+    if (layers <= 1) {
+        // A plain offset shape: at icon sizes a blur of a pixel or two cannot be told apart.
+        p.fillPath(shape.translated(offset), flat(QColor(0, 0, 0, alpha / 2)));
+        return;
+    }
     p.save();
     const QPainterPath moved = shape.translated(offset);
     for (int i = 0; i < layers; ++i) {
