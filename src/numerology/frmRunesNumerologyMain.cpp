@@ -46,16 +46,6 @@ const QString PlaceholderMeaning =
     QStringLiteral("Enter your name and ask for your reading: this page will then name the rune stone that belongs "
                    "to your destiny number, tell you what it stands for and how its power can work in your life.");
 
-// Fills the background of a window, frame or page. Only the background role is set, so text boxes
-// and buttons inside keep the scheme's own colours; a scheme colour is taken from the application's
-// palette, not from the (already tinted) palette the widget inherited.
-void PaintBackground(QWidget* widget, quint32 colour) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, look::Colour(colour));
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
 QLabel* FrameText(QWidget* parent, const QString& name, const QString& text, const QFont& font, quint32 colour) {
     auto* label = MakeLabel<QLabel>(parent, name, text, font, colour);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -65,7 +55,7 @@ QLabel* FrameText(QWidget* parent, const QString& name, const QString& text, con
 QGroupBox* TitledFrame(QWidget* parent, int index, const QString& title, int left, int top, int width, int height) {
     auto* box = Make<QGroupBox>(parent, IndexedName("Frame3", index), title);
     box->setFont(Font(9, true));
-    PaintBackground(box, SystemWindow);
+    SetBackColour(box, SystemWindow);
     SetForeColour(box, Black);
     SetTwipsGeometry(box, left, top, width, height);
     // The caption sits on the border line, so the contents placed just below the caption stay
@@ -95,7 +85,7 @@ QString PlainParagraphs(QStringView text) {
 frmRunesNumerologyMain::frmRunesNumerologyMain(QWidget* parent)
     : ChildForm(QStringLiteral("frmRunesNumerologyMain"), parent) {
     setWindowTitle(QStringLiteral("Tavren Runes Numerology"));
-    PaintBackground(this, WindowBack);
+    SetBackColour(this, WindowBack);
 
     Label61 = MakeLabel<ClickableLabel>(this, QStringLiteral("Label61"),
                                         QStringLiteral("Questions about runes? Ask them on our discussion board: ") +
@@ -111,7 +101,7 @@ frmRunesNumerologyMain::frmRunesNumerologyMain(QWidget* parent)
     Frame1 = Make<QWidget>(this, QStringLiteral("Frame1"));
     Frame2 = Make<QWidget>(this, QStringLiteral("Frame2"));
     for (QWidget* frame : {Frame1, Frame2}) {
-        PaintBackground(frame, WindowBack);
+        SetBackColour(frame, WindowBack);
         frame->setFont(Font(9, true));
     }
     SetTwipsGeometry(Frame1, 7, 480, 8850, 4350);
@@ -140,11 +130,11 @@ frmRunesNumerologyMain::frmRunesNumerologyMain(QWidget* parent)
     connect(TS, &QTabBar::currentChanged, this, [this] { TS_Click(); });
 
     picNumerology = Make<QWidget>(Frame2, QStringLiteral("picNumerology"));
-    PaintBackground(picNumerology, SystemWindow);
+    SetBackColour(picNumerology, SystemWindow);
     picNumerology->setAccessibleName(QStringLiteral("Destiny number and its interpretation"));
     SetTwipsGeometry(picNumerology, 0, 400, 8820, 3975);
     picRunes = Make<QWidget>(Frame2, QStringLiteral("picRunes"));
-    PaintBackground(picRunes, White);
+    SetBackColour(picRunes, White);
     picRunes->setAccessibleName(QStringLiteral("Rune stone of the destiny number"));
     SetTwipsGeometry(picRunes, 0, 400, 8820, 3975);
     BuildNumerologyPage();
@@ -274,8 +264,8 @@ void frmRunesNumerologyMain::BuildRunesPage() {
     // A few pixels of air on the right: the box reaches over the frame's border.
     lblLabel[6]->setContentsMargins(0, 0, 4, 0);
     m_meaningScroller->setWidget(lblLabel[6]);
-    PaintBackground(m_meaningScroller->viewport(), SystemWindow);
-    PaintBackground(lblLabel[6], SystemWindow);
+    SetBackColour(m_meaningScroller->viewport(), SystemWindow);
+    SetBackColour(lblLabel[6], SystemWindow);
     SetForeColour(lblLabel[6], MeaningColour);
 
     cmdBack[0] = Make<QPushButton>(picRunes, IndexedName("cmdBack", 0), QStringLiteral("&Back"));

@@ -160,12 +160,11 @@ void frmRunesReadingResult::CastAndWrite() {
     QTextDocument& document = *RichTextBox1->document();
     StartReadingDocument(document);
     WriteReadingHeader(document, modShared::UserName, ReadingBirthDate, ReadingQuestion, SelectedSpread);
-    for (int slot : VisibleSlots(SelectedSpread)) {
-        CurrentRune = DrawRune(SlotRunes, ReadingGenerator());
-        CurrentFacing = DrawFacing(CurrentRune, ReadingGenerator());
-        SlotRunes[size_t(slot)] = CurrentRune;
-        WriteRuneBlock(document, CurrentRune, CurrentFacing);
-        ShowCast(slot, CurrentRune, CurrentFacing);
+    for (const CastRune& cast : CastReading(SelectedSpread, SlotRunes, ReadingGenerator())) {
+        CurrentRune = cast.rune;
+        CurrentFacing = cast.facing;
+        WriteRuneBlock(document, cast.rune, cast.facing);
+        ShowCast(cast.slot, cast.rune, cast.facing);
     }
     FinishReadingDocument(document);
     QTextCursor start(&document);

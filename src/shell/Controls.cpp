@@ -13,15 +13,17 @@ namespace controls {
 void SetBackColour(QWidget* widget, quint32 colour) {
     // Only the role the widget paints its own background with: setting Base or Button as well
     // would recolour every text box and button inside it.
+    // System colours come from the user's scheme, not from a palette this window already
+    // recoloured.
     QPalette p = widget->palette();
-    p.setColor(widget->backgroundRole(), look::Colour(colour, p));
+    p.setColor(widget->backgroundRole(), look::Colour(colour));
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
 }
 
 void SetForeColour(QWidget* widget, quint32 colour) {
     QPalette p = widget->palette();
-    const QColor c = look::Colour(colour, p);
+    const QColor c = look::Colour(colour);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, c);
     widget->setPalette(p);
 }
