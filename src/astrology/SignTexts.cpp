@@ -36,9 +36,9 @@ const std::array<QStringView, 12> RuneAboutTexts = {
     // Wunjo
     u"Readers sometimes call Wunjo the wish card of the runes, because it so often turns up when a heartfelt hope is "
     u"about to come true. Its meaning is joy: contentment at home, harmony with friends and the pleasure of work that "
-    u"goes well. Few stones bring better news. Wunjo advises you to accept happiness when it arrives instead of "
-    u"waiting for something to spoil it, and to share your good mood with those around you. A fellowship built now "
-    u"will carry you through leaner times later.",
+    u"goes well. It is one of the luckiest stones to draw, and few bring better news. Wunjo advises you to accept "
+    u"happiness when it arrives instead of waiting for something to spoil it, and to share your good mood with those "
+    u"around you. A fellowship built now will carry you through leaner times later.",
     // Berkano
     u"Known as the birch rune, Berkano draws on the tree that is first to put out fresh leaves after a northern "
     u"winter. It promises growth, renewal and fertility, and it is a gentle, positive omen, often linked to mothers, "
@@ -47,10 +47,10 @@ const std::array<QStringView, 12> RuneAboutTexts = {
     u"while they are young, and let them grow at their own pace.",
     // Tiwaz
     u"Tiwaz, the warrior's stone, bears the name of Tyr, the god who gave up his hand so that the wolf Fenrir could be "
-    u"bound. It stands for courage, honour and victory that is won fairly. When it appears, success is likely in a "
-    u"contest, a legal matter or any struggle for what is right, provided you stay true to your principles. The rune "
-    u"asks for self-discipline and a willingness to sacrifice something for a greater good. Act with justice and "
-    u"loyalty, and you will find others ready to stand at your side.",
+    u"bound. It is a fortunate stone to draw, standing for courage, honour and victory that is won fairly. When it "
+    u"appears, success is likely in a contest, a legal matter or any struggle for what is right, provided you stay "
+    u"true to your principles. The rune asks for self-discipline and a willingness to sacrifice something for a "
+    u"greater good. Act with justice and loyalty, and you will find others ready to stand at your side.",
     // Eihwaz
     u"The evergreen yew gives Eihwaz its meaning. The tree lives for centuries, grows beside graves and was prized for "
     u"strong, springy bows, so the stone joins endurance to the mystery of death and renewal. It is a positive omen, "
@@ -71,10 +71,11 @@ const std::array<QStringView, 12> RuneAboutTexts = {
     u"require, and be patient; the trouble can be overcome, and the constraint will not last for ever.",
     // Hagalaz
     u"Hail falls without warning and flattens young crops, and Hagalaz, whose name means 'hail', brings that same kind "
-    u"of sudden disruption. Plans may be overturned by forces you cannot control. The storm is not the whole story, "
-    u"however. Hailstones melt into water that feeds the soil, and so the upheaval this rune announces tends to turn "
-    u"positive in the end, clearing away what was weak and making room for growth. Do not fight what you cannot stop. "
-    u"Take shelter, wait, and be ready to rebuild once the sky clears.",
+    u"of sudden disruption. At first it reads as an unwelcome omen, for plans may be overturned by forces you cannot "
+    u"control. The storm is not the whole story, however. Hailstones melt into water that feeds the soil, and so the "
+    u"upheaval this rune announces tends to work out for the better in the end, clearing away what was weak and making "
+    u"room for growth. Do not fight what you cannot stop. Take shelter, wait, and be ready to rebuild once the sky "
+    u"clears.",
     // Gebo
     u"The crossed lines of Gebo show two paths meeting, and the rune stands for exchange: the giving and receiving of "
     u"gifts, favours and love. It is a happy omen for partnerships of every kind, from friendship and marriage to "
@@ -274,15 +275,15 @@ const std::array<QStringView, 6> PlanetRuneAboutTexts = {
     // Perthro
     u"Perthro is the most mysterious of the stones, and scholars still argue about what its name once meant. Some see "
     u"in it a dice cup, others a well, a womb or a hidden secret, but each of these readings leads to destiny and to "
-    u"the part chance plays in it. The stone is a promising omen that often brings a sudden dash of luck, an "
+    u"the part chance plays in it. The stone is a promising omen that often brings a sudden stroke of good luck, an "
     u"unexpected win or a revelation. Accept what fate offers with an open mind, take a sensible chance when one "
     u"appears, and keep your plans flexible enough to profit from surprises.",
     // Thurisaz
     u"Thurisaz carries two names: the troll, after the giants of the old tales, and the 'thorn', after the sharp point "
-    u"of its shape. Both warn of conflict. A quarrel, an opponent or a painful obstacle may stand in your way, and the "
-    u"omen calls for caution rather than alarm. Draw on your inner strength, as Thor did when he faced the giants with "
-    u"his hammer, and you can turn the contest to your advantage. Think before you strike, defend what matters to you, "
-    u"and do not let anger make your decisions.",
+    u"of its shape. Both warn of conflict. A quarrel, an opponent or a painful obstacle may stand in your way, so read "
+    u"the stone as a warning that calls for caution rather than alarm. Draw on your inner strength, as Thor did when "
+    u"he faced the giants with his hammer, and you can turn the contest to your advantage. Think before you strike, "
+    u"defend what matters to you, and do not let anger make your decisions.",
 };
 
 } // namespace modRunicAstrology
