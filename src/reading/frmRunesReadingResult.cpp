@@ -1,6 +1,8 @@
 #include "reading/frmRunesReadingResult.h"
 
 #include "assets/Pictures.h"
+#include "journal/ReadingEntries.h"
+#include "journal/ReadingJournal.h"
 #include "reading/Casting.h"
 #include "reading/ReadingDocument.h"
 #include "reading/ReadingState.h"
@@ -160,7 +162,13 @@ void frmRunesReadingResult::CastAndWrite() {
     QTextDocument& document = *RichTextBox1->document();
     StartReadingDocument(document);
     WriteReadingHeader(document, modShared::UserName, ReadingBirthDate, ReadingQuestion, SelectedSpread);
-    for (const CastRune& cast : CastReading(SelectedSpread, SlotRunes, ReadingGenerator())) {
+    const bool kept = !m_kept.empty();
+    if (kept) {
+        for (const CastRune& cast : m_kept)
+            SlotRunes[size_t(cast.slot)] = cast.rune;
+    }
+    const std::vector<CastRune> casts = kept ? m_kept : CastReading(SelectedSpread, SlotRunes, ReadingGenerator());
+    for (const CastRune& cast : casts) {
         CurrentRune = cast.rune;
         CurrentFacing = cast.facing;
         WriteRuneBlock(document, cast.rune, cast.facing);
@@ -170,6 +178,22 @@ void frmRunesReadingResult::CastAndWrite() {
     QTextCursor start(&document);
     RichTextBox1->setTextCursor(start);
     RichTextBox1->ensureCursorVisible();
+    if (!kept) {
+        m_shown = journal::RuneReadingEntry(modShared::UserName, ReadingBirthDate, ReadingQuestion, SelectedRuneSet,
+                                            SelectedSpread, casts);
+        m_shown->id = journal::Record(*m_shown);
+    }
+}
+
+void frmRunesReadingResult::ShowKeptReading(const journal::JournalEntry& entry) {
+    if (const auto casts = journal::CastOf(entry)) {
+        m_kept = *casts;
+        m_shown = entry;
+    }
+}
+
+std::optional<journal::JournalEntry> frmRunesReadingResult::ShownReading() const {
+    return m_shown;
 }
 
 void frmRunesReadingResult::ShowCast(int slot, qint32 rune, Facing facing) {

@@ -2,11 +2,13 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QUrl>
 
 Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) {
@@ -36,8 +38,13 @@ QString QtDesktop::OpenFileName(QWidget* parent, const QString& title, const QSt
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
-QString QtDesktop::SaveFileName(QWidget* parent, const QString& title, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+QString QtDesktop::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                const QString& suggestedName) {
+    const QString start =
+        suggestedName.isEmpty()
+            ? QString()
+            : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggestedName);
+    return QFileDialog::getSaveFileName(parent, title, start, filter);
 }
 
 std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSelection) {

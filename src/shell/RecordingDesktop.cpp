@@ -20,8 +20,9 @@ QString RecordingDesktop::OpenFileName(QWidget*, const QString& title, const QSt
     return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
 }
 
-QString RecordingDesktop::SaveFileName(QWidget*, const QString& title, const QString&) {
+QString RecordingDesktop::SaveFileName(QWidget*, const QString& title, const QString&, const QString& suggestedName) {
     fileDialogTitles.append(title);
+    suggestedFileNames.append(suggestedName);
     return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
 }
 

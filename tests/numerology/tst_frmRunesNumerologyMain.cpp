@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "PrivateSettings.h"
+
 namespace {
 
 const QString WindowName = QStringLiteral("frmRunesNumerologyMain");
@@ -99,8 +101,9 @@ Q_DECLARE_METATYPE(OpenedNumerology::Trigger)
 
 class tst_frmRunesNumerologyMain : public QObject {
     Q_OBJECT
+    PrivateSettings m_settings;
+
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void opensCentredAtTheTopWithAnEmptyName() {
         OpenedNumerology w;
@@ -249,9 +252,11 @@ private Q_SLOTS:
         QTRY_COMPARE(w.menuBarNames(), (QStringList{"nuFile", "mnuHelp"}));
         QMenu* file = w.get<QMenu>("nuFile");
         QCOMPARE(file->title(), QStringLiteral("&File"));
-        QCOMPARE(file->actions().size(), 1);
-        QCOMPARE(file->actions()[0]->objectName(), QStringLiteral("mnuExit"));
-        QCOMPARE(file->actions()[0]->text(), QStringLiteral("E&xit"));
+        QStringList fileItems;
+        for (QAction* a : file->actions())
+            fileItems << a->objectName();
+        QCOMPARE(fileItems, (QStringList{"mnuPrintReading", "mnuSaveReadingPdf", "mnuPrintSep", "mnuExit"}));
+        QCOMPARE(file->actions()[3]->text(), QStringLiteral("E&xit"));
         QMenu* help = w.get<QMenu>("mnuHelp");
         QStringList items;
         for (QAction* a : help->actions())
@@ -273,7 +278,7 @@ private Q_SLOTS:
         OpenedNumerology w;
         QVERIFY(!w.mdi.picMain->isVisible());
         if (byExitItem)
-            w.get<QMenu>("nuFile")->actions()[0]->trigger();
+            w.form->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         else
             w.form->SubWindow()->close();
         QTRY_VERIFY(!w.mdi.FindProgramWindow(WindowName));
