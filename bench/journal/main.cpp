@@ -1,9 +1,17 @@
 // Journal benchmark: a journal of 10,000 entries in a temporary folder, measured through the store
-// beside a bare SQL query of the same rows (the floor any store over this file could reach).
+// beside a bare SQL query of the same rows (the floor any store over this file could reach), then
+// through the journal window in the main window.
 //   name: median X ms over N runs
+// Run it with QT_QPA_PLATFORM=offscreen (or on a desktop).
 #include "journal/JournalStore.h"
+#include "journal/ReadingJournal.h"
+#include "journal/frmJournal.h"
+#include "shell/frmMDI.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTreeView>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -59,7 +67,8 @@ JournalEntry Sample(int i) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // the recording setting is read from a private place
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
     {
@@ -128,5 +137,62 @@ int main(int argc, char** argv) {
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("floor"));
+
+    // The window: the journal file is opened anew each time, as on the first Ctrl+J of a session,
+    // and the list is painted before the clock stops.
+    ReadingJournal& journal = ReadingJournal::Instance();
+    journal.UseFile(path);
+    frmMDI mdi;
+    mdi.resize(1366, 768);
+    mdi.show();
+    QCoreApplication::processEvents();
+    auto openWindow = [&mdi] {
+        mdi.OpenJournal();
+        auto* form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        form->lstEntries->viewport()->repaint();
+        return form;
+    };
+    {
+        // Timed by hand: closing the previous window is not part of the figure.
+        std::vector<double> times;
+        for (int i = 0; i < 21; ++i) {
+            if (ChildForm* open = mdi.FindProgramWindow(QStringLiteral("frmJournal"))) open->CloseForm();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            journal.Close();
+            QElapsedTimer timer;
+            timer.start();
+            openWindow();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        report("journal window: open and paint the first screen", times[times.size() / 2], 21);
+    }
+
+    frmJournal* form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+    const int keys = int(typed.size()) * 5;
+    report("journal window: one keystroke in the search box, list repainted",
+           MedianMs(keys,
+                    [&](int i) {
+                        const int at = i % int(typed.size());
+                        if (at == 0) form->txtSearch->setText(typed.left(1));
+                        else form->txtSearch->insert(typed.mid(at, 1));
+                        form->lstEntries->viewport()->repaint();
+                    }),
+           keys);
+
+    // Recording while the journal window is open: the window reads its list again.
+    report("record a reading while the journal window is open",
+           MedianMs(21, [&](int) { journal.Record(Sample(next++)); }), 21);
+    form->CloseForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    report("record the first reading of a session (opens the journal file)",
+           MedianMs(21,
+                    [&](int) {
+                        journal.Close();
+                        journal.Record(Sample(next++));
+                    }),
+           21);
+    report("record a reading", MedianMs(101, [&](int) { journal.Record(Sample(next++)); }), 101);
     return 0;
 }

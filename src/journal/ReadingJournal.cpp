@@ -11,15 +11,13 @@ int suppressed = 0;
 } // namespace
 
 ReadingJournal& ReadingJournal::Instance() {
-    static ReadingJournal journal;
-    // The file is closed while the application still runs, rather than by the static's end.
-    static const bool closesAtQuit = [] {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, &journal, &ReadingJournal::Close);
-        return true;
+    // Never destroyed: the file is closed when the application object goes, while Qt's SQL layer
+    // is still there, rather than among the program's last static destructors.
+    static ReadingJournal* const journal = [] {
+        qAddPostRoutine([] { ReadingJournal::Instance().Close(); });
+        return new ReadingJournal;
     }();
-    Q_UNUSED(closesAtQuit);
-    return journal;
+    return *journal;
 }
 
 JournalStore& ReadingJournal::Store() {

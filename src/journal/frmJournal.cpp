@@ -208,7 +208,9 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmJournal::cmdSavePdf_Click);
     connect(cmdClose, &QPushButton::clicked, this, &ChildForm::CloseForm);
     // Readings kept or deleted elsewhere while the window is open.
-    connect(&ReadingJournal::Instance(), &ReadingJournal::entriesChanged, this, &frmJournal::Reload);
+    // Queued, so the reading that was kept does not wait for the list.
+    connect(&ReadingJournal::Instance(), &ReadingJournal::entriesChanged, this, &frmJournal::Reload,
+            Qt::QueuedConnection);
 
     ShowProblem();
     SelectRow(0);
@@ -315,7 +317,9 @@ void frmJournal::cmdDelete_Click() {
                  journal::ReadingTimeText(entry->time));
     if (Desktop::Current().Message(this, question, Desktop::Icon::None, Desktop::Buttons::YesNo) != Desktop::Answer::Yes)
         return;
-    if (!ReadingJournal::Instance().Remove(entry->id)) {
+    if (ReadingJournal::Instance().Remove(entry->id)) {
+        Reload();
+    } else {
         Desktop::Current().Message(this, QStringLiteral("The reading could not be deleted: ") +
                                              ReadingJournal::Instance().Store().Problem(),
                                    Desktop::Icon::Error);
