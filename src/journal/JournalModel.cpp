@@ -49,7 +49,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         switch (index.column()) {
         case TimeColumn:
-            return QLocale::system().toString(row.time, QLocale::ShortFormat);
+            return ShortReadingTimeText(row.time);
         case ProgramColumn:
             return ProgramTitle(row.program);
         case NameColumn:

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <QAbstractTextDocumentLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextCursor>
@@ -206,10 +207,23 @@ void WriteSection(QTextDocument& document, QTextCursor& cursor, const Section& s
 
 } // namespace
 
+namespace {
+// The locale's short time without seconds: a reading is known to the minute.
+QString ClockTime(const QLocale& locale, QTime time) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    return locale.toString(time, format);
+}
+} // namespace
+
 QString ReadingTimeText(const QDateTime& time) {
     const QLocale locale = QLocale::system();
-    return locale.toString(time.date(), QLocale::LongFormat) + QStringLiteral(", ") +
-           locale.toString(time.time(), QLocale::ShortFormat);
+    return locale.toString(time.date(), QLocale::LongFormat) + QStringLiteral(", ") + ClockTime(locale, time.time());
+}
+
+QString ShortReadingTimeText(const QDateTime& time) {
+    const QLocale locale = QLocale::system();
+    return locale.toString(time.date(), QLocale::ShortFormat) + u' ' + ClockTime(locale, time.time());
 }
 
 void WritePrintout(QTextDocument& document, const JournalEntry& entry) {
@@ -263,6 +277,31 @@ void WritePrintout(QTextDocument& document, const JournalEntry& entry) {
 void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device) {
     QTextDocument document;
     WritePrintout(document, entry);
+
+    // The document is cut into pages here rather than by print(), so that a stone never sits on
+    // one page and the start of its text on the other: a section that would straddle a page
+    // break starts on the next page. Sizes are in the document's units, pixels at 96 dpi.
+    QPageLayout page = device.pageLayout();
+    if (page.margins(QPageLayout::Millimeter).isNull()) {
+        device.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+        page = device.pageLayout();
+    }
+    const QSizeF paint = page.paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
+    document.setPageSize(paint);
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setMargin(0);
+    document.rootFrame()->setFrameFormat(root);
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        const QRectF box = document.documentLayout()->frameBoundingRect(table);
+        const bool straddles = int(box.top() / paint.height()) != int((box.bottom() - 1) / paint.height());
+        if (straddles && box.height() < paint.height()) {
+            QTextTableFormat format = table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            table->setFormat(format);
+        }
+    }
     document.print(&device);
 }
 
@@ -276,8 +315,8 @@ bool WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& p
     if (!file.open(QIODevice::WriteOnly)) return false;
     {
         QPdfWriter pdf(&file);
-        pdf.setPageSize(pageSize);
-        pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+        pdf.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+                                      QPageLayout::Millimeter));
         pdf.setResolution(300);
         pdf.setTitle(ProgramTitle(entry.program) + QStringLiteral(" - ") + entry.name);
         pdf.setCreator(QStringLiteral("Tavren Runes Suite"));

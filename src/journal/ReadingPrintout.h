@@ -14,6 +14,8 @@ namespace journal {
 
 // When a reading was made, in words: "Tuesday, 3 February 2026, 21:15" (in the person's locale).
 QString ReadingTimeText(const QDateTime& time);
+// The same for a list: "12 Dec 2026 18:41".
+QString ShortReadingTimeText(const QDateTime& time);
 
 // Empties `document` and writes the page of `entry` into it, pictures included.
 void WritePrintout(QTextDocument& document, const JournalEntry& entry);

@@ -8,6 +8,7 @@
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
 #include "shell/Look.h"
+#include "shell/frmMDI.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -120,8 +121,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     header->setStretchLastSection(true);
     header->setSectionsMovable(false);
     const QFontMetrics metrics(lstEntries->font());
-    const QString sampleTime = QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)),
-                                                          QLocale::ShortFormat);
+    const QString sampleTime = journal::ShortReadingTimeText(QDateTime(QDate(2026, 12, 28), QTime(23, 58)));
     header->resizeSection(JournalModel::TimeColumn, metrics.horizontalAdvance(sampleTime) + 24);
     header->resizeSection(JournalModel::ProgramColumn, metrics.horizontalAdvance(QStringLiteral("Runes Numerology")) + 24);
     header->resizeSection(JournalModel::NameColumn, metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 12);
@@ -229,6 +229,17 @@ void frmJournal::Form_Load() {
         lstEntries->setFocus();
     else
         txtSearch->setFocus();
+}
+
+void frmJournal::Form_Unload() {
+    // Back to the start panel, unless a program's window is still open under the journal.
+    frmMDI* mdi = frmMDI::Instance();
+    if (!mdi) return;
+    for (const QMdiSubWindow* sub : mdi->DocumentArea()->subWindowList()) {
+        const auto* form = qobject_cast<const ChildForm*>(sub->widget());
+        if (form && form != this && !form->IsClosed()) return;
+    }
+    mdi->ShowStartPanel(true);
 }
 
 qint64 frmJournal::CurrentId() const {

@@ -46,6 +46,7 @@ public:
     QPushButton* cmdClose;
 
 protected:
+    void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

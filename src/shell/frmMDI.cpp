@@ -435,6 +435,7 @@ void frmMDI::OpenJournal() {
         m_mdiArea->setActiveSubWindow(open->SubWindow());
         return;
     }
+    ShowStartPanel(false);
     ShowChild(new frmJournal);
 }
 

@@ -176,12 +176,16 @@ private Q_SLOTS:
     void anEmptyJournalSaysSo() {
         OpenedJournal w;
         QVERIFY(w.form);
+        QVERIFY(w.form->isVisible());
+        QVERIFY(!w.mdi.picMain->isVisible()); // the start panel makes way for it
         QCOMPARE(w.form->stkList->currentWidget(), w.form->lblEmpty);
         QVERIFY(w.form->lblEmpty->text().contains(QStringLiteral("No readings have been kept yet")));
         QVERIFY(!w.form->lblProblem->isVisible());
         for (QPushButton* button : {w.form->cmdOpen, w.form->cmdDelete, w.form->cmdPrint, w.form->cmdSavePdf})
             QVERIFY(!button->isEnabled());
         QVERIFY(!w.form->txtNotes->isEnabled());
+        w.form->cmdClose->click();
+        QTRY_VERIFY(w.mdi.picMain->isVisible());
     }
 
     void aLongJournalIsReadAScreenAtATime() {
