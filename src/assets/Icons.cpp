@@ -63,9 +63,30 @@ QLinearGradient vertical(double top, double bottom, const QColor& a, const QColo
 
 } // namespace
 
+namespace {
+// A plain numbered stone for the spread layouts: at this size a rune would smudge, while a
+// numeral tells the casting order at a glance.
+void numberedStone(QPainter& p, const QRectF& box, int number, std::uint32_t seed) {
+    const QPainterPath outline = pebble(box, seed, 9, 0.05, 0.45);
+    softShadow(p, outline, {0.7, 1.5}, 2.5, 170);
+    QRadialGradient body(QPointF(box.left() + box.width() * 0.35, box.top() + box.height() * 0.25),
+                         box.height() * 0.95);
+    body.setColorAt(0, QColor(0xff, 0xfa, 0xea));
+    body.setColorAt(0.55, QColor(0xe6, 0xd8, 0xb4));
+    body.setColorAt(1, QColor(0xa8, 0x94, 0x6a));
+    p.fillPath(outline, body);
+    p.strokePath(outline, QPen(QColor(0x2a, 0x1a, 0x06), 0.9));
+    const QPainterPath digit =
+        textPath(QString::number(number), font(QStringLiteral("DejaVu Sans"), box.height() * 0.62, QFont::Bold),
+                 box.center() + QPointF(0, 0.3));
+    p.fillPath(digit.translated(0, 0.7), flat(QColor(255, 255, 255, 170)));
+    p.fillPath(digit, QColor(0x4a, 0x1e, 0x06));
+}
+} // namespace
+
 void paintSpreadDiagram(QPainter& p, int spread) {
     p.setRenderHint(QPainter::Antialiasing);
-    // A reading cloth with a gilt border and a faint circle where the stones are laid.
+    // A reading cloth with a gilt border.
     const QRectF cloth(0.5, 0.5, 62, 83);
     QPainterPath clothPath;
     clothPath.addRoundedRect(cloth, 5, 5);
@@ -74,54 +95,79 @@ void paintSpreadDiagram(QPainter& p, int spread) {
     felt.setColorAt(1, QColor(0x14, 0x0c, 0x2c));
     p.fillPath(clothPath, felt);
     p.strokePath(clothPath, QPen(QColor(0xc8, 0x9c, 0x40), 1));
-    p.setPen(QPen(flat(QColor(0xc8, 0x9c, 0x40, 90)), 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(31.5, 42), 27, 27);
 
-    // Positions: (column, row) offsets from the centre, in the order the stones are read.
-    struct Spot {
-        double dx, dy;
-    };
-    std::vector<Spot> spots;
+    // The places of the result window's three by three grid, as offsets from the cloth's
+    // middle, listed in the order the stones are cast.
+    const double dx = 19.5, dy = 25;
+    const QPointF mid(31.5, 42);
+    auto at = [&](double col, double row) { return mid + QPointF(col * dx, row * dy); };
+    std::vector<QPointF> stones;
+    const QColor gilt(0xe8, 0xc0, 0x60);
+    const QPen figure(flat(withAlpha(gilt, 170)), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setBrush(Qt::NoBrush);
     switch (spread) {
-    case 0:
-        spots = {{-1, 0}, {0, 0}, {0, -1}, {0, 1}, {1, 0}};
-        break; // Cross
-    case 1:
-        spots = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
-        break; // Diamond
-    case 2:
-        spots = {{-0.8, -0.5}, {0.8, -0.5}, {0, 0.6}};
-        break; // Fork
-    case 3:
-        spots = {{-1, 0}, {0, 0}, {1, 0}};
-        break; // Norn
-    default:
-        spots = {{0, 0}};
-        break; // Single
+    case 0: // Cross: top, left, centre, right, bottom, inside a ring that shows between the arms.
+        stones = {at(0, -1), at(-1, 0), at(0, 0), at(1, 0), at(0, 1)};
+        p.setPen(figure);
+        p.drawEllipse(mid, dx, dy);
+        break;
+    case 1: { // Diamond: top, left, right, bottom round an empty heart.
+        stones = {at(0, -1), at(-1, 0), at(1, 0), at(0, 1)};
+        QPolygonF lozenge;
+        lozenge << at(0, -1) << at(1, 0) << at(0, 1) << at(-1, 0);
+        p.setPen(figure);
+        p.drawPolygon(lozenge);
+        p.setPen(Qt::NoPen);
+        p.setBrush(flat(withAlpha(gilt, 200)));
+        p.drawPath(star(mid, 4.5, 1.6, 4, -90));
+        break;
     }
-    const std::array<QStringView, 5> runes = {u"Fehu", u"Othala", u"Raidho", u"Algiz", u"Jera"};
-    const double w = spread == 4 ? 22 : 14, h = spread == 4 ? 30 : 19;
-    const QPointF centre(31.5, 42);
-    // Faint lines joining the stones in reading order show how the spread is laid.
-    if (spots.size() > 1) {
-        QPainterPath route;
-        for (std::size_t i = 0; i < spots.size(); ++i) {
-            const QPointF at = centre + QPointF(spots[i].dx * 18, spots[i].dy * 23);
-            if (i == 0)
-                route.moveTo(at);
-            else
-                route.lineTo(at);
+    case 2: { // Fork: the two ways left and right, the stone that decides below them.
+        stones = {at(-1, -0.5), at(1, -0.5), at(0, 0.6)};
+        const QPointF fork = at(0, 0);
+        QPainterPath road;
+        road.moveTo(mid.x(), 80);
+        road.lineTo(fork);
+        road.lineTo(stones[0]);
+        road.moveTo(fork);
+        road.lineTo(stones[1]);
+        p.strokePath(road, QPen(flat(withAlpha(gilt, 190)), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        break;
+    }
+    case 3: { // Norn: past, present and future in a row, above the line of time.
+        stones = {at(-1, -0.15), at(0, -0.15), at(1, -0.15)};
+        const double y = at(0, 0.45).y();
+        QPainterPath time;
+        time.moveTo(4.5, y);
+        time.lineTo(56, y);
+        for (const QPointF& s : stones) {
+            time.moveTo(s.x(), y - 2);
+            time.lineTo(s.x(), y + 2);
         }
-        p.strokePath(route, QPen(flat(QColor(0xe8, 0xd0, 0x90, 110)), 1, Qt::DashLine));
+        p.strokePath(time, figure);
+        QPainterPath head;
+        head.moveTo(60, y);
+        head.lineTo(54.5, y - 3.2);
+        head.lineTo(54.5, y + 3.2);
+        head.closeSubpath();
+        p.fillPath(head, flat(withAlpha(gilt, 200)));
+        break;
     }
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        const QPointF at = centre + QPointF(spots[i].dx * 18, spots[i].dy * 23);
-        const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
-        softShadow(p, pebble(box, std::uint32_t(30 + i), 9, 0.06, 0.35), {0.6, 1.4}, 2.5, 140);
-        iconStone(p, box, FieldMaterial, runes[i % runes.size()], spread == 4 ? 2.2 : 1.6,
-                  std::uint32_t(30 + i + spread * 7), 0.8);
+    default: { // Single: one stone, big enough to carry its rune, in a soft light.
+        QRadialGradient light(mid, 30);
+        light.setColorAt(0, withAlpha(gilt, 120));
+        light.setColorAt(1, withAlpha(gilt, 0));
+        fillArea(p, QRectF(mid.x() - 30, mid.y() - 30, 60, 60), light);
+        const QRectF box(mid.x() - 15, mid.y() - 20, 30, 40);
+        softShadow(p, pebble(box, 34, 9, 0.06, 0.35), {0.8, 1.8}, 3, 160);
+        iconStone(p, box, FieldMaterial, u"Fehu", 3, 34, 1);
+        return;
     }
+    }
+    const QSizeF size(16, 21);
+    for (std::size_t i = 0; i < stones.size(); ++i)
+        numberedStone(p, QRectF(stones[i] - QPointF(size.width() / 2, size.height() / 2), size), int(i) + 1,
+                      std::uint32_t(30 + i + spread * 7));
 }
 
 void paintSideCollage(QPainter& p) {
@@ -296,28 +342,60 @@ void paintProgramButtonIcon(QPainter& p, int index) {
         }
         break;
     }
-    default: { // Runic Astrology: the zodiac wheel with the sun rune at its heart.
+    default: { // Runic Astrology: the zodiac wheel, its twelve houses in the colours of their
+               // elements, with the first sign's glyph at the heart.
         const QPointF c(16, 16);
-        QRadialGradient sky(QPointF(13, 12), 16);
-        sky.setColorAt(0, QColor(0x5a, 0x84, 0xea));
-        sky.setColorAt(1, QColor(0x0c, 0x1c, 0x5c));
+        const double outer = 15, inner = 8.6;
+        softShadow(
+            p,
+            [&] {
+                QPainterPath disc;
+                disc.addEllipse(c, outer, outer);
+                return disc;
+            }(),
+            {0.5, 1}, 2, 150, 1);
+        const std::array<QColor, 4> elements = {QColor(0xc8, 0x48, 0x26), QColor(0x58, 0x8c, 0x3a),
+                                                QColor(0xe6, 0xc2, 0x58), QColor(0x36, 0x66, 0xb8)};
         p.setPen(Qt::NoPen);
-        p.setBrush(sky);
-        p.drawEllipse(c, 14.5, 14.5);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0xf0, 0xc0, 0x48), 2.2));
-        p.drawEllipse(c, 13, 13);
-        p.setPen(QPen(QColor(0xf0, 0xc0, 0x48), 1));
-        p.drawEllipse(c, 8.5, 8.5);
         for (int k = 0; k < 12; ++k) {
-            const double a = k * Pi / 6;
-            p.drawLine(c + QPointF(8.5 * std::cos(a), 8.5 * std::sin(a)),
-                       c + QPointF(12 * std::cos(a), 12 * std::sin(a)));
+            p.setBrush(elements[std::size_t(k % 4)]);
+            p.drawPie(QRectF(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer), (90 - 30 * k) * 16, -30 * 16);
         }
+        // Light from the upper left over the whole wheel.
+        QRadialGradient lit(QPointF(11, 9), 20);
+        lit.setColorAt(0, QColor(255, 255, 255, 110));
+        lit.setColorAt(0.5, QColor(255, 255, 255, 0));
+        lit.setColorAt(1, QColor(0, 0, 0, 90));
+        p.setBrush(lit);
+        p.drawEllipse(c, outer, outer);
+        p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0x2a, 0x1a, 0x04), 0.8));
-        p.drawEllipse(c, 14.5, 14.5);
-        p.strokePath(RuneGlyphPath(RuneGlyphIndex(u"Sowilo"), QRectF(c.x() - 5, c.y() - 6, 10, 12)),
-                     QPen(QColor(0xff, 0xe8, 0x80), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * Pi / 6 - Pi / 2;
+            p.drawLine(c + QPointF(inner * std::cos(a), inner * std::sin(a)),
+                       c + QPointF(outer * std::cos(a), outer * std::sin(a)));
+        }
+        QRadialGradient sky(QPointF(14, 13), inner + 2);
+        sky.setColorAt(0, QColor(0x3a, 0x4a, 0xa8));
+        sky.setColorAt(1, QColor(0x0c, 0x14, 0x4a));
+        p.setBrush(sky);
+        p.setPen(QPen(QColor(0xf0, 0xc0, 0x48), 1.4));
+        p.drawEllipse(c, inner, inner);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xf0, 0xc0, 0x48), 1.2));
+        p.drawEllipse(c, outer - 0.9, outer - 0.9);
+        p.setPen(QPen(QColor(0x2a, 0x1a, 0x04), 0.8));
+        p.drawEllipse(c, outer - 0.2, outer - 0.2);
+        // The ram's horns: from the top of the stem they rise apart and curl over outwards.
+        QPainterPath aries;
+        for (int side : {-1, 1}) {
+            aries.moveTo(c + QPointF(0, -1.4));
+            aries.cubicTo(c + QPointF(side * 0.5, -3.8), c + QPointF(side * 1.8, -5.3), c + QPointF(side * 3.1, -5.3));
+            aries.cubicTo(c + QPointF(side * 4.9, -5.3), c + QPointF(side * 5.7, -3.3), c + QPointF(side * 4.4, -1.3));
+        }
+        aries.moveTo(c + QPointF(0, -1.4));
+        aries.lineTo(c + QPointF(0, 5.4));
+        p.strokePath(aries, QPen(QColor(0xff, 0xe0, 0x70), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         break;
     }
     }

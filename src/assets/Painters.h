@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QString>
 
 #include <cstdint>
@@ -28,6 +29,10 @@ inline constexpr double StoneHeight = 151;
 
 // A stone in the box (0, 0, 113, 151); `seed` varies its outline and markings.
 void paintStone(QPainter& p, StoneStyle style, std::uint32_t seed, const StoneFace& face);
+
+// The centre line of the gilt border inside a Lapis stone of `seed` (the stones of the stars):
+// whatever is inlaid on the face keeps a clear margin from it.
+QPainterPath inlayBorder(std::uint32_t seed);
 
 void paintSunSign(QPainter& p, int sign);            // 200x200, sign 0..11 (Aries..Pisces)
 void paintTarotCard(QPainter& p, int card);          // 142x250, card 0..16 in list order

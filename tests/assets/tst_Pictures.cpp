@@ -1,9 +1,11 @@
+#include "assets/Painters.h"
 #include "assets/Pictures.h"
 #include "assets/RuneGlyphs.h"
 
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPathStroker>
 #include <QSet>
 #include <QTest>
@@ -63,6 +65,9 @@ private Q_SLOTS:
     void strokeTableHoldsTheElderFuthark();
     void glyphsHaveTheirSymmetry_data();
     void glyphsHaveTheirSymmetry();
+
+    void inlaysKeepClearOfTheGiltBorder_data();
+    void inlaysKeepClearOfTheGiltBorder();
 
     void reversedIsUprightMirroredTopToBottom();
     void runeStonePictureIsThePictureOfItsSet();
@@ -227,6 +232,53 @@ void tst_Pictures::glyphsHaveTheirSymmetry() {
     const int glyph = assets::RuneGlyphIndex(rune);
     QVERIFY(glyph >= 0);
     QCOMPARE(mirrorSymmetric(glyph), symmetric);
+}
+
+void tst_Pictures::inlaysKeepClearOfTheGiltBorder_data() {
+    QTest::addColumn<int>("planet");
+    QTest::newRow("rune alone") << int(assets::art::Planet::None);
+    QTest::newRow("with the widest planet badge") << int(assets::art::Planet::MercuryVenus);
+    QTest::newRow("with a round planet badge") << int(assets::art::Planet::Jupiter);
+}
+
+// The stones of the stars carry a gold rune inside a gilt border. Every rune, on stones of every
+// shape the lists use, leaves a band of bare stone inside the border: what the rune adds to a
+// blank stone (inlay, shadow, badge) must not reach within a few pixels of it.
+void tst_Pictures::inlaysKeepClearOfTheGiltBorder() {
+    QFETCH(int, planet);
+    const double margin = 5;
+    auto paint = [](std::uint32_t seed, const assets::art::StoneFace& face) {
+        QImage image(113, 151, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        assets::art::paintStone(p, assets::art::StoneStyle::Lapis, seed, face);
+        return image;
+    };
+    for (std::uint32_t seed : {800u, 803u, 806u, 809u, 811u, 900u, 902u, 905u}) {
+        const QPainterPath border = assets::art::inlayBorder(seed);
+        const QPainterPath band = QPainterPathStroker(QPen(Qt::black, 1.6 + 2 * margin)).createStroke(border);
+        const QImage bare = paint(seed, {});
+        for (int g = 0; g < assets::RuneGlyphCount; ++g) {
+            assets::art::StoneFace face;
+            face.glyph = g;
+            face.planet = assets::art::Planet(planet);
+            const QImage stone = paint(seed, face);
+            for (int y = 0; y < stone.height(); ++y)
+                for (int x = 0; x < stone.width(); ++x) {
+                    const QRgb a = stone.pixel(x, y), b = bare.pixel(x, y);
+                    if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) <
+                        30)
+                        continue;
+                    const QPointF at(x + 0.5, y + 0.5);
+                    QVERIFY2(border.contains(at) && !band.contains(at),
+                             qPrintable(QStringLiteral("%1 on stone %2 reaches the border at %3,%4")
+                                            .arg(assets::RuneGlyphs[std::size_t(g)].name)
+                                            .arg(seed)
+                                            .arg(x)
+                                            .arg(y)));
+                }
+        }
+    }
 }
 
 void tst_Pictures::reversedIsUprightMirroredTopToBottom() {
