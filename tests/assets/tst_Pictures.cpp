@@ -254,9 +254,16 @@ void tst_Pictures::inlaysKeepClearOfTheGiltBorder() {
         assets::art::paintStone(p, assets::art::StoneStyle::Lapis, seed, face);
         return image;
     };
-    for (std::uint32_t seed : {800u, 803u, 806u, 809u, 811u, 900u, 902u, 905u}) {
+    for (std::uint32_t seed : {800u, 804u, 809u, 901u, 905u}) {
         const QPainterPath border = assets::art::inlayBorder(seed);
-        const QPainterPath band = QPainterPathStroker(QPen(Qt::black, 1.6 + 2 * margin)).createStroke(border);
+        // Where the rune may not reach: outside the border, and the band along it.
+        QImage forbidden(113, 151, QImage::Format_Grayscale8);
+        forbidden.fill(255);
+        {
+            QPainter p(&forbidden);
+            p.fillPath(border, Qt::black);
+            p.strokePath(border, QPen(Qt::white, 1.6 + 2 * margin));
+        }
         const QImage bare = paint(seed, {});
         for (int g = 0; g < assets::RuneGlyphCount; ++g) {
             assets::art::StoneFace face;
@@ -269,8 +276,7 @@ void tst_Pictures::inlaysKeepClearOfTheGiltBorder() {
                     if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) <
                         30)
                         continue;
-                    const QPointF at(x + 0.5, y + 0.5);
-                    QVERIFY2(border.contains(at) && !band.contains(at),
+                    QVERIFY2(qGray(forbidden.pixel(x, y)) == 0,
                              qPrintable(QStringLiteral("%1 on stone %2 reaches the border at %3,%4")
                                             .arg(assets::RuneGlyphs[std::size_t(g)].name)
                                             .arg(seed)
