@@ -103,7 +103,7 @@ void paintSpreadDiagram(QPainter& p, int spread) {
     auto at = [&](double col, double row) { return mid + QPointF(col * dx, row * dy); };
     std::vector<QPointF> stones;
     const QColor gilt(0xe8, 0xc0, 0x60);
-    const QPen figure(flat(withAlpha(gilt, 170)), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen figure(flat(withAlpha(gilt, 200)), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setBrush(Qt::NoBrush);
     switch (spread) {
     case 0: // Cross: top, left, centre, right, bottom, inside a ring that shows between the arms.
@@ -135,8 +135,8 @@ void paintSpreadDiagram(QPainter& p, int spread) {
         break;
     }
     case 3: { // Norn: past, present and future in a row, above the line of time.
-        stones = {at(-1, -0.15), at(0, -0.15), at(1, -0.15)};
-        const double y = at(0, 0.45).y();
+        stones = {at(-1, -0.2), at(0, -0.2), at(1, -0.2)};
+        const double y = at(0, 0.5).y();
         QPainterPath time;
         time.moveTo(4.5, y);
         time.lineTo(56, y);

@@ -211,17 +211,17 @@ void paintSunSign(QPainter& p, int sign) {
     const QRectF ribbon(c.x() - 56, c.y() + 32, 112, 24);
     QPainterPath tails;
     for (int side : {-1, 1}) {
-        const double x0 = c.x() + side * 44, x1 = c.x() + side * 63;
-        const double top = c.y() + 50, bottom = c.y() + 69;
+        const double x0 = c.x() + side * 50, x1 = c.x() + side * 64;
+        const double top = c.y() + 49, bottom = c.y() + 63;
         tails.moveTo(x0, top);
         tails.lineTo(x1, top);
-        tails.lineTo(x1 - side * 6, (top + bottom) / 2);
+        tails.lineTo(x1 - side * 5, (top + bottom) / 2);
         tails.lineTo(x1, bottom);
         tails.lineTo(x0, bottom);
         tails.closeSubpath();
     }
     softShadow(p, tails, {0, 1.5}, 3, 90);
-    p.fillPath(tails, vertical(c.y() + 50, c.y() + 69, QColor(0xc8, 0xb0, 0x7c), QColor(0x9a, 0x82, 0x54)));
+    p.fillPath(tails, vertical(c.y() + 49, c.y() + 63, QColor(0xc8, 0xb0, 0x7c), QColor(0x9a, 0x82, 0x54)));
     p.strokePath(tails, QPen(QColor(0x5a, 0x40, 0x18), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath band2;
     band2.moveTo(ribbon.left(), ribbon.top());
