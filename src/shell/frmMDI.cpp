@@ -1,7 +1,6 @@
 #include "shell/frmMDI.h"
 
 #include "assets/Pictures.h"
-#include "reading/modRunesReading.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -122,10 +121,9 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tavren Runes Suite v1.25"));
     setWindowIcon(assets::ProgramIcon());
 
-    // Loading: the window keeps its maximize command away, the reading tables are confirmed,
-    // the strips are laid out against the screen, and the reading's panels start hidden.
+    // Loading: the window keeps its maximize command away, the strips are laid out against the
+    // screen, and the reading's panels start hidden.
     DisableMaximize(this);
-    modRunesReading::LoadReadingTables();
     BuildStrips();
     BuildMenus();
     LayOutForScreen();

@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
@@ -100,7 +101,10 @@ Q_DECLARE_METATYPE(OpenedNumerology::Trigger)
 class tst_frmRunesNumerologyMain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        RegisterAllPrograms();
+    }
 
     void opensCentredAtTheTopWithAnEmptyName() {
         OpenedNumerology w;

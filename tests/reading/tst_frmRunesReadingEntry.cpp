@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
 #include "shell/ChildForm.h"
@@ -103,7 +104,10 @@ QString month(int m) {
 class tst_frmRunesReadingEntry : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        RegisterAllPrograms();
+    }
     void init() {
         // Leftovers of an earlier reading, which every opening must overwrite.
         SelectedRuneSet = RuneSet::Gold;

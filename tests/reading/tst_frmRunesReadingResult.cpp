@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
@@ -50,6 +51,8 @@ class tst_frmRunesReadingResult : public QObject {
     PrivateSettings m_settings;
 
 private Q_SLOTS:
+    void initTestCase() { RegisterAllPrograms(); }
+
     void init() {
         modShared::UserName = QStringLiteral("Ann");
         ReadingBirthDate = QStringLiteral("1 January 1980");

@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "reading/ReadingState.h"
 #include "shell/ChildForm.h"
@@ -92,7 +93,10 @@ QList<int> highlighted(Reading& r) {
 class tst_frmRunesReadingSelect : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        RegisterAllPrograms();
+    }
 
     void windowContent_data() {
         QTest::addColumn<int>("runeOption");

@@ -1,6 +1,7 @@
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Look.h"
+#include "shell/ProgramWindows.h"
 #include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
@@ -220,6 +221,27 @@ private Q_SLOTS:
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(!mdi.picRunesReadingTop->isVisible());
+    }
+
+    void programSelectorOpensWhatEachProgramRegistered() {
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        // The shell knows no program: what a button opens is whatever was registered for it.
+        RegisterFirstWindow(ProgramKind::RunicTarot, [] { return new TestForm(QStringLiteral("frmRunicTarotMain")); });
+        RegisterFirstWindow(ProgramKind::RunicAstrology, {});
+        mdi.cmdSelectOption[2]->click(); // Runic Tarot
+        QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmRunicTarotMain")));
+        QVERIFY(!mdi.picMain->isVisible());
+        QVERIFY(desktop.messages.isEmpty());
+
+        // A program with nothing registered closes what was open and says so over the start panel.
+        mdi.cmdSelectOption[3]->click(); // Runic Astrology
+        QCOMPARE(unloaded, QStringList{"frmRunicTarotMain"});
+        QVERIFY(mdi.picMain->isVisible());
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages[0].text, QStringLiteral("This program is not part of this version yet."));
+        RegisterFirstWindow(ProgramKind::RunicTarot, {});
     }
 
     void aChildsOwnMenusReplaceTheMainMenusWhileItIsInFront() {
