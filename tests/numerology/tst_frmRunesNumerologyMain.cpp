@@ -35,6 +35,8 @@ struct OpenedNumerology {
     bool active = false; // the main window had become the active window before the program opened
 
     OpenedNumerology() {
+        // A screen with room for every window at its designed place.
+        mdi.resize(1280, 960);
         mdi.show();
         active = QTest::qWaitForWindowActive(&mdi);
         mdi.OpenProgram(ProgramKind::RunesNumerology);

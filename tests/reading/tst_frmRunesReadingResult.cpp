@@ -186,6 +186,7 @@ private Q_SLOTS:
         RecordingDesktop desktop;
         desktop.seeds = {11, 22, 33};
         frmMDI mdi;
+        mdi.resize(1280, 960); // room for the entry window at its designed place
         mdi.show();
         QVERIFY(openResult(mdi, RuneSet::Spirit, SpreadKind::Norn));
         QCOMPARE(desktop.seedRequests, 1);

@@ -36,6 +36,8 @@ struct Reading {
     frmMDI mdi;
 
     Reading(int runeOption, int spreadOption) {
+        // A screen with room for every window at its designed place.
+        mdi.resize(1280, 960);
         mdi.show();
         mdi.activateWindow();
         mdi.OpenProgram(ProgramKind::RunesReading);

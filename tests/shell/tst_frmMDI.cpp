@@ -26,8 +26,8 @@ QStringList unloaded;
 // A stand-in program window that records its closing.
 class TestForm final : public ChildForm {
 public:
-    explicit TestForm(const QString& name, bool withMenus = false) : ChildForm(name) {
-        SetClientSizeTwips(6000, 3000);
+    explicit TestForm(const QString& name, bool withMenus = false, int heightTwips = 3000) : ChildForm(name) {
+        SetClientSizeTwips(6000, heightTwips);
         if (withMenus) {
             auto* file = new QMenu(QStringLiteral("&File"), this);
             file->setObjectName(QStringLiteral("testFile"));
@@ -214,10 +214,18 @@ private Q_SLOTS:
                  look::TwipsPoint((w - frmMDI::ReadingSidePanelWidth() - entry->WidthTwips()) / 2, 0));
         QVERIFY(mdi.picLeft->isVisible());
         QVERIFY(mdi.picRunesReadingTop->isVisible());
-        QVERIFY(!mdi.picLeft->pixmap().isNull());
+        QVERIFY(!mdi.picLeft->Picture().isNull());
+
+        // A window taller than the document area keeps its bottom edge, with its buttons, in view.
+        ChildForm* tall = new TestForm(QStringLiteral("frmRunicTarotMain"), false, 20 * mdi.DocumentArea()->height());
+        mdi.ShowChild(tall);
+        mdi.PlaceFirstWindow(tall, ProgramKind::RunicTarot);
+        const QRect frame = tall->SubWindow()->geometry();
+        QVERIFY(frame.top() < 0);
+        QCOMPARE(frame.bottom(), mdi.DocumentArea()->viewport()->rect().bottom());
 
         mdi.ReturnToStartPanel();
-        QCOMPARE(unloaded, (QStringList{"frmRunesReadingEntry", "frmRunesNumerologyMain"}));
+        QCOMPARE(unloaded, (QStringList{"frmRunesReadingEntry", "frmRunesNumerologyMain", "frmRunicTarotMain"}));
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(!mdi.picRunesReadingTop->isVisible());
