@@ -408,7 +408,23 @@ namespace {
 // sides fall on pixel edges and Othala is set pixel by pixel, each of its slanting strokes a
 // staircase of short runs, so that nothing is left half-covered and grey.
 void paintPixelProgramIcon(QPainter& p, int size) {
-    const bool small = size < 20;
+    // Per size: the stone, its corner radius, the first row of the rune, the width of a stroke
+    // and, row by row, how many steps left of the middle the left stroke's run of pixels sits
+    // (negative once it has crossed to the right). The right stroke mirrors the left: from the
+    // peak the two run down and out to the shoulders, turn in to cross, and run on to the feet.
+    struct Layout {
+        QRectF stone;
+        double round;
+        int top, thick;
+        std::vector<int> offsets;
+        double ring;
+    };
+    static const Layout L16{QRectF(3, 0, 10, 16), 3, 2, 1, {0, 1, 1, 2, 2, 1, 0, -1, -2, -2, -3, -3}, 1};
+    static const Layout L24{
+        QRectF(5, 1, 14, 22), 4, 3, 2, {-1, 0, 1, 1, 2, 3, 3, 2, 1, 1, 0, -1, -2, -2, -3, -4, -5, -5}, 1.5};
+    static const Layout L32{
+        QRectF(8, 3, 16, 26), 5, 5, 2, {-1, 0, 1, 1, 2, 3, 3, 4, 4, 3, 2, 2, 1, 0, -1, -1, -2, -3, -4, -4, -5, -6}, 2};
+    const Layout& l = size == 16 ? L16 : size == 24 ? L24 : L32;
     const double c = size / 2.0;
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -420,47 +436,38 @@ void paintPixelProgramIcon(QPainter& p, int size) {
     p.setBrush(sky);
     p.drawEllipse(QPointF(c, c), c, c);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xe8, 0xc0, 0x60), small ? 1 : 1.5));
-    p.drawEllipse(QPointF(c, c), c - (small ? 0.5 : 0.75), c - (small ? 0.5 : 0.75));
+    p.setPen(QPen(QColor(0xe8, 0xc0, 0x60), l.ring));
+    p.drawEllipse(QPointF(c, c), c - l.ring / 2, c - l.ring / 2);
 
     // The stone: whole pixels from edge to edge, a one-pixel rim inside them.
-    const QRectF stone = small ? QRectF(3, 0, 10, 16) : QRectF(5, 1, 14, 22);
-    const double round = small ? 3 : 4;
+    if (size > 16) {
+        QPainterPath shadow;
+        shadow.addRoundedRect(l.stone.translated(0.5, 1), l.round, l.round);
+        p.fillPath(shadow, flat(QColor(0, 0, 0, 110)));
+    }
     QPainterPath body;
-    body.addRoundedRect(stone, round, round);
-    QLinearGradient gold(stone.topLeft(), stone.bottomRight());
+    body.addRoundedRect(l.stone, l.round, l.round);
+    QLinearGradient gold(l.stone.topLeft(), l.stone.bottomRight());
     gold.setColorAt(0, QColor(0xff, 0xf0, 0xa8));
     gold.setColorAt(0.45, QColor(0xe8, 0xb4, 0x3c));
     gold.setColorAt(1, QColor(0xa0, 0x68, 0x10));
     p.fillPath(body, gold);
     QPainterPath rim;
-    rim.addRoundedRect(stone.adjusted(0.5, 0.5, -0.5, -0.5), round - 0.5, round - 0.5);
+    rim.addRoundedRect(l.stone.adjusted(0.5, 0.5, -0.5, -0.5), l.round - 0.5, l.round - 0.5);
     p.strokePath(rim, QPen(QColor(0x4a, 0x2c, 0x04), 1));
 
-    // Othala: from its peak two strokes run down and out to the shoulders, turn in to cross, and
-    // run on out to the feet. Row by row, the left stroke's run of pixels sits `offset` steps
-    // left of the middle (negative once it has crossed to the right); the right stroke mirrors it.
-    static constexpr std::array<int, 12> Offsets16 = {0, 1, 1, 2, 2, 1, 0, -1, -2, -2, -3, -3};
-    static constexpr std::array<int, 18> Offsets24 = {-1, 0, 1, 1, 2, 3, 3, 2, 1, 1, 0, -1, -2, -2, -3, -4, -5, -5};
-    const int top = small ? 2 : 3, thick = small ? 1 : 2;
     const int middle = size / 2; // the first column right of the centre line
     const QColor ink(0x3e, 0x22, 0x02);
-    auto row = [&](int k, int offset) {
-        const int left = middle - offset - thick;
-        p.fillRect(QRect(left, top + k, thick, 1), ink);
-        p.fillRect(QRect(size - left - thick, top + k, thick, 1), ink);
-    };
-    if (small)
-        for (int k = 0; k < int(Offsets16.size()); ++k)
-            row(k, Offsets16[std::size_t(k)]);
-    else
-        for (int k = 0; k < int(Offsets24.size()); ++k)
-            row(k, Offsets24[std::size_t(k)]);
+    for (int k = 0; k < int(l.offsets.size()); ++k) {
+        const int left = middle - l.offsets[std::size_t(k)] - l.thick;
+        p.fillRect(QRect(left, l.top + k, l.thick, 1), ink);
+        p.fillRect(QRect(size - left - l.thick, l.top + k, l.thick, 1), ink);
+    }
 }
 } // namespace
 
 void paintProgramIcon(QPainter& p, int size) {
-    if (size == 16 || size == 24) {
+    if (size == 16 || size == 24 || size == 32) {
         paintPixelProgramIcon(p, size);
         return;
     }
