@@ -173,7 +173,7 @@ void faceMark(QPainter& p, const StoneFace& face, QPointF centre, const QColor& 
     const bool number = symbol.isEmpty();
     if (number) symbol = face.number;
     if (symbol.isEmpty()) return;
-    const double ry = number ? 15 : 12, rx = symbol.size() > 1 ? ry + 7 : ry;
+    const double ry = number ? 15 : 13, rx = symbol.size() > 1 ? ry + 8 : ry;
     QRectF badge(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     QLinearGradient g(badge.topLeft(), badge.bottomLeft());
     g.setColorAt(0, disc.lighter(135));
@@ -185,8 +185,8 @@ void faceMark(QPainter& p, const StoneFace& face, QPointF centre, const QColor& 
     p.drawRoundedRect(badge, ry, ry);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    const QRectF room = number ? badge.adjusted(5, 5.5, -5, -5.5) : badge.adjusted(4, 4, -4, -4);
-    p.drawPath(textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), number ? 22 : 17, QFont::Bold), room));
+    const QRectF room = number ? badge.adjusted(5, 5.5, -5, -5.5) : badge.adjusted(3.5, 3.5, -3.5, -3.5);
+    p.drawPath(textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), number ? 22 : 20, QFont::Bold), room));
     p.restore();
 }
 
@@ -451,12 +451,12 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     // corners rounded as gold wire bends, and the planet's badge lifted off the border.
     FaceLayout l = layoutFor(face, box);
     const double shrink = face.planet == Planet::None ? 0.88 : 0.86;
-    const QPointF glyphMiddle = l.glyphBox.center() + QPointF(0, face.planet == Planet::None ? 0 : -2);
+    const QPointF glyphMiddle = l.glyphBox.center() + QPointF(0, face.planet == Planet::None ? 0 : -3.5);
     l.glyphBox =
         QRectF(glyphMiddle.x() - l.glyphBox.width() * shrink / 2, glyphMiddle.y() - l.glyphBox.height() * shrink / 2,
                l.glyphBox.width() * shrink, l.glyphBox.height() * shrink);
     l.strokeWidth = 7.5;
-    l.markCentre += QPointF(0, -4);
+    l.markCentre += QPointF(0, -5.5);
     const QPainterPath centre = glyphCentre(face, l);
     if (!centre.isEmpty()) {
         const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::RoundCap, Qt::RoundJoin).simplified();
