@@ -84,6 +84,35 @@ void numberedStone(QPainter& p, const QRectF& box, int number, std::uint32_t see
 }
 } // namespace
 
+std::vector<QRectF> spreadStonePlaces(int spread) {
+    // The result window's three by three grid, as steps from the cloth's middle.
+    const double dx = 19.5, dy = 25;
+    const QPointF mid(31.5, 42);
+    std::vector<QPointF> centres;
+    switch (spread) {
+    case 0: // Cross: top, left, centre, right, bottom.
+        centres = {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}};
+        break;
+    case 1: // Diamond: top, left, right, bottom round an empty heart.
+        centres = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+        break;
+    case 2: // Fork: the two ways left and right, the stone that decides below them.
+        centres = {{-1, -0.5}, {1, -0.5}, {0, 0.6}};
+        break;
+    case 3: // Norn: past, present and future in a row, above the line of time.
+        centres = {{-1, -0.2}, {0, -0.2}, {1, -0.2}};
+        break;
+    case 4: // Single: one stone, big enough to carry its rune.
+        return {QRectF(mid.x() - 15, mid.y() - 20, 30, 40)};
+    default:
+        return {};
+    }
+    std::vector<QRectF> places;
+    for (const QPointF& step : centres)
+        places.emplace_back(mid.x() + step.x() * dx - 8, mid.y() + step.y() * dy - 10.5, 16, 21);
+    return places;
+}
+
 void paintSpreadDiagram(QPainter& p, int spread) {
     p.setRenderHint(QPainter::Antialiasing);
     // A reading cloth with a gilt border.
@@ -96,23 +125,22 @@ void paintSpreadDiagram(QPainter& p, int spread) {
     p.fillPath(clothPath, felt);
     p.strokePath(clothPath, QPen(QColor(0xc8, 0x9c, 0x40), 1));
 
-    // The places of the result window's three by three grid, as offsets from the cloth's
-    // middle, listed in the order the stones are cast.
+    const std::vector<QRectF> places = spreadStonePlaces(spread);
+    std::vector<QPointF> stones;
+    for (const QRectF& place : places)
+        stones.push_back(place.center());
     const double dx = 19.5, dy = 25;
     const QPointF mid(31.5, 42);
     auto at = [&](double col, double row) { return mid + QPointF(col * dx, row * dy); };
-    std::vector<QPointF> stones;
     const QColor gilt(0xe8, 0xc0, 0x60);
     const QPen figure(flat(withAlpha(gilt, 200)), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setBrush(Qt::NoBrush);
     switch (spread) {
     case 0: // Cross: top, left, centre, right, bottom, inside a ring that shows between the arms.
-        stones = {at(0, -1), at(-1, 0), at(0, 0), at(1, 0), at(0, 1)};
         p.setPen(figure);
         p.drawEllipse(mid, dx, dy);
         break;
     case 1: { // Diamond: top, left, right, bottom round an empty heart.
-        stones = {at(0, -1), at(-1, 0), at(1, 0), at(0, 1)};
         QPolygonF lozenge;
         lozenge << at(0, -1) << at(1, 0) << at(0, 1) << at(-1, 0);
         p.setPen(figure);
@@ -123,7 +151,6 @@ void paintSpreadDiagram(QPainter& p, int spread) {
         break;
     }
     case 2: { // Fork: the two ways left and right, the stone that decides below them.
-        stones = {at(-1, -0.5), at(1, -0.5), at(0, 0.6)};
         const QPointF fork = at(0, 0);
         QPainterPath road;
         road.moveTo(mid.x(), 80);
@@ -135,7 +162,6 @@ void paintSpreadDiagram(QPainter& p, int spread) {
         break;
     }
     case 3: { // Norn: past, present and future in a row, above the line of time.
-        stones = {at(-1, -0.2), at(0, -0.2), at(1, -0.2)};
         const double y = at(0, 0.5).y();
         QPainterPath time;
         time.moveTo(4.5, y);
@@ -158,16 +184,14 @@ void paintSpreadDiagram(QPainter& p, int spread) {
         light.setColorAt(0, withAlpha(gilt, 120));
         light.setColorAt(1, withAlpha(gilt, 0));
         fillArea(p, QRectF(mid.x() - 30, mid.y() - 30, 60, 60), light);
-        const QRectF box(mid.x() - 15, mid.y() - 20, 30, 40);
+        const QRectF box = places.front();
         softShadow(p, pebble(box, 34, 9, 0.06, 0.35), {0.8, 1.8}, 3, 160);
         iconStone(p, box, FieldMaterial, u"Fehu", 3, 34, 1);
         return;
     }
     }
-    const QSizeF size(16, 21);
-    for (std::size_t i = 0; i < stones.size(); ++i)
-        numberedStone(p, QRectF(stones[i] - QPointF(size.width() / 2, size.height() / 2), size), int(i) + 1,
-                      std::uint32_t(30 + i + spread * 7));
+    for (std::size_t i = 0; i < places.size(); ++i)
+        numberedStone(p, places[i], int(i) + 1, std::uint32_t(30 + i + spread * 7));
 }
 
 void paintSideCollage(QPainter& p) {

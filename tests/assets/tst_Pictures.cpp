@@ -1,6 +1,7 @@
 #include "assets/Painters.h"
 #include "assets/Pictures.h"
 #include "assets/RuneGlyphs.h"
+#include "reading/Casting.h"
 
 #include <QCursor>
 #include <QIcon>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void glyphsHaveTheirSymmetry_data();
     void glyphsHaveTheirSymmetry();
 
+    void spreadLayoutsFollowTheCastingSlots_data();
+    void spreadLayoutsFollowTheCastingSlots();
     void inlaysKeepClearOfTheGiltBorder_data();
     void inlaysKeepClearOfTheGiltBorder();
 
@@ -232,6 +235,36 @@ void tst_Pictures::glyphsHaveTheirSymmetry() {
     const int glyph = assets::RuneGlyphIndex(rune);
     QVERIFY(glyph >= 0);
     QCOMPARE(mirrorSymmetric(glyph), symmetric);
+}
+
+void tst_Pictures::spreadLayoutsFollowTheCastingSlots_data() {
+    QTest::addColumn<int>("spread");
+    const char* const names[] = {"Cross", "Diamond", "Fork", "Norn", "Single"};
+    for (int spread = 0; spread < 5; ++spread)
+        QTest::newRow(names[spread]) << spread;
+}
+
+// A spread's picture shows its stones where the result window casts them, numbered in casting
+// order: stone n stands left of, right of, above or below stone m exactly as slot n of the
+// spread does relative to slot m in the three by three grid. No two stones touch, and all lie on
+// the picture.
+void tst_Pictures::spreadLayoutsFollowTheCastingSlots() {
+    QFETCH(int, spread);
+    const auto slots = modRunesReading::VisibleSlots(modRunesReading::SpreadKind(spread));
+    const std::vector<QRectF> places = assets::art::spreadStonePlaces(spread);
+    QCOMPARE(int(places.size()), int(slots.size()));
+    auto sign = [](double d) { return std::abs(d) < 1 ? 0 : d < 0 ? -1 : 1; };
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        QVERIFY(QRectF(2, 2, 59, 80).contains(places[i]));
+        QVERIFY2(places[i].width() >= 16 && places[i].height() >= 21, "stones too small for a clear numeral");
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            const QString pair = QStringLiteral("stones %1 and %2").arg(i + 1).arg(j + 1);
+            QVERIFY2(!places[i].adjusted(-1, -1, 1, 1).intersects(places[j]), qPrintable(pair + " touch"));
+            const QPointF d = places[j].center() - places[i].center();
+            QCOMPARE(sign(d.x()), sign(slots[j] % 3 - slots[i] % 3));
+            QCOMPARE(sign(d.y()), sign(slots[j] / 3 - slots[i] / 3));
+        }
+    }
 }
 
 void tst_Pictures::inlaysKeepClearOfTheGiltBorder_data() {
