@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "journal/JournalModel.h"
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
@@ -121,6 +122,7 @@ class tst_frmJournal : public QObject {
     std::unique_ptr<PrivateSettings> m_settings;
 
 private Q_SLOTS:
+    void initTestCase() { RegisterAllPrograms(); }
     void init() {
         m_settings = std::make_unique<PrivateSettings>(); // a fresh journal and settings per test
         ReadingJournal::SetRecording(true);

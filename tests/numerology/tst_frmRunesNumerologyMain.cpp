@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
@@ -36,6 +37,8 @@ struct OpenedNumerology {
     bool active = false; // the main window had become the active window before the program opened
 
     OpenedNumerology() {
+        // A screen with room for every window at its designed place.
+        mdi.resize(1280, 960);
         mdi.show();
         active = QTest::qWaitForWindowActive(&mdi);
         mdi.OpenProgram(ProgramKind::RunesNumerology);
@@ -104,6 +107,7 @@ class tst_frmRunesNumerologyMain : public QObject {
     PrivateSettings m_settings;
 
 private Q_SLOTS:
+    void initTestCase() { RegisterAllPrograms(); }
 
     void opensCentredAtTheTopWithAnEmptyName() {
         OpenedNumerology w;
