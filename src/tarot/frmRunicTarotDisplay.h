@@ -1,0 +1,83 @@
+#pragma once
+
+#include "shell/ChildForm.h"
+
+#include <array>
+
+class ClickableLabel;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+// One Runic Tarot reading: the rune stone and tarot card of the person's sun sign on the first
+// tab, the favourable planet with its rune stone and card on the second. The input window fills
+// it and hides itself; Back brings the input window back with the entry still in it.
+class frmRunicTarotDisplay final : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmRunicTarotDisplay(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+
+    // Shows the reading for the sun sign named `sign` ("Capricorn"); a name that is not a sign
+    // leaves every control as it is.
+    void Fill(const QString& sign);
+
+    void cmdBack_Click();
+    // Opens the printable report of this reading. Until a report window exists it does nothing.
+    void cmdPrint_Click();
+
+    // Controls, named as designed.
+    QWidget* picTop;
+    ClickableLabel* Label61;
+    QTabWidget* SSTab1;
+    std::array<QWidget*, 2> Frame{}; // the content of each tab
+    QWidget* picBottom;
+    QPushButton* cmdPrint;
+    QPushButton* cmdBack;
+
+    std::array<QLabel*, 4> lblHeading{};
+    std::array<QLabel*, 17> lblCaption{};
+
+    // First tab: the sun sign.
+    QLabel* lblCorrespondingRuneStone;
+    QLabel* lblAlternativeName;
+    QLabel* lblFavorableColor;
+    QLabel* lblNordicGod;
+    QLabel* lblKeywards;
+    QPlainTextEdit* txtAboutYourRuneStone;
+    QLabel* picStone;
+    QLabel* lblTarotCard;
+    QLabel* lblAboutYourTarotCard;
+    QLabel* picTarotCard;
+
+    // Second tab: the favourable planet.
+    QLabel* lblStoneWithPlanet;
+    QLabel* lblGodWithPlanet;
+    QLabel* lblColorWithPlanet;
+    QLabel* lblFavorablePlanet;
+    QLabel* lblAlternativeNameWithPlanet;
+    QLabel* lblKeywardsWithPlanet;
+    QPlainTextEdit* txtAboutYourRuneStoneWithPlanet;
+    QLabel* picStonewithplanet;
+    QLabel* lblTarotCardWithPlant;
+    QLabel* lblAboutYourTarotCardWithPlanet;
+    QLabel* picTarotCardWithPlanet;
+
+    QMenu* mnuFile;
+    QMenu* mnuHelp;
+
+    // Designed sizes, in twips.
+    static constexpr int ClientWidth = 9135;
+    static constexpr int ClientHeight = 8175;
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void BuildSunSignTab();
+    void BuildPlanetTab();
+    void BuildMenus();
+};

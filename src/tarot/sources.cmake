@@ -1,0 +1,8 @@
+target_sources(tavren_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/CardTexts.h
+    ${CMAKE_CURRENT_LIST_DIR}/CardTexts.cpp
+)
+target_sources(tavren_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotDisplay.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotDisplay.cpp
+)
