@@ -1,10 +1,12 @@
 #include "tarot/frmRunicTarotDisplay.h"
 
+#include "assets/Pictures.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
 #include "shell/Look.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
+#include "tarot/modRunicTarot.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,6 +56,7 @@ QLabel* Caption(QWidget* frame, int index, const QString& text, int left, int to
 QLabel* Value(QWidget* frame, const char* name, int left, int top, int width, int height, bool isName = false) {
     auto* label = MakeLabel<QLabel>(frame, QLatin1String(name), QString(), Font(isName ? 9 : 8.25, true),
                                     isName ? NameColour : ValueColour);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(label, left, top, width, height);
@@ -105,6 +108,25 @@ class TabControl final : public QTabWidget {
 public:
     explicit TabControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new TabRow(this)); }
 };
+
+// The tables keep paragraphs apart with CR LF; a text box wants plain line breaks.
+QString PlainParagraphs(QStringView text) {
+    QString plain = text.toString();
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return plain;
+}
+
+void SetText(QPlainTextEdit* box, QStringView text) {
+    box->setPlainText(PlainParagraphs(text));
+    box->moveCursor(QTextCursor::Start);
+}
+
+void SetPicture(QLabel* box, assets::PictureList list, int index) {
+    box->setPixmap(assets::Picture(list, index));
+    const QString shows = assets::PictureTitle(list, index);
+    box->setAccessibleName(shows);
+    box->setToolTip(shows);
+}
 
 QPushButton* Button(QWidget* strip, const char* name, const QString& text, int left) {
     auto* button = Make<QPushButton>(strip, QLatin1String(name), text);
@@ -242,6 +264,36 @@ void frmRunicTarotDisplay::BuildMenus() {
 void frmRunicTarotDisplay::Form_Load() {
     SSTab1->setCurrentIndex(0);
     MoveTwips(std::max(0, (look::ScreenWidthTwips() - WidthTwips()) / 2), 0);
+}
+
+void frmRunicTarotDisplay::Fill(const QString& sign) {
+    const std::optional<modRunicTarot::TarotProfile> profile = modRunicTarot::FindTarotProfile(sign);
+    if (!profile) return;
+    const modRunicTarot::TarotProfile& p = *profile;
+    using assets::PictureList;
+
+    lblCorrespondingRuneStone->setText(p.RuneStone.toString());
+    lblAlternativeName->setText(p.RuneAlternativeNames.toString());
+    lblFavorableColor->setText(p.RuneFavorableColor.toString());
+    lblNordicGod->setText(p.RuneNordicGod.toString());
+    lblKeywards->setText(p.RuneKeywords.toString());
+    SetText(txtAboutYourRuneStone, p.RuneAbout);
+    SetPicture(picStone, PictureList::AstrologyStones, p.RunePicture);
+    lblTarotCard->setText(p.TarotCard.toString());
+    lblAboutYourTarotCard->setText(p.TarotCardAbout.toString());
+    SetPicture(picTarotCard, PictureList::TarotCards, p.TarotCardPicture);
+
+    lblStoneWithPlanet->setText(p.PlanetRune.toString());
+    lblGodWithPlanet->setText(p.PlanetGod.toString());
+    lblColorWithPlanet->setText(p.PlanetColor.toString());
+    lblFavorablePlanet->setText(p.FavorablePlanet.toString());
+    lblAlternativeNameWithPlanet->setText(p.PlanetRuneAlternativeNames.toString());
+    lblKeywardsWithPlanet->setText(p.PlanetRuneKeywords.toString());
+    SetText(txtAboutYourRuneStoneWithPlanet, p.PlanetRuneAbout);
+    SetPicture(picStonewithplanet, PictureList::AstrologyPlanetStones, p.PlanetRunePicture);
+    lblTarotCardWithPlant->setText(p.PlanetTarotCard.toString());
+    lblAboutYourTarotCardWithPlanet->setText(p.PlanetTarotCardAbout.toString());
+    SetPicture(picTarotCardWithPlanet, PictureList::TarotCards, p.PlanetTarotCardPicture);
 }
 
 void frmRunicTarotDisplay::Form_Unload() {
