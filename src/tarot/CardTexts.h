@@ -4,10 +4,12 @@
 
 #include <array>
 
+// Prose of the runic-tarot reading, held as constant text.
 namespace modRunicTarot {
 
-// What each of the seventeen cards tells the person it is drawn for, in alphabetical order of
-// the card names (Chariot .. World), the order of the card pictures.
+// Alphabetical card order, the order of the card pictures: Chariot, Devil, Emperor, Empress, Hanged Man,
+// Hierophant, High Priestess, Justice, Lovers, Magician, Moon, Star, Strength, Sun, Tower, Wheel Of Fortune,
+// World.
 extern const std::array<QStringView, 17> TarotCardAboutTexts;
 
 } // namespace modRunicTarot
