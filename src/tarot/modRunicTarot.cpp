@@ -39,7 +39,7 @@ QStringView TarotCardAbout(int picture) {
     return picture >= 1 && picture <= TarotCardCount ? TarotCardAboutTexts[size_t(picture - 1)] : QStringView();
 }
 
-TarotProfile Profile(modRunicAstrology::SunSign sign) {
+TarotProfile TarotProfileFor(modRunicAstrology::SunSign sign) {
     const modRunicAstrology::SignProfile& s = modRunicAstrology::Profile(sign);
     const SignCards cards = Cards[size_t(sign)];
     TarotProfile p{};
@@ -71,7 +71,7 @@ TarotProfile Profile(modRunicAstrology::SunSign sign) {
 std::optional<TarotProfile> FindTarotProfile(QStringView signName) {
     const std::optional<modRunicAstrology::SunSign> sign = modRunicAstrology::SunSignFromName(signName);
     if (!sign) return std::nullopt;
-    return Profile(*sign);
+    return TarotProfileFor(*sign);
 }
 
 } // namespace modRunicTarot

@@ -55,7 +55,7 @@ struct TarotProfile {
     int PlanetTarotCardPicture;
 };
 
-TarotProfile Profile(modRunicAstrology::SunSign sign);
+TarotProfile TarotProfileFor(modRunicAstrology::SunSign sign);
 // The profile of the sign with exactly that name ("Aries"); nothing for any other text, "aries"
 // included.
 std::optional<TarotProfile> FindTarotProfile(QStringView signName);

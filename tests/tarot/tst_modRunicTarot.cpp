@@ -107,7 +107,7 @@ private Q_SLOTS:
     void runeAndPlanetFieldsAreTheAstrologyRow() {
         for (int i = 0; i < modRunicAstrology::SunSignCount; ++i) {
             const auto sign = SunSign(i);
-            const TarotProfile t = modRunicTarot::Profile(sign);
+            const TarotProfile t = modRunicTarot::TarotProfileFor(sign);
             const modRunicAstrology::SignProfile& a = modRunicAstrology::Profile(sign);
             for (const SharedField& f : sharedFields(t, a)) {
                 QVERIFY2(!f.tarot.isEmpty(), f.name);
@@ -150,7 +150,7 @@ private Q_SLOTS:
     void onlyTheFehuTextBreaksALine() {
         QStringList withBreaks;
         for (int i = 0; i < modRunicAstrology::SunSignCount; ++i) {
-            const TarotProfile p = modRunicTarot::Profile(SunSign(i));
+            const TarotProfile p = modRunicTarot::TarotProfileFor(SunSign(i));
             const std::array<std::pair<const char*, QStringView>, 12> texts = {{
                 {"RuneStone", p.RuneStone},
                 {"RuneAlternativeNames", p.RuneAlternativeNames},
@@ -184,6 +184,22 @@ private Q_SLOTS:
     void signNameMustMatchWhole() {
         QFETCH(QString, name);
         QVERIFY(!modRunicTarot::FindTarotProfile(name).has_value());
+    }
+
+    // One paragraph each, of the length the window's box holds, spoken to the reader. The Emperor
+    // runs its two passages together ("...reasoning guide you.Your competitive..."): that is the
+    // one place in any card text where a sentence runs straight into the next.
+    void cardTexts() {
+        static const QRegularExpression joined(QStringLiteral("[.!?][A-Z]"));
+        for (int picture = 1; picture <= modRunicTarot::TarotCardCount; ++picture) {
+            const QString name = modRunicTarot::TarotCardName(picture).toString();
+            const QString text = modRunicTarot::TarotCardAbout(picture).toString();
+            QVERIFY2(text.size() >= 200 && text.size() <= 310, qPrintable(name));
+            QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r'), qPrintable(name));
+            QVERIFY2(text.contains(QLatin1String("you"), Qt::CaseInsensitive), qPrintable(name));
+            QVERIFY2(text == text.trimmed() && !text.contains(QLatin1String("  ")), qPrintable(name));
+            QCOMPARE(text.count(joined), name == u"Emperor" ? 1 : 0);
+        }
     }
 
     void cardListEnds() {
