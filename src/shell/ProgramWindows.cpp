@@ -1,5 +1,6 @@
 #include "shell/ProgramWindows.h"
 
+#include "astrology/frmRunicAstrologyMain.h"
 #include "numerology/frmRunesNumerologyMain.h"
 #include "reading/frmRunesReadingEntry.h"
 
@@ -12,7 +13,7 @@ ChildForm* CreateFirstWindow(ProgramKind kind) {
     case ProgramKind::RunicTarot:
         return nullptr;
     case ProgramKind::RunicAstrology:
-        return nullptr;
+        return new frmRunicAstrologyMain;
     }
     return nullptr;
 }
