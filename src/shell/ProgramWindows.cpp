@@ -3,6 +3,7 @@
 #include "astrology/frmRunicAstrologyMain.h"
 #include "numerology/frmRunesNumerologyMain.h"
 #include "reading/frmRunesReadingEntry.h"
+#include "tarot/frmRunicTarotMain.h"
 
 ChildForm* CreateFirstWindow(ProgramKind kind) {
     switch (kind) {
@@ -11,7 +12,7 @@ ChildForm* CreateFirstWindow(ProgramKind kind) {
     case ProgramKind::RunesNumerology:
         return new frmRunesNumerologyMain;
     case ProgramKind::RunicTarot:
-        return nullptr;
+        return new frmRunicTarotMain;
     case ProgramKind::RunicAstrology:
         return new frmRunicAstrologyMain;
     }

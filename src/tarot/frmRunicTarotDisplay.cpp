@@ -1,6 +1,7 @@
 #include "tarot/frmRunicTarotDisplay.h"
 
 #include "assets/Pictures.h"
+#include "astrology/BirthInputForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
 #include "shell/Look.h"
@@ -10,8 +11,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -138,8 +137,8 @@ QPushButton* Button(QWidget* strip, const char* name, const QString& text, int l
 
 } // namespace
 
-frmRunicTarotDisplay::frmRunicTarotDisplay(QWidget* parent)
-    : ChildForm(QStringLiteral("frmRunicTarotDisplay"), parent) {
+frmRunicTarotDisplay::frmRunicTarotDisplay(BirthInputForm* input, QWidget* parent)
+    : ChildForm(QStringLiteral("frmRunicTarotDisplay"), parent), m_input(input) {
     setWindowTitle(QStringLiteral("Tavren Runic Tarot"));
     SetBackColour(this, WindowBack);
     setFont(Font(8.25, true));
@@ -264,6 +263,8 @@ void frmRunicTarotDisplay::BuildMenus() {
 void frmRunicTarotDisplay::Form_Load() {
     SSTab1->setCurrentIndex(0);
     MoveTwips(std::max(0, (look::ScreenWidthTwips() - WidthTwips()) / 2), 0);
+    // The keyboard starts on the tabs, not on the banner link above them.
+    SSTab1->tabBar()->setFocus();
 }
 
 void frmRunicTarotDisplay::Fill(const QString& sign) {
@@ -301,21 +302,14 @@ void frmRunicTarotDisplay::Form_Unload() {
 }
 
 void frmRunicTarotDisplay::cmdBack_Click() {
-    // Closing shows the start panel; the input window then takes its place again.
+    // Closing brings the start panel back; the input window, which still holds the entry, then
+    // takes its place again.
+    const QPointer<BirthInputForm> input = m_input;
     CloseForm();
-    frmMDI* mdi = frmMDI::Instance();
-    if (!mdi) return;
-    if (ChildForm* input = mdi->FindProgramWindow(QStringLiteral("frmRunicTarotMain"))) {
-        if (QMdiSubWindow* sub = input->SubWindow()) {
-            sub->show();
-            mdi->DocumentArea()->setActiveSubWindow(sub);
-        } else {
-            input->show();
-        }
-    }
-    mdi->ShowStartPanel(false);
+    if (input && !input->IsClosed()) input->ShowAgain();
+    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanel(false);
 }
 
 void frmRunicTarotDisplay::cmdPrint_Click() {
-    // The report window of this reading opens here; it reads the values from these controls.
+    Q_EMIT printRequested();
 }

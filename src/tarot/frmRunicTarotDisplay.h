@@ -2,8 +2,11 @@
 
 #include "shell/ChildForm.h"
 
+#include <QPointer>
+
 #include <array>
 
+class BirthInputForm;
 class ClickableLabel;
 class QLabel;
 class QMenu;
@@ -17,7 +20,8 @@ class QTabWidget;
 class frmRunicTarotDisplay final : public ChildForm {
     Q_OBJECT
 public:
-    explicit frmRunicTarotDisplay(QWidget* parent = nullptr);
+    // `input` is the window Back returns to.
+    explicit frmRunicTarotDisplay(BirthInputForm* input = nullptr, QWidget* parent = nullptr);
 
     void Form_Load() override;
 
@@ -26,7 +30,8 @@ public:
     void Fill(const QString& sign);
 
     void cmdBack_Click();
-    // Opens the printable report of this reading. Until a report window exists it does nothing.
+    // Print, from the button or the File menu: asks for the printable report of this reading,
+    // which reads its values from these controls.
     void cmdPrint_Click();
 
     // Controls, named as designed.
@@ -73,6 +78,9 @@ public:
     static constexpr int ClientWidth = 9135;
     static constexpr int ClientHeight = 8175;
 
+Q_SIGNALS:
+    void printRequested();
+
 protected:
     void Form_Unload() override;
 
@@ -80,4 +88,6 @@ private:
     void BuildSunSignTab();
     void BuildPlanetTab();
     void BuildMenus();
+
+    QPointer<BirthInputForm> m_input;
 };

@@ -7,4 +7,6 @@ target_sources(tavren_core PRIVATE
 target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotDisplay.h
     ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotDisplay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotMain.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotMain.cpp
 )
