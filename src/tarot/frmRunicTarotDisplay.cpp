@@ -10,6 +10,7 @@
 #include "tarot/modRunicTarot.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -48,17 +49,6 @@ QLabel* Caption(QWidget* frame, int index, const QString& text, int left, int to
     auto* label = MakeLabel<QLabel>(frame, IndexedName("lblCaption", index), text, Font(8.25, true), CaptionColour);
     MoveTwips(label, left, top);
     label->adjustSize();
-    return label;
-}
-
-// A value keeps its designed box and wraps inside it; the four names are larger and blue.
-QLabel* Value(QWidget* frame, const char* name, int left, int top, int width, int height, bool isName = false) {
-    auto* label = MakeLabel<QLabel>(frame, QLatin1String(name), QString(), Font(isName ? 9 : 8.25, true),
-                                    isName ? NameColour : ValueColour);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(label, left, top, width, height);
     return label;
 }
 
@@ -192,19 +182,69 @@ frmRunicTarotDisplay::frmRunicTarotDisplay(BirthInputForm* input, QWidget* paren
     SetClientSizeTwips(ClientWidth, ClientHeight);
 }
 
+// A value keeps its designed box and wraps inside it; the four names are larger and blue. `room`
+// is how far (right, bottom, in twips) the value may grow when a reading's text would not fit.
+QLabel* frmRunicTarotDisplay::Value(QWidget* frame, const char* name, int left, int top, int width, int height,
+                                    int roomRight, int roomBottom, bool isName) {
+    auto* label = MakeLabel<QLabel>(frame, QLatin1String(name), QString(), Font(isName ? 9 : 8.25, true),
+                                    isName ? NameColour : ValueColour);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTwipsGeometry(label, left, top, width, height);
+    m_values.push_back(
+        {label, label->font(), label->geometry(), look::TwipsRect(left, top, roomRight - left, roomBottom - top)});
+    return label;
+}
+
+void frmRunicTarotDisplay::FitValues() {
+    for (const ValueBox& v : m_values) {
+        QLabel* label = v.label;
+        label->setFont(v.font);
+        label->setGeometry(v.designed);
+        // A list with no spaces ("Freya,Freyr,Aclis") cannot wrap: its one line is then wider
+        // than the box, which a height check alone would not see.
+        const auto fits = [label] {
+            const QRect needed = QFontMetrics(label->font()).boundingRect(
+                QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text());
+            return needed.width() <= label->width() && needed.height() <= label->height();
+        };
+        if (label->text().isEmpty() || fits()) continue;
+        // Some names and lists are longer than their designed box: rather than cut them off, the
+        // value takes the free room beside it, then below it, and only then narrows its letters.
+        label->setGeometry(QRect(v.designed.topLeft(), QSize(v.room.width(), v.designed.height())));
+        if (fits()) continue;
+        const auto fillRoom = [label, &v] {
+            const int height = QFontMetrics(label->font())
+                                   .boundingRect(QRect(0, 0, v.room.width(), 10000),
+                                                 Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text())
+                                   .height();
+            label->setGeometry(QRect(v.designed.topLeft(),
+                                     QSize(v.room.width(), std::clamp(height, v.designed.height(), v.room.height()))));
+        };
+        fillRoom();
+        for (int stretch = 96; !fits() && stretch >= 70; stretch -= 4) {
+            QFont font = label->font();
+            font.setStretch(stretch);
+            label->setFont(font);
+            fillRoom();
+        }
+    }
+}
+
 void frmRunicTarotDisplay::BuildSunSignTab() {
     QWidget* f = Frame[0];
     lblHeading[0] = Heading(f, 0, QStringLiteral("Rune Stone Reading for Sun Sign"), 2640, 120);
     lblCaption[0] = Caption(f, 0, QStringLiteral("Corresponding Rune Stone"), 240, 480);
-    lblCorrespondingRuneStone = Value(f, "lblCorrespondingRuneStone", 3240, 480, 1305, 210, true);
+    lblCorrespondingRuneStone = Value(f, "lblCorrespondingRuneStone", 3240, 480, 1305, 210, 7020, 855, true);
     lblCaption[1] = Caption(f, 1, QStringLiteral("Alternative Names"), 240, 870);
-    lblAlternativeName = Value(f, "lblAlternativeName", 3240, 870, 1890, 195);
+    lblAlternativeName = Value(f, "lblAlternativeName", 3240, 870, 1890, 195, 7020, 1230);
     lblCaption[2] = Caption(f, 2, QStringLiteral("Favorable Color"), 240, 1245);
-    lblFavorableColor = Value(f, "lblFavorableColor", 3240, 1245, 1740, 195);
+    lblFavorableColor = Value(f, "lblFavorableColor", 3240, 1245, 1740, 195, 7020, 1620);
     lblCaption[3] = Caption(f, 3, QStringLiteral("Nordic God"), 240, 1635);
-    lblNordicGod = Value(f, "lblNordicGod", 3240, 1635, 1245, 195);
+    lblNordicGod = Value(f, "lblNordicGod", 3240, 1635, 1245, 195, 7020, 2010);
     lblCaption[4] = Caption(f, 4, QStringLiteral("Keywords"), 240, 2010);
-    lblKeywards = Value(f, "lblKeywards", 3240, 2040, 3345, 540);
+    lblKeywards = Value(f, "lblKeywards", 3240, 2040, 3345, 540, 6780, 2625);
     lblCaption[5] = Caption(f, 5, QStringLiteral("About Your Rune Stone"), 240, 2400);
     txtAboutYourRuneStone =
         TextBox(f, "txtAboutYourRuneStone", QStringLiteral("About your rune stone"), 240, 2640, 6495, 1290);
@@ -212,9 +252,9 @@ void frmRunicTarotDisplay::BuildSunSignTab() {
 
     lblHeading[1] = Heading(f, 1, QStringLiteral("Tarot Card Reading for Sun Sign"), 2640, 3960);
     lblCaption[6] = Caption(f, 6, QStringLiteral("Corresponding Tarot Card"), 240, 4320);
-    lblTarotCard = Value(f, "lblTarotCard", 3240, 4320, 1230, 210, true);
+    lblTarotCard = Value(f, "lblTarotCard", 3240, 4320, 1230, 210, 6780, 4905, true);
     lblCaption[7] = Caption(f, 7, QStringLiteral("About Your Tarot Card"), 240, 4680);
-    lblAboutYourTarotCard = Value(f, "lblAboutYourTarotCard", 240, 4920, 6555, 1275);
+    lblAboutYourTarotCard = Value(f, "lblAboutYourTarotCard", 240, 4920, 6555, 1275, 6780, 6300);
     picTarotCard = PictureBox(f, "picTarotCard", 6840, 2520, 2130, 3750);
 }
 
@@ -222,17 +262,17 @@ void frmRunicTarotDisplay::BuildPlanetTab() {
     QWidget* f = Frame[1];
     lblHeading[2] = Heading(f, 2, QStringLiteral("Rune Stone Reading for Favorable Planet"), 2040, 120);
     lblCaption[8] = Caption(f, 8, QStringLiteral("Stone Associated With Planet"), 240, 420);
-    lblStoneWithPlanet = Value(f, "lblStoneWithPlanet", 3240, 420, 1905, 210, true);
+    lblStoneWithPlanet = Value(f, "lblStoneWithPlanet", 3240, 420, 1905, 210, 7020, 765, true);
     lblCaption[9] = Caption(f, 9, QStringLiteral("God Associated With Planet"), 240, 776);
-    lblGodWithPlanet = Value(f, "lblGodWithPlanet", 3240, 776, 1665, 195);
+    lblGodWithPlanet = Value(f, "lblGodWithPlanet", 3240, 776, 1665, 195, 7020, 1120);
     lblCaption[10] = Caption(f, 10, QStringLiteral("Color Associated With Planet"), 240, 1132);
-    lblColorWithPlanet = Value(f, "lblColorWithPlanet", 3240, 1132, 1800, 195);
+    lblColorWithPlanet = Value(f, "lblColorWithPlanet", 3240, 1132, 1800, 195, 7020, 1475);
     lblCaption[11] = Caption(f, 11, QStringLiteral("Your Favorable Planet is"), 240, 1488);
-    lblFavorablePlanet = Value(f, "lblFavorablePlanet", 3240, 1488, 1845, 195);
+    lblFavorablePlanet = Value(f, "lblFavorablePlanet", 3240, 1488, 1845, 195, 7020, 1830);
     lblCaption[12] = Caption(f, 12, QStringLiteral("Alternative Names"), 240, 1845);
-    lblAlternativeNameWithPlanet = Value(f, "lblAlternativeNameWithPlanet", 3240, 1845, 2940, 195);
+    lblAlternativeNameWithPlanet = Value(f, "lblAlternativeNameWithPlanet", 3240, 1845, 2940, 195, 7020, 2150);
     lblCaption[13] = Caption(f, 13, QStringLiteral("Keywords"), 240, 2175);
-    lblKeywardsWithPlanet = Value(f, "lblKeywardsWithPlanet", 3240, 2160, 3435, 420);
+    lblKeywardsWithPlanet = Value(f, "lblKeywardsWithPlanet", 3240, 2160, 3435, 420, 6780, 2745);
     lblCaption[14] = Caption(f, 14, QStringLiteral("About Your Rune Stone"), 240, 2520);
     txtAboutYourRuneStoneWithPlanet = TextBox(f, "txtAboutYourRuneStoneWithPlanet",
                                               QStringLiteral("About the rune stone of your planet"), 240, 2760, 6495, 1170);
@@ -240,9 +280,9 @@ void frmRunicTarotDisplay::BuildPlanetTab() {
 
     lblHeading[3] = Heading(f, 3, QStringLiteral("Tarot Card Reading for Favorable Planet"), 2160, 3960);
     lblCaption[15] = Caption(f, 15, QStringLiteral("Corresponding Tarot Card"), 240, 4320);
-    lblTarotCardWithPlant = Value(f, "lblTarotCardWithPlant", 3240, 4320, 1230, 210, true);
+    lblTarotCardWithPlant = Value(f, "lblTarotCardWithPlant", 3240, 4320, 1230, 210, 6780, 4905, true);
     lblCaption[16] = Caption(f, 16, QStringLiteral("About Your Tarot Card"), 240, 4680);
-    lblAboutYourTarotCardWithPlanet = Value(f, "lblAboutYourTarotCardWithPlanet", 240, 4920, 6555, 1275);
+    lblAboutYourTarotCardWithPlanet = Value(f, "lblAboutYourTarotCardWithPlanet", 240, 4920, 6555, 1275, 6780, 6300);
     picTarotCardWithPlanet = PictureBox(f, "picTarotCardWithPlanet", 6840, 2520, 2130, 3750);
 }
 
@@ -295,6 +335,7 @@ void frmRunicTarotDisplay::Fill(const QString& sign) {
     lblTarotCardWithPlant->setText(p.PlanetTarotCard.toString());
     lblAboutYourTarotCardWithPlanet->setText(p.PlanetTarotCardAbout.toString());
     SetPicture(picTarotCardWithPlanet, PictureList::TarotCards, p.PlanetTarotCardPicture);
+    FitValues();
 }
 
 void frmRunicTarotDisplay::Form_Unload() {

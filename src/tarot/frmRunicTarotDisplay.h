@@ -2,9 +2,12 @@
 
 #include "shell/ChildForm.h"
 
+#include <QFont>
 #include <QPointer>
+#include <QRect>
 
 #include <array>
+#include <vector>
 
 class BirthInputForm;
 class ClickableLabel;
@@ -88,6 +91,16 @@ private:
     void BuildSunSignTab();
     void BuildPlanetTab();
     void BuildMenus();
+    QLabel* Value(QWidget* frame, const char* name, int left, int top, int width, int height, int roomRight,
+                  int roomBottom, bool isName = false);
+    void FitValues();
 
+    struct ValueBox {
+        QLabel* label;
+        QFont font;     // as designed
+        QRect designed; // pixels, in the tab's frame
+        QRect room;     // the most it may take when its text needs more
+    };
+    std::vector<ValueBox> m_values;
     QPointer<BirthInputForm> m_input;
 };

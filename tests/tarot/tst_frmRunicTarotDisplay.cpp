@@ -5,6 +5,7 @@
 #include "tarot/frmRunicTarotDisplay.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -193,6 +194,39 @@ private Q_SLOTS:
         // The whole caption shows, and stays clear of its value at 3240 twips.
         QVERIFY(label->width() >= label->sizeHint().width());
         if (!heading) QVERIFY(label->geometry().right() < look::Px(3240));
+    }
+
+    // However long a sign's names and lists are, each value shows whole and keeps clear of the
+    // pictures, the captions and the other values.
+    void everyValueShowsWholeForEverySign_data() {
+        QTest::addColumn<QString>("sign");
+        for (const char* sign : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
+                                 "Sagittarius", "Capricorn", "Aquarius", "Pisces"})
+            QTest::newRow(sign) << QString::fromLatin1(sign);
+    }
+    void everyValueShowsWholeForEverySign() {
+        QFETCH(QString, sign);
+        OpenedDisplay w;
+        w.form->Fill(sign);
+        for (QWidget* frame : w.form->Frame) {
+            const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* control : controls) {
+                auto* value = qobject_cast<QLabel*>(control);
+                const QString name = control->objectName();
+                if (!value || name.startsWith(u"pic") || name.startsWith(u"lblCaption") || name.startsWith(u"lblHeading"))
+                    continue;
+                QVERIFY2(!value->text().isEmpty(), qPrintable(name));
+                const QRect needed = QFontMetrics(value->font()).boundingRect(
+                    QRect(0, 0, value->width(), 10000), Qt::TextWordWrap, value->text());
+                QVERIFY2(needed.width() <= value->width() && needed.height() <= value->height(),
+                         qPrintable(name + u' ' + value->text()));
+                QVERIFY2(frame->rect().contains(value->geometry()), qPrintable(name));
+                for (QWidget* other : controls)
+                    if (other != control)
+                        QVERIFY2(!other->geometry().intersects(value->geometry()),
+                                 qPrintable(name + QLatin1String(" meets ") + other->objectName()));
+            }
+        }
     }
 
     void everyTextIsBoldVerdana() {
