@@ -25,8 +25,8 @@ using look::Font;
 
 namespace {
 
-constexpr quint32 WindowBack = 0x00C0FFC0;   // light green
-constexpr quint32 StripBack = 0x0080C0FF;    // light orange
+constexpr quint32 WindowBack = 0x00C0FFC0;    // light green
+constexpr quint32 StripBack = 0x0080C0FF;     // light orange
 constexpr quint32 HeadingColour = 0x00FF00FF; // magenta
 constexpr quint32 CaptionColour = 0x000080FF; // orange
 constexpr quint32 NameColour = 0x00FF0000;    // blue
@@ -205,8 +205,9 @@ void frmRunicTarotDisplay::FitValues() {
         // A list with no spaces ("Freya,Freyr,Aclis") cannot wrap: its one line is then wider
         // than the box, which a height check alone would not see.
         const auto fits = [label] {
-            const QRect needed = QFontMetrics(label->font()).boundingRect(
-                QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text());
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(QRect(0, 0, label->width(), 10000),
+                                                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text());
             return needed.width() <= label->width() && needed.height() <= label->height();
         };
         if (label->text().isEmpty() || fits()) continue;
@@ -274,8 +275,9 @@ void frmRunicTarotDisplay::BuildPlanetTab() {
     lblCaption[13] = Caption(f, 13, QStringLiteral("Keywords"), 240, 2175);
     lblKeywardsWithPlanet = Value(f, "lblKeywardsWithPlanet", 3240, 2160, 3435, 420, 6780, 2745);
     lblCaption[14] = Caption(f, 14, QStringLiteral("About Your Rune Stone"), 240, 2520);
-    txtAboutYourRuneStoneWithPlanet = TextBox(f, "txtAboutYourRuneStoneWithPlanet",
-                                              QStringLiteral("About the rune stone of your planet"), 240, 2760, 6495, 1170);
+    txtAboutYourRuneStoneWithPlanet =
+        TextBox(f, "txtAboutYourRuneStoneWithPlanet", QStringLiteral("About the rune stone of your planet"), 240, 2760,
+                6495, 1170);
     picStonewithplanet = PictureBox(f, "picStonewithplanet", 7080, 200, 1695, 2265);
 
     lblHeading[3] = Heading(f, 3, QStringLiteral("Tarot Card Reading for Favorable Planet"), 2160, 3960);

@@ -19,9 +19,9 @@ inline constexpr int TarotCardCount = 17;
 
 // The cards in the order of their pictures (alphabetical); card n has picture n.
 inline constexpr std::array<QStringView, TarotCardCount> TarotCardNames = {
-    u"Chariot",  u"Devil",    u"Emperor", u"Empress", u"Hanged Man", u"Hierophant",       u"High Priestess",
-    u"Justice",  u"Lovers",   u"Magician", u"Moon",   u"Star",       u"Strength",         u"Sun",
-    u"Tower",    u"Wheel Of Fortune", u"World",
+    u"Chariot",        u"Devil",   u"Emperor", u"Empress",          u"Hanged Man", u"Hierophant",
+    u"High Priestess", u"Justice", u"Lovers",  u"Magician",         u"Moon",       u"Star",
+    u"Strength",       u"Sun",     u"Tower",   u"Wheel Of Fortune", u"World",
 };
 
 // One sign's reading. The rune and planet fields are those of the sign's astrology row (they

@@ -41,12 +41,15 @@ struct OpenedDisplay {
     }
     QStringList menuBarNames() const {
         QStringList names;
-        for (QAction* a : mdi.menuBar()->actions()) names << (a->menu() ? a->menu()->objectName() : a->objectName());
+        for (QAction* a : mdi.menuBar()->actions())
+            names << (a->menu() ? a->menu()->objectName() : a->objectName());
         return names;
     }
 };
 
-QColor textColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor textColour(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
 
 } // namespace
 
@@ -153,8 +156,8 @@ private Q_SLOTS:
                                 << QPoint(l, t);
         };
         const auto c = [&caption](int tab, const char* text, int l, int t) {
-            QTest::addRow("%d %s", tab, text) << tab << QStringLiteral("lblCaption_%1").arg(caption++)
-                                              << QString::fromLatin1(text) << QPoint(l, t);
+            QTest::addRow("%d %s", tab, text)
+                << tab << QStringLiteral("lblCaption_%1").arg(caption++) << QString::fromLatin1(text) << QPoint(l, t);
         };
         h(0, "Rune Stone Reading for Sun Sign", 2640, 120);
         h(0, "Tarot Card Reading for Sun Sign", 2640, 3960);
@@ -213,11 +216,13 @@ private Q_SLOTS:
             for (QWidget* control : controls) {
                 auto* value = qobject_cast<QLabel*>(control);
                 const QString name = control->objectName();
-                if (!value || name.startsWith(u"pic") || name.startsWith(u"lblCaption") || name.startsWith(u"lblHeading"))
+                if (!value || name.startsWith(u"pic") || name.startsWith(u"lblCaption") ||
+                    name.startsWith(u"lblHeading"))
                     continue;
                 QVERIFY2(!value->text().isEmpty(), qPrintable(name));
-                const QRect needed = QFontMetrics(value->font()).boundingRect(
-                    QRect(0, 0, value->width(), 10000), Qt::TextWordWrap, value->text());
+                const QRect needed =
+                    QFontMetrics(value->font())
+                        .boundingRect(QRect(0, 0, value->width(), 10000), Qt::TextWordWrap, value->text());
                 QVERIFY2(needed.width() <= value->width() && needed.height() <= value->height(),
                          qPrintable(name + u' ' + value->text()));
                 QVERIFY2(frame->rect().contains(value->geometry()), qPrintable(name));
@@ -251,7 +256,8 @@ private Q_SLOTS:
         QTRY_COMPARE(w.menuBarNames(), (QStringList{"mnuFile", "mnuHelp"}));
         QCOMPARE(w.form->mnuFile->title(), QStringLiteral("&File"));
         QStringList file;
-        for (QAction* a : w.form->mnuFile->actions()) file << a->objectName() + u' ' + a->text();
+        for (QAction* a : w.form->mnuFile->actions())
+            file << a->objectName() + u' ' + a->text();
         QCOMPARE(file, (QStringList{"mnuFileBack &Back", "mnuPrint &Print"}));
         auto* update = w.form->mnuHelp->findChild<QAction*>(QStringLiteral("mnuUpdate"));
         QVERIFY(update);

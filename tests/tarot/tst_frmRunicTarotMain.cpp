@@ -29,11 +29,23 @@ const QString DisplayName = QStringLiteral("frmRunicTarotDisplay");
 
 // The value controls of the result window, in the order the expectations below list them.
 const QStringList ValueControls{
-    "lblCorrespondingRuneStone", "lblAlternativeName", "lblFavorableColor", "lblNordicGod", "lblKeywards",
-    "txtAboutYourRuneStone",     "lblTarotCard",       "lblAboutYourTarotCard",
-    "lblStoneWithPlanet",        "lblGodWithPlanet",   "lblColorWithPlanet",           "lblFavorablePlanet",
-    "lblAlternativeNameWithPlanet", "lblKeywardsWithPlanet", "txtAboutYourRuneStoneWithPlanet",
-    "lblTarotCardWithPlant",     "lblAboutYourTarotCardWithPlanet",
+    "lblCorrespondingRuneStone",
+    "lblAlternativeName",
+    "lblFavorableColor",
+    "lblNordicGod",
+    "lblKeywards",
+    "txtAboutYourRuneStone",
+    "lblTarotCard",
+    "lblAboutYourTarotCard",
+    "lblStoneWithPlanet",
+    "lblGodWithPlanet",
+    "lblColorWithPlanet",
+    "lblFavorablePlanet",
+    "lblAlternativeNameWithPlanet",
+    "lblKeywardsWithPlanet",
+    "txtAboutYourRuneStoneWithPlanet",
+    "lblTarotCardWithPlant",
+    "lblAboutYourTarotCardWithPlanet",
 };
 
 // Runic Tarot opened from the button bar of a fresh main window.
@@ -49,9 +61,7 @@ struct OpenedTarot {
         mdi.cmdSelectOption[2]->click();
     }
 
-    frmRunicTarotMain* input() const {
-        return qobject_cast<frmRunicTarotMain*>(mdi.FindProgramWindow(InputName));
-    }
+    frmRunicTarotMain* input() const { return qobject_cast<frmRunicTarotMain*>(mdi.FindProgramWindow(InputName)); }
     frmRunicTarotDisplay* display() const {
         return qobject_cast<frmRunicTarotDisplay*>(mdi.FindProgramWindow(DisplayName));
     }
@@ -78,7 +88,8 @@ struct OpenedTarot {
     }
     QStringList values() const {
         QStringList all;
-        for (const QString& control : ValueControls) all << value(control);
+        for (const QString& control : ValueControls)
+            all << value(control);
         return all;
     }
     QImage picture(const char* control) const {
@@ -86,7 +97,9 @@ struct OpenedTarot {
     }
 };
 
-QImage listPicture(assets::PictureList list, int index) { return assets::Picture(list, index).toImage(); }
+QImage listPicture(assets::PictureList list, int index) {
+    return assets::Picture(list, index).toImage();
+}
 
 } // namespace
 
@@ -122,7 +135,8 @@ private Q_SLOTS:
         QCOMPARE(form->cmdOpen->text(),
                  QStringLiteral("Click Here To Open Previously Saved Runic Tarot Interpretation"));
         QStringList menu;
-        for (QAction* a : form->mnuFile->actions()) menu << a->text();
+        for (QAction* a : form->mnuFile->actions())
+            menu << a->text();
         QCOMPARE(menu, (QStringList{"Open Previously Saved Runic Tarot Interpretation",
                                     "Generate My &Runic Tarot Reading", "E&xit"}));
         QCOMPARE(form->palette().color(QPalette::Window), QColor(255, 192, 128));
@@ -153,7 +167,8 @@ private Q_SLOTS:
         QCOMPARE(w.value("lblTarotCardWithPlant"), QStringLiteral("Wheel Of Fortune"));
         QCOMPARE(w.value("lblAlternativeName"), QStringLiteral("Noicz, Naud, Naudr, Nied"));
         QCOMPARE(w.value("lblColorWithPlanet"), QStringLiteral("Black"));
-        for (const QString& value : w.values()) QVERIFY(!value.isEmpty());
+        for (const QString& value : w.values())
+            QVERIFY(!value.isEmpty());
 
         using assets::PictureList;
         QCOMPARE(w.picture("picStone"), listPicture(PictureList::AstrologyStones, 10));

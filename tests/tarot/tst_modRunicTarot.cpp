@@ -94,8 +94,7 @@ private Q_SLOTS:
         // The pictures the window shows are the ones that carry these names.
         using assets::PictureList;
         QCOMPARE(assets::PictureTitle(PictureList::TarotCards, p.TarotCardPicture), p.TarotCard.toString());
-        QCOMPARE(assets::PictureTitle(PictureList::TarotCards, p.PlanetTarotCardPicture),
-                 p.PlanetTarotCard.toString());
+        QCOMPARE(assets::PictureTitle(PictureList::TarotCards, p.PlanetTarotCardPicture), p.PlanetTarotCard.toString());
         QCOMPARE(assets::PictureTitle(PictureList::AstrologyStones, p.RunePicture), p.RuneStone.toString());
         QCOMPARE(assets::PictureTitle(PictureList::AstrologyPlanetStones, p.PlanetRunePicture),
                  p.PlanetRune.toString());
