@@ -1,9 +1,12 @@
+#include "assets/Painters.h"
 #include "assets/Pictures.h"
 #include "assets/RuneGlyphs.h"
+#include "reading/Casting.h"
 
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPathStroker>
 #include <QSet>
 #include <QTest>
@@ -63,6 +66,11 @@ private Q_SLOTS:
     void strokeTableHoldsTheElderFuthark();
     void glyphsHaveTheirSymmetry_data();
     void glyphsHaveTheirSymmetry();
+
+    void spreadLayoutsFollowTheCastingSlots_data();
+    void spreadLayoutsFollowTheCastingSlots();
+    void inlaysKeepClearOfTheGiltBorder_data();
+    void inlaysKeepClearOfTheGiltBorder();
 
     void reversedIsUprightMirroredTopToBottom();
     void runeStonePictureIsThePictureOfItsSet();
@@ -227,6 +235,89 @@ void tst_Pictures::glyphsHaveTheirSymmetry() {
     const int glyph = assets::RuneGlyphIndex(rune);
     QVERIFY(glyph >= 0);
     QCOMPARE(mirrorSymmetric(glyph), symmetric);
+}
+
+void tst_Pictures::spreadLayoutsFollowTheCastingSlots_data() {
+    QTest::addColumn<int>("spread");
+    const char* const names[] = {"Cross", "Diamond", "Fork", "Norn", "Single"};
+    for (int spread = 0; spread < 5; ++spread)
+        QTest::newRow(names[spread]) << spread;
+}
+
+// A spread's picture shows its stones where the result window casts them, numbered in casting
+// order: stone n stands left of, right of, above or below stone m exactly as slot n of the
+// spread does relative to slot m in the three by three grid. No two stones touch, and all lie on
+// the picture.
+void tst_Pictures::spreadLayoutsFollowTheCastingSlots() {
+    QFETCH(int, spread);
+    const auto slots = modRunesReading::VisibleSlots(modRunesReading::SpreadKind(spread));
+    const std::vector<QRectF> places = assets::art::spreadStonePlaces(spread);
+    QCOMPARE(int(places.size()), int(slots.size()));
+    auto sign = [](double d) { return std::abs(d) < 1 ? 0 : d < 0 ? -1 : 1; };
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        QVERIFY(QRectF(2, 2, 59, 80).contains(places[i]));
+        QVERIFY2(places[i].width() >= 16 && places[i].height() >= 21, "stones too small for a clear numeral");
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            const QString pair = QStringLiteral("stones %1 and %2").arg(i + 1).arg(j + 1);
+            QVERIFY2(!places[i].adjusted(-1, -1, 1, 1).intersects(places[j]), qPrintable(pair + " touch"));
+            const QPointF d = places[j].center() - places[i].center();
+            QCOMPARE(sign(d.x()), sign(slots[j] % 3 - slots[i] % 3));
+            QCOMPARE(sign(d.y()), sign(slots[j] / 3 - slots[i] / 3));
+        }
+    }
+}
+
+void tst_Pictures::inlaysKeepClearOfTheGiltBorder_data() {
+    QTest::addColumn<int>("planet");
+    QTest::newRow("rune alone") << int(assets::art::Planet::None);
+    QTest::newRow("with the widest planet badge") << int(assets::art::Planet::MercuryVenus);
+    QTest::newRow("with a round planet badge") << int(assets::art::Planet::Jupiter);
+}
+
+// The stones of the stars carry a gold rune inside a gilt border. Every rune, on stones of every
+// shape the lists use, leaves a band of bare stone inside the border: what the rune adds to a
+// blank stone (inlay, shadow, badge) must not reach within a few pixels of it.
+void tst_Pictures::inlaysKeepClearOfTheGiltBorder() {
+    QFETCH(int, planet);
+    const double margin = 5;
+    auto paint = [](std::uint32_t seed, const assets::art::StoneFace& face) {
+        QImage image(113, 151, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        assets::art::paintStone(p, assets::art::StoneStyle::Lapis, seed, face);
+        return image;
+    };
+    for (std::uint32_t seed : {800u, 804u, 809u, 901u, 905u}) {
+        const QPainterPath border = assets::art::inlayBorder(seed);
+        // Where the rune may not reach: outside the border, and the band along it.
+        QImage forbidden(113, 151, QImage::Format_Grayscale8);
+        forbidden.fill(255);
+        {
+            QPainter p(&forbidden);
+            p.fillPath(border, Qt::black);
+            p.strokePath(border, QPen(Qt::white, 1.6 + 2 * margin));
+        }
+        const QImage bare = paint(seed, {});
+        for (int g = 0; g < assets::RuneGlyphCount; ++g) {
+            assets::art::StoneFace face;
+            face.glyph = g;
+            face.planet = assets::art::Planet(planet);
+            const QImage stone = paint(seed, face);
+            for (int y = 0; y < stone.height(); ++y)
+                for (int x = 0; x < stone.width(); ++x) {
+                    const QRgb a = stone.pixel(x, y), b = bare.pixel(x, y);
+                    if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) <
+                        30)
+                        continue;
+                    QVERIFY2(qGray(forbidden.pixel(x, y)) == 0,
+                             qPrintable(QStringLiteral("%1 on stone %2 reaches the border at %3,%4")
+                                            .arg(assets::RuneGlyphs[std::size_t(g)].name)
+                                            .arg(seed)
+                                            .arg(x)
+                                            .arg(y)));
+                }
+        }
+    }
 }
 
 void tst_Pictures::reversedIsUprightMirroredTopToBottom() {
