@@ -4,14 +4,20 @@
 
 #include <array>
 
-// The prose of the astrology readings. Sign texts are in sign order, Aries to Pisces; the planet
-// rune texts are in the order of the planet-stone pictures. Paragraphs are separated by CR LF.
+// Prose of the runic-astrology reading, held as constant text.
 namespace modRunicAstrology {
 
+// Sign order Aries..Pisces (index 0..11).
+// The rune of each sign, in that order: Fehu, Uruz, Ehwaz, Algiz, Wunjo, Berkano, Tiwaz, Eihwaz, Raidho,
+// Nauthiz, Hagalaz, Gebo.
 extern const std::array<QStringView, 12> RuneAboutTexts;
 extern const std::array<QStringView, 12> PositiveTraitsTexts;
 extern const std::array<QStringView, 12> NegativeTraitsTexts;
+// One line per sign: full names separated by ", ".
 extern const std::array<QStringView, 12> FamousPersonalitiesTexts;
-extern const std::array<QStringView, 6> PlanetRuneAboutTexts; // Ansuz, Isa, Jera, Mannaz, Perthro, Thurisaz
+
+// One per planet rune, in the order Ansuz, Isa, Jera, Mannaz, Perthro, Thurisaz; signs that share a planet
+// rune share its text.
+extern const std::array<QStringView, 6> PlanetRuneAboutTexts;
 
 } // namespace modRunicAstrology

@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "astrology/SignProfile.h"
 #include "astrology/WrappingButton.h"
@@ -72,7 +73,10 @@ struct OpenedAstrology {
 class tst_frmRunicAstrologyMain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        RegisterAllPrograms();
+    }
     void init() { modRunicAstrology::Entry = {}; }
 
     void freshWindowGivesCapricornForFirstJanuary1900() {
