@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -60,6 +61,15 @@ struct OpenedAstrology {
         input()->cmbYear->setCurrentIndex(year - 1900);
     }
     void generate() const { QTest::mouseClick(input()->cmdRunicAstrology, Qt::LeftButton); }
+    // Object names of the File menu's items in the main window's menu bar.
+    QStringList fileItems() const {
+        QStringList names;
+        const QList<QAction*> menus = mdi.menuBar()->actions();
+        if (!menus.isEmpty() && menus[0]->menu())
+            for (QAction* a : menus[0]->menu()->actions())
+                names << a->objectName();
+        return names;
+    }
     QStringList messageTexts() const {
         QStringList texts;
         for (const auto& m : desktop.messages)
@@ -239,6 +249,7 @@ private Q_SLOTS:
         QVERIFY(w.resultShown());
         QPointer<frmRunicAstrologyDisplay> first = w.result();
         QCOMPARE(first->lblSunSign->text(), QStringLiteral("Aries"));
+        QTRY_COMPARE(w.fileItems(), (QStringList{"mnuFileBack", "mnuPrint"}));
         first->SSTab1->setCurrentIndex(1);
 
         QTest::mouseClick(first->cmdBack, Qt::LeftButton);
@@ -249,6 +260,8 @@ private Q_SLOTS:
         QCOMPARE(w.input()->cmbDate->currentText(), QStringLiteral("21"));
         QCOMPARE(w.input()->cmbMonth->currentText(), QStringLiteral("March"));
         QCOMPARE(w.input()->cmbYear->currentText(), QStringLiteral("2004"));
+        QTRY_COMPARE(w.fileItems(),
+                     (QStringList{"mnuPreviouslySavedRunicAstrology", "mnuGenerateRunicAstrology", "mnuExit"}));
 
         // One day earlier is the last day of Pisces.
         w.pick(20, 3, 2004);
