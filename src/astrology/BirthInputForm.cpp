@@ -280,6 +280,9 @@ bool BirthInputForm::txtName_Drop(QDropEvent* event) {
     // Moving text within the box only rearranges what it already holds.
     if (event->source() == txtName) return false;
     const QString text = event->mimeData() ? event->mimeData()->text() : QString();
+    // The drop is answered here; the box only has to forget the drop cursor it drew.
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(txtName, &leave);
     if (!astro::IsAcceptableNameText(text)) {
         event->ignore();
         // Not while the drag is still being wound up.

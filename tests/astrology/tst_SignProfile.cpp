@@ -1,4 +1,5 @@
 #include "astrology/SignProfile.h"
+#include "astrology/SignTexts.h"
 
 #include <QTest>
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void signFields();
     void rowsSharingAPlanetRuneShareItsTexts();
     void lookupByName();
+    void proseTexts();
+    void famousPersonalities();
 };
 
 // The expected values are written out again here, row by row, so a slip in either copy shows.
@@ -305,6 +308,53 @@ void tst_SignProfile::lookupByName() {
     }
     QCOMPARE(FindSignProfile(u""), nullptr);
     QCOMPARE(FindSignProfile(u"capricorn"), nullptr);
+}
+
+// The prose is read in boxes of fixed size and in the printed report: each text is a paragraph of
+// reasonable length with no stray blanks, only Fehu's has a second paragraph, and no two texts of one
+// kind open alike.
+void tst_SignProfile::proseTexts() {
+    const auto check = [](const char* kind, const auto& texts) {
+        QStringList openings;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const QString text = texts[i].toString();
+            const QString where = QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(i);
+            QVERIFY2(text.size() >= 230 && text.size() <= 1000,
+                     qPrintable(where + ": " + QString::number(text.size())));
+            QVERIFY2(text == text.trimmed(), qPrintable(where));
+            const bool twoParagraphs = kind == QLatin1String("RuneAbout") && i == 0;
+            QCOMPARE(text.count(QStringLiteral("\r\n")), twoParagraphs ? 1 : 0);
+            QVERIFY2(!text.contains(u'\n') || twoParagraphs, qPrintable(where));
+            QVERIFY2(!text.contains(QStringLiteral("  ")), qPrintable(where));
+            const QString opening = text.section(u' ', 0, 1);
+            QVERIFY2(!openings.contains(opening), qPrintable(where + ": " + opening));
+            openings << opening;
+        }
+    };
+    check("RuneAbout", RuneAboutTexts);
+    check("PlanetRuneAbout", PlanetRuneAboutTexts);
+    check("PositiveTraits", PositiveTraitsTexts);
+    check("NegativeTraits", NegativeTraitsTexts);
+    // The rune texts are about their own rune.
+    for (const SignProfile& row : SignProfiles()) {
+        QVERIFY2(row.RuneAbout.contains(row.RuneStone), qPrintable(row.RuneStone.toString()));
+        QVERIFY2(row.PlanetRuneAbout.contains(row.PlanetRune), qPrintable(row.PlanetRune.toString()));
+    }
+}
+
+void tst_SignProfile::famousPersonalities() {
+    QSet<QString> everyone;
+    for (const SignProfile& row : SignProfiles()) {
+        const QString line = row.FamousPersonalities.toString();
+        const QStringList names = line.split(QStringLiteral(", "));
+        QVERIFY2(names.size() >= 5 && names.size() <= 7, qPrintable(line));
+        for (const QString& name : names) {
+            // Full names only, and nobody twice.
+            QVERIFY2(name.contains(u' ') && name == name.trimmed() && !name.contains(u','), qPrintable(line));
+            QVERIFY2(!everyone.contains(name), qPrintable(name));
+            everyone.insert(name);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SignProfile)
