@@ -38,44 +38,44 @@ public:
     void cmdPrint_Click();
 
     // Controls, named as designed.
-    QWidget* picTop;
-    ClickableLabel* Label61;
-    QTabWidget* SSTab1;
+    QWidget* picTop = nullptr;
+    ClickableLabel* Label61 = nullptr;
+    QTabWidget* SSTab1 = nullptr;
     std::array<QWidget*, 2> Frame{}; // the content of each tab
-    QWidget* picBottom;
-    QPushButton* cmdPrint;
-    QPushButton* cmdBack;
+    QWidget* picBottom = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdBack = nullptr;
 
     std::array<QLabel*, 4> lblHeading{};
     std::array<QLabel*, 17> lblCaption{};
 
     // First tab: the sun sign.
-    QLabel* lblCorrespondingRuneStone;
-    QLabel* lblAlternativeName;
-    QLabel* lblFavorableColor;
-    QLabel* lblNordicGod;
-    QLabel* lblKeywards;
-    QPlainTextEdit* txtAboutYourRuneStone;
-    QLabel* picStone;
-    QLabel* lblTarotCard;
-    QLabel* lblAboutYourTarotCard;
-    QLabel* picTarotCard;
+    QLabel* lblCorrespondingRuneStone = nullptr;
+    QLabel* lblAlternativeName = nullptr;
+    QLabel* lblFavorableColor = nullptr;
+    QLabel* lblNordicGod = nullptr;
+    QLabel* lblKeywards = nullptr;
+    QPlainTextEdit* txtAboutYourRuneStone = nullptr;
+    QLabel* picStone = nullptr;
+    QLabel* lblTarotCard = nullptr;
+    QLabel* lblAboutYourTarotCard = nullptr;
+    QLabel* picTarotCard = nullptr;
 
     // Second tab: the favourable planet.
-    QLabel* lblStoneWithPlanet;
-    QLabel* lblGodWithPlanet;
-    QLabel* lblColorWithPlanet;
-    QLabel* lblFavorablePlanet;
-    QLabel* lblAlternativeNameWithPlanet;
-    QLabel* lblKeywardsWithPlanet;
-    QPlainTextEdit* txtAboutYourRuneStoneWithPlanet;
-    QLabel* picStonewithplanet;
-    QLabel* lblTarotCardWithPlant;
-    QLabel* lblAboutYourTarotCardWithPlanet;
-    QLabel* picTarotCardWithPlanet;
+    QLabel* lblStoneWithPlanet = nullptr;
+    QLabel* lblGodWithPlanet = nullptr;
+    QLabel* lblColorWithPlanet = nullptr;
+    QLabel* lblFavorablePlanet = nullptr;
+    QLabel* lblAlternativeNameWithPlanet = nullptr;
+    QLabel* lblKeywardsWithPlanet = nullptr;
+    QPlainTextEdit* txtAboutYourRuneStoneWithPlanet = nullptr;
+    QLabel* picStonewithplanet = nullptr;
+    QLabel* lblTarotCardWithPlant = nullptr;
+    QLabel* lblAboutYourTarotCardWithPlanet = nullptr;
+    QLabel* picTarotCardWithPlanet = nullptr;
 
-    QMenu* mnuFile;
-    QMenu* mnuHelp;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuHelp = nullptr;
 
     // Designed sizes, in twips.
     static constexpr int ClientWidth = 9135;
