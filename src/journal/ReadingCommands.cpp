@@ -3,7 +3,9 @@
 #include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
+#include "astrology/frmRunicAstrologyMain.h"
 #include "numerology/frmRunesNumerologyMain.h"
+#include "tarot/frmRunicTarotMain.h"
 #include "reading/ReadingState.h"
 #include "reading/frmRunesReadingResult.h"
 #include "shell/Desktop.h"
@@ -11,6 +13,7 @@
 #include "shell/frmMDI.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,7 +59,11 @@ void AddPrintCommands(QMenu* menu, QWidget* parent, std::function<std::optional<
     auto* separator = new QAction(menu);
     separator->setSeparator(true);
     separator->setObjectName(QStringLiteral("mnuPrintSep"));
-    menu->insertActions(before, {print, pdf, separator});
+    // The separator goes between these commands and the rest of the menu.
+    if (before)
+        menu->insertActions(before, {print, pdf, separator});
+    else
+        menu->addActions({separator, print, pdf});
 
     QObject::connect(print, &QAction::triggered, parent, [parent, reading] {
         if (const std::optional<JournalEntry> entry = reading()) PrintReadingWithDialog(parent, *entry);
@@ -125,8 +132,31 @@ bool OpenKeptReading(QWidget* parent, const JournalEntry& entry) {
         return true;
     }
     case JournalProgram::RunicAstrology:
-    case JournalProgram::RunicTarot:
-        break;
+    case JournalProgram::RunicTarot: {
+        CloseProgramWindowsForKeptReading(mdi);
+        const bool astrology = entry.program == JournalProgram::RunicAstrology;
+        BirthInputForm* form = astrology ? static_cast<BirthInputForm*>(new frmRunicAstrologyMain)
+                                         : static_cast<BirthInputForm*>(new frmRunicTarotMain);
+        mdi->ShowChild(form);
+        mdi->PlaceFirstWindow(form, astrology ? ProgramKind::RunicAstrology : ProgramKind::RunicTarot);
+        // The stored entry goes through the window's own checks, as if typed again.
+        form->txtName->setText(entry.name);
+        const auto choose = [](QComboBox* list, const QString& text) {
+            const int index = list->findText(text);
+            if (index >= 0) list->setCurrentIndex(index);
+            return index >= 0;
+        };
+        const bool complete = choose(form->cmbDate, QString::number(entry.birthDay)) &&
+                              choose(form->cmbMonth, entry.birthMonth) &&
+                              choose(form->cmbYear, QString::number(entry.birthYear));
+        if (!complete) {
+            CannotShow(parent);
+            return false;
+        }
+        const NotRecording notAgain;
+        form->cmdRunicAstrology_Click();
+        return true;
+    }
     }
     CannotShow(parent);
     return false;

@@ -33,6 +33,18 @@ JournalEntry NumerologyEntry(const QString& name) {
     return entry;
 }
 
+JournalEntry SignEntry(JournalProgram program, const modRunicAstrology::BirthEntry& birth) {
+    JournalEntry entry;
+    entry.time = QDateTime::currentDateTime();
+    entry.program = program;
+    entry.name = birth.UserName;
+    entry.birthDay = birth.BirthDay;
+    entry.birthMonth = birth.BirthMonth;
+    entry.birthYear = birth.BirthYear;
+    entry.sign = birth.Sign;
+    return entry;
+}
+
 std::optional<std::vector<CastRune>> CastOf(const JournalEntry& entry) {
     if (entry.program != JournalProgram::RunesReading) return std::nullopt;
     if (entry.runeSet < 0 || entry.runeSet >= RuneSetCount || entry.spread < 0 || entry.spread >= SpreadCount)

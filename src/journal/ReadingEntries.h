@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astrology/modRunicAstrology.h"
 #include "journal/JournalStore.h"
 #include "reading/Casting.h"
 
@@ -17,6 +18,9 @@ JournalEntry RuneReadingEntry(const QString& name, const QString& birthDate, con
 
 // The numerology of a name, as the numerology window works it out (surrounding blanks ignored).
 JournalEntry NumerologyEntry(const QString& name);
+
+// An astrology or tarot reading for a confirmed birth entry.
+JournalEntry SignEntry(JournalProgram program, const modRunicAstrology::BirthEntry& birth);
 
 // The cast of a kept rune reading, in casting order. Nothing when the entry is not a rune reading
 // or does not hold a cast its spread could have made (the file is the person's own and may have

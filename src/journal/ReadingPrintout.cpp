@@ -1,6 +1,8 @@
 #include "journal/ReadingPrintout.h"
 
 #include "assets/Pictures.h"
+#include "astrology/SignProfile.h"
+#include "tarot/modRunicTarot.h"
 #include "numerology/modRunesNumerology.h"
 #include "reading/modRunesReading.h"
 
@@ -144,13 +146,84 @@ Page NumerologyPage(const JournalEntry& entry) {
     return page;
 }
 
+Section PictureSection(assets::PictureList list, int picture, const QString& heading, const QString& subheading,
+                       const QStringList& paragraphs) {
+    Section section;
+    section.heading = heading;
+    section.subheading = subheading;
+    section.paragraphs = paragraphs;
+    section.picture = assets::PictureImage(list, picture, PrintScale);
+    section.pictureSize = QSizeF(assets::PictureSize(list));
+    section.pictureTitle = assets::PictureTitle(list, picture);
+    return section;
+}
+
+QString Joined(std::initializer_list<std::pair<const char*, QStringView>> labelled) {
+    QStringList parts;
+    for (const auto& [label, value] : labelled) {
+        if (!value.isEmpty()) parts << QLatin1String(label) + QStringLiteral(": ") + value.toString();
+    }
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
 Page SignPage(const JournalEntry& entry) {
+    using namespace assets;
     Page page;
     page.fields = {{QStringLiteral("Name"), entry.name},
                    {QStringLiteral("Date"), ReadingDate(entry)},
                    {QStringLiteral("Born"),
                     QStringLiteral("%1 %2 %3").arg(entry.birthDay).arg(entry.birthMonth).arg(entry.birthYear)},
                    {QStringLiteral("Sign"), entry.sign}};
+    if (entry.program == JournalProgram::RunicAstrology) {
+        const modRunicAstrology::SignProfile* row = modRunicAstrology::FindSignProfile(entry.sign);
+        if (!row) return page;
+        page.sections.push_back(PictureSection(
+            PictureList::SunSigns, row->SignPicture, row->SignName().toString(),
+            Joined({{"Element", row->Element}, {"Quality", row->Quality}, {"Lucky day", row->LuckyDay}}),
+            {Joined({{"Lucky number", row->LuckyNumber}, {"Lucky colour", row->LuckyColor},
+                     {"Birth stone", row->BirthStone}, {"Compatible with", row->Compatibility}}),
+             QStringLiteral("Strengths: ") + row->PositiveTraits.toString(),
+             QStringLiteral("Weaknesses: ") + row->NegativeTraits.toString(),
+             QStringLiteral("Born under this sign: ") + row->FamousPersonalities.toString()}));
+        QStringList rune{Joined({{"Also called", row->RuneAlternativeNames},
+                                 {"Colour", row->RuneFavorableColor},
+                                 {"God", row->RuneNordicGod}})};
+        rune += ParagraphsOf(row->RuneAbout);
+        page.sections.push_back(PictureSection(PictureList::AstrologyStones, row->RunePicture,
+                                               row->RuneStone.toString(), row->RuneKeywords.toString(), rune));
+        QStringList planet{Joined({{"Planet", row->FavorablePlanet},
+                                   {"Also called", row->PlanetRuneAlternativeNames},
+                                   {"God", row->PlanetGod},
+                                   {"Colour", row->PlanetColor}})};
+        planet += ParagraphsOf(row->PlanetRuneAbout);
+        page.sections.push_back(PictureSection(PictureList::AstrologyPlanetStones, row->PlanetRunePicture,
+                                               row->PlanetRune.toString(), row->PlanetRuneKeywords.toString(),
+                                               planet));
+        return page;
+    }
+    const std::optional<modRunicTarot::TarotProfile> tarot = modRunicTarot::FindTarotProfile(entry.sign);
+    if (!tarot) return page;
+    QStringList rune{Joined({{"Also called", tarot->RuneAlternativeNames},
+                             {"Colour", tarot->RuneFavorableColor},
+                             {"God", tarot->RuneNordicGod}})};
+    rune += ParagraphsOf(tarot->RuneAbout);
+    page.sections.push_back(PictureSection(PictureList::AstrologyStones, tarot->RunePicture,
+                                           tarot->RuneStone.toString(), tarot->RuneKeywords.toString(), rune));
+    page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->TarotCardPicture,
+                                           tarot->TarotCard.toString(), QStringLiteral("The card of your sign"),
+                                           ParagraphsOf(tarot->TarotCardAbout)));
+    QStringList planet{Joined({{"Planet", tarot->FavorablePlanet},
+                               {"Also called", tarot->PlanetRuneAlternativeNames},
+                               {"God", tarot->PlanetGod},
+                               {"Colour", tarot->PlanetColor}})};
+    planet += ParagraphsOf(tarot->PlanetRuneAbout);
+    page.sections.push_back(PictureSection(PictureList::AstrologyPlanetStones, tarot->PlanetRunePicture,
+                                           tarot->PlanetRune.toString(), tarot->PlanetRuneKeywords.toString(),
+                                           planet));
+    page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->PlanetTarotCardPicture,
+                                           tarot->PlanetTarotCard.toString(),
+                                           QStringLiteral("The card of your planet"),
+                                           ParagraphsOf(tarot->PlanetTarotCardAbout)));
     return page;
 }
 

@@ -1,8 +1,10 @@
 #include "assets/Pictures.h"
+#include "astrology/SignProfile.h"
 #include "journal/ReadingEntries.h"
 #include "journal/ReadingPrintout.h"
 #include "numerology/modRunesNumerology.h"
 #include "reading/modRunesReading.h"
+#include "tarot/modRunicTarot.h"
 
 #include <QFile>
 #include <QProcess>
@@ -89,6 +91,23 @@ private Q_SLOTS:
                            QStringLiteral("Destiny number %1").arg(numerology.destinyNumber),
                            row->RuneName.toString(), QStringLiteral("Significance"), QStringLiteral("Interpretation")}
             << 1;
+
+        modRunicAstrology::BirthEntry birth{QStringLiteral("Leif"), 14, QStringLiteral("February"), 1976,
+                                            QStringLiteral("Aquarius")};
+        const modRunicAstrology::SignProfile* sign = modRunicAstrology::FindSignProfile(birth.Sign);
+        QVERIFY(sign);
+        QTest::newRow("astrology") << SignEntry(JournalProgram::RunicAstrology, birth) << int(QPageSize::Letter)
+                                   << QStringList{QStringLiteral("Runic Astrology"), QStringLiteral("Leif"),
+                                                  QStringLiteral("14 February 1976"), QStringLiteral("Aquarius"),
+                                                  sign->RuneStone.toString(), sign->PlanetRune.toString()}
+                                   << 3;
+        const std::optional<modRunicTarot::TarotProfile> cards = modRunicTarot::FindTarotProfile(birth.Sign);
+        QVERIFY(cards);
+        QTest::newRow("tarot") << SignEntry(JournalProgram::RunicTarot, birth) << int(QPageSize::A4)
+                               << QStringList{QStringLiteral("Runic Tarot"), QStringLiteral("Leif"),
+                                              cards->RuneStone.toString(), cards->TarotCard.toString(),
+                                              cards->PlanetRune.toString(), cards->PlanetTarotCard.toString()}
+                               << 4;
     }
     void aPrintedReadingReadsBackInOrder() {
         QFETCH(JournalEntry, entry);

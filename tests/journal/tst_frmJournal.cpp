@@ -1,4 +1,5 @@
 #include "app/Programs.h"
+#include "astrology/BirthInputForm.h"
 #include "journal/JournalModel.h"
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -309,6 +311,59 @@ private Q_SLOTS:
         QTRY_VERIFY(form->Frame2->isVisible());
         QCOMPARE(form->lblLabel[1]->text(), QString::number(Store().Entry(Store().Rows().value(0).id)->destinyNumber));
         QCOMPARE(Store().Count(), 1);
+    }
+
+    void astrologyAndTarotAreKeptAndShownAgain_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("program");
+        QTest::newRow("astrology") << int(ProgramKind::RunicAstrology) << "frmRunicAstrologyMain"
+                                   << "frmRunicAstrologyDisplay" << int(JournalProgram::RunicAstrology);
+        QTest::newRow("tarot") << int(ProgramKind::RunicTarot) << "frmRunicTarotMain" << "frmRunicTarotDisplay"
+                               << int(JournalProgram::RunicTarot);
+    }
+    void astrologyAndTarotAreKeptAndShownAgain() {
+        QFETCH(int, kind);
+        QFETCH(QString, input);
+        QFETCH(QString, result);
+        QFETCH(int, program);
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mdi));
+        mdi.OpenProgram(ProgramKind(kind));
+        auto* form = qobject_cast<BirthInputForm*>(mdi.FindProgramWindow(input));
+        QVERIFY(form);
+        form->txtName->setText(QStringLiteral("Leif"));
+        form->cmbDate->setCurrentIndex(13);  // 14
+        form->cmbMonth->setCurrentIndex(1);  // February
+        form->cmbYear->setCurrentIndex(form->cmbYear->findText(QStringLiteral("1976")));
+        form->cmdRunicAstrology_Click();
+        QVERIFY(mdi.FindProgramWindow(result));
+        QCOMPARE(Store().Count(), 1);
+        const std::optional<JournalEntry> kept = Store().Entry(Store().Rows().value(0).id);
+        QCOMPARE(int(kept->program), program);
+        QCOMPARE(kept->sign, QStringLiteral("Aquarius"));
+        QCOMPARE(kept->birthYear, 1976);
+
+        // The result window's File menu prints the reading on screen.
+        QTemporaryDir dir;
+        desktop.printToPdf = {dir.filePath(QStringLiteral("sign.pdf"))};
+        ChildForm* shown = mdi.FindProgramWindow(result);
+        shown->findChild<QAction*>(QStringLiteral("mnuPrintReading"))->trigger();
+        QVERIFY(desktop.printToPdf.isEmpty()); // the printer was asked for
+        QVERIFY(PdfText(dir.filePath(QStringLiteral("sign.pdf"))).contains(QStringLiteral("Aquarius")));
+
+        mdi.ReturnToStartPanel();
+        QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
+        auto* journal = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        QVERIFY(journal);
+        journal->cmdOpen->click();
+        QVERIFY(mdi.FindProgramWindow(result));
+        QCOMPARE(modShared::UserName, QStringLiteral("Leif"));
+        QCOMPARE(Store().Count(), 1); // shown again, not kept again
+        QVERIFY(desktop.messages.isEmpty());
     }
 
     void aReadOnlyJournalIsShownWithItsProblem() {
