@@ -36,7 +36,8 @@ bool PrintReadingWithDialog(QWidget* parent, const JournalEntry& entry) {
 
 bool SaveReadingAsPdf(QWidget* parent, const JournalEntry& entry) {
     QString path = Desktop::Current().SaveFileName(parent, QStringLiteral("Save Reading as PDF"),
-                                                   QStringLiteral("PDF files (*.pdf)"), SuggestedPdfName(entry));
+                                                   QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"),
+                                                   SuggestedPdfName(entry));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     if (!WritePdf(entry, path)) {

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -39,12 +38,19 @@ QString QtDesktop::OpenFileName(QWidget* parent, const QString& title, const QSt
 }
 
 QString QtDesktop::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                const QString& suggestedName) {
-    const QString start =
-        suggestedName.isEmpty()
-            ? QString()
-            : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggestedName);
-    return QFileDialog::getSaveFileName(parent, title, start, filter);
+                                const QString& defaultSuffix, const QString& suggestedName) {
+    // An instance rather than the static helper, which cannot add a default suffix; the dialog
+    // adds it before asking whether to replace an existing file.
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!suggestedName.isEmpty()) {
+        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        dialog.selectFile(suggestedName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSelection) {

@@ -9,7 +9,7 @@ public:
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                         const QString& suggestedName = QString()) override;
+                         const QString& defaultSuffix = QString(), const QString& suggestedName = QString()) override;
     std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) override;
     QDate Today() override;
     quint32 RandomSeed() override;

@@ -25,7 +25,7 @@ public:
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                         const QString& suggestedName = QString()) override;
+                         const QString& defaultSuffix = QString(), const QString& suggestedName = QString()) override;
     std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) override;
     QDate Today() override { return today; }
     quint32 RandomSeed() override;
@@ -43,6 +43,7 @@ public:
     QList<MessageCall> messages;
     QList<QUrl> openedUrls;
     QStringList fileDialogTitles;
+    QStringList fileDialogFilters;
     QStringList suggestedFileNames; // one per save dialog
     QList<bool> printerDialogSelections;
     int seedRequests = 0;
