@@ -9,14 +9,14 @@
 #include "shell/frmMDI.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QStandardPaths>
-#include <QTreeView>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeView>
 #include <QVariant>
 
 #include <algorithm>
@@ -174,8 +174,10 @@ int main(int argc, char** argv) {
            MedianMs(keys,
                     [&](int i) {
                         const int at = i % int(typed.size());
-                        if (at == 0) form->txtSearch->setText(typed.left(1));
-                        else form->txtSearch->insert(typed.mid(at, 1));
+                        if (at == 0)
+                            form->txtSearch->setText(typed.left(1));
+                        else
+                            form->txtSearch->insert(typed.mid(at, 1));
                         form->lstEntries->viewport()->repaint();
                     }),
            keys);

@@ -60,8 +60,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     }
-    if (role == Qt::AccessibleTextRole && index.column() == TimeColumn)
-        return ReadingTimeText(row.time);
+    if (role == Qt::AccessibleTextRole && index.column() == TimeColumn) return ReadingTimeText(row.time);
     return {};
 }
 

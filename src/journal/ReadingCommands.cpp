@@ -1,16 +1,16 @@
 #include "journal/ReadingCommands.h"
 
+#include "astrology/frmRunicAstrologyMain.h"
 #include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
-#include "astrology/frmRunicAstrologyMain.h"
 #include "numerology/frmRunesNumerologyMain.h"
-#include "tarot/frmRunicTarotMain.h"
 #include "reading/ReadingState.h"
 #include "reading/frmRunesReadingResult.h"
 #include "shell/Desktop.h"
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
+#include "tarot/frmRunicTarotMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,7 +27,8 @@ bool PrintReadingWithDialog(QWidget* parent, const JournalEntry& entry) {
     if (!printer) return false;
     PrintReading(entry, *printer);
     if (printer->printerState() == QPrinter::Error) {
-        Desktop::Current().Message(parent, QStringLiteral("The reading could not be printed. Check the printer and try again."),
+        Desktop::Current().Message(parent,
+                                   QStringLiteral("The reading could not be printed. Check the printer and try again."),
                                    Desktop::Icon::Error);
         return false;
     }

@@ -59,8 +59,8 @@ std::optional<std::vector<CastRune>> CastOf(const JournalEntry& entry) {
                            stone.facing >= 0 && stone.facing <= int(Facing::Reversed) &&
                            (stone.facing != int(Facing::Reversed) || CanBeReversed(stone.rune)) &&
                            (stone.rune != BlankRuneNumber || stone.facing == int(Facing::Upright));
-        const bool repeated = std::any_of(casts.begin(), casts.end(),
-                                          [&](const CastRune& cast) { return cast.rune == stone.rune; });
+        const bool repeated =
+            std::any_of(casts.begin(), casts.end(), [&](const CastRune& cast) { return cast.rune == stone.rune; });
         if (!valid || repeated) return std::nullopt;
         casts.push_back({stone.slot, stone.rune, Facing(stone.facing)});
     }

@@ -2,13 +2,13 @@
 
 #include "assets/Pictures.h"
 #include "astrology/SignProfile.h"
-#include "tarot/modRunicTarot.h"
 #include "numerology/modRunesNumerology.h"
 #include "reading/modRunesReading.h"
+#include "tarot/modRunicTarot.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QLocale>
-#include <QAbstractTextDocumentLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextCursor>
@@ -177,14 +177,16 @@ Page SignPage(const JournalEntry& entry) {
     if (entry.program == JournalProgram::RunicAstrology) {
         const modRunicAstrology::SignProfile* row = modRunicAstrology::FindSignProfile(entry.sign);
         if (!row) return page;
-        page.sections.push_back(PictureSection(
-            PictureList::SunSigns, row->SignPicture, row->SignName().toString(),
-            Joined({{"Element", row->Element}, {"Quality", row->Quality}, {"Lucky day", row->LuckyDay}}),
-            {Joined({{"Lucky number", row->LuckyNumber}, {"Lucky colour", row->LuckyColor},
-                     {"Birth stone", row->BirthStone}, {"Compatible with", row->Compatibility}}),
-             QStringLiteral("Strengths: ") + row->PositiveTraits.toString(),
-             QStringLiteral("Weaknesses: ") + row->NegativeTraits.toString(),
-             QStringLiteral("Born under this sign: ") + row->FamousPersonalities.toString()}));
+        page.sections.push_back(
+            PictureSection(PictureList::SunSigns, row->SignPicture, row->SignName().toString(),
+                           Joined({{"Element", row->Element}, {"Quality", row->Quality}, {"Lucky day", row->LuckyDay}}),
+                           {Joined({{"Lucky number", row->LuckyNumber},
+                                    {"Lucky colour", row->LuckyColor},
+                                    {"Birth stone", row->BirthStone},
+                                    {"Compatible with", row->Compatibility}}),
+                            QStringLiteral("Strengths: ") + row->PositiveTraits.toString(),
+                            QStringLiteral("Weaknesses: ") + row->NegativeTraits.toString(),
+                            QStringLiteral("Born under this sign: ") + row->FamousPersonalities.toString()}));
         QStringList rune{Joined({{"Also called", row->RuneAlternativeNames},
                                  {"Colour", row->RuneFavorableColor},
                                  {"God", row->RuneNordicGod}})};
@@ -197,8 +199,7 @@ Page SignPage(const JournalEntry& entry) {
                                    {"Colour", row->PlanetColor}})};
         planet += ParagraphsOf(row->PlanetRuneAbout);
         page.sections.push_back(PictureSection(PictureList::AstrologyPlanetStones, row->PlanetRunePicture,
-                                               row->PlanetRune.toString(), row->PlanetRuneKeywords.toString(),
-                                               planet));
+                                               row->PlanetRune.toString(), row->PlanetRuneKeywords.toString(), planet));
         return page;
     }
     const std::optional<modRunicTarot::TarotProfile> tarot = modRunicTarot::FindTarotProfile(entry.sign);
@@ -218,11 +219,9 @@ Page SignPage(const JournalEntry& entry) {
                                {"Colour", tarot->PlanetColor}})};
     planet += ParagraphsOf(tarot->PlanetRuneAbout);
     page.sections.push_back(PictureSection(PictureList::AstrologyPlanetStones, tarot->PlanetRunePicture,
-                                           tarot->PlanetRune.toString(), tarot->PlanetRuneKeywords.toString(),
-                                           planet));
+                                           tarot->PlanetRune.toString(), tarot->PlanetRuneKeywords.toString(), planet));
     page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->PlanetTarotCardPicture,
-                                           tarot->PlanetTarotCard.toString(),
-                                           QStringLiteral("The card of your planet"),
+                                           tarot->PlanetTarotCard.toString(), QStringLiteral("The card of your planet"),
                                            ParagraphsOf(tarot->PlanetTarotCardAbout)));
     return page;
 }
@@ -380,7 +379,7 @@ void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device) {
 
 QPageSize DefaultPageSize() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                             : QPageSize(QPageSize::A4);
+                                                                              : QPageSize(QPageSize::A4);
 }
 
 bool WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize) {
@@ -388,8 +387,8 @@ bool WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& p
     if (!file.open(QIODevice::WriteOnly)) return false;
     {
         QPdfWriter pdf(&file);
-        pdf.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(
+            QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
         pdf.setResolution(300);
         pdf.setTitle(ProgramTitle(entry.program) + QStringLiteral(" - ") + entry.name);
         pdf.setCreator(QStringLiteral("Tavren Runes Suite"));

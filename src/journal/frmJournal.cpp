@@ -36,10 +36,12 @@ namespace {
 
 // The window's size when the document area has room for it.
 constexpr int PreferredWidth = 1040;
-constexpr int PreferredHeight = 640;
+constexpr int PreferredHeight = 860;
 
 QString FacingWord(int facing) {
-    return facing == 1 ? QStringLiteral("merkstave") : facing == 2 ? QStringLiteral("reversed") : QStringLiteral("upright");
+    return facing == 1   ? QStringLiteral("merkstave")
+           : facing == 2 ? QStringLiteral("reversed")
+                         : QStringLiteral("upright");
 }
 
 // A few lines about the entry, above its notes.
@@ -123,7 +125,8 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     const QFontMetrics metrics(lstEntries->font());
     const QString sampleTime = journal::ShortReadingTimeText(QDateTime(QDate(2026, 12, 28), QTime(23, 58)));
     header->resizeSection(JournalModel::TimeColumn, metrics.horizontalAdvance(sampleTime) + 24);
-    header->resizeSection(JournalModel::ProgramColumn, metrics.horizontalAdvance(QStringLiteral("Runes Numerology")) + 24);
+    header->resizeSection(JournalModel::ProgramColumn,
+                          metrics.horizontalAdvance(QStringLiteral("Runes Numerology")) + 24);
     header->resizeSection(JournalModel::NameColumn, metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 12);
     lstEntries->installEventFilter(this);
     stkList->addWidget(lstEntries);
@@ -269,8 +272,8 @@ void frmJournal::SelectRow(int row) {
         return;
     }
     const QModelIndex index = m_model->index(row, 0);
-    lstEntries->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+    lstEntries->selectionModel()->setCurrentIndex(index,
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     lstEntries->scrollTo(index);
     ShowCurrent();
 }
@@ -321,19 +324,20 @@ void frmJournal::cmdOpen_Click() {
 void frmJournal::cmdDelete_Click() {
     const std::optional<JournalEntry> entry = ShownReading();
     if (!entry) return;
-    const QString who = entry->name.trimmed().isEmpty() ? QString() : QStringLiteral(" for ") + entry->name.simplified();
+    const QString who =
+        entry->name.trimmed().isEmpty() ? QString() : QStringLiteral(" for ") + entry->name.simplified();
     const QString question =
         QStringLiteral("Delete the %1 reading%2 of %3 from the journal? It cannot be brought back.")
-            .arg(journal::ProgramTitle(entry->program), who,
-                 journal::ReadingTimeText(entry->time));
-    if (Desktop::Current().Message(this, question, Desktop::Icon::None, Desktop::Buttons::YesNo) != Desktop::Answer::Yes)
+            .arg(journal::ProgramTitle(entry->program), who, journal::ReadingTimeText(entry->time));
+    if (Desktop::Current().Message(this, question, Desktop::Icon::None, Desktop::Buttons::YesNo) !=
+        Desktop::Answer::Yes)
         return;
     if (ReadingJournal::Instance().Remove(entry->id)) {
         Reload();
     } else {
-        Desktop::Current().Message(this, QStringLiteral("The reading could not be deleted: ") +
-                                             ReadingJournal::Instance().Store().Problem(),
-                                   Desktop::Icon::Error);
+        Desktop::Current().Message(
+            this, QStringLiteral("The reading could not be deleted: ") + ReadingJournal::Instance().Store().Problem(),
+            Desktop::Icon::Error);
     }
     lstEntries->setFocus();
 }

@@ -85,28 +85,30 @@ private Q_SLOTS:
         numerology.time = QDateTime(QDate(2026, 2, 3), QTime(9, 0));
         const modRunesNumerology::DestinyRow* row = modRunesNumerology::FindDestinyRow(numerology.destinyNumber);
         QVERIFY(row);
-        QTest::newRow("numerology")
-            << numerology << int(QPageSize::A4)
-            << QStringList{QStringLiteral("Runes Numerology"), QStringLiteral("Petra"),
-                           QStringLiteral("Destiny number %1").arg(numerology.destinyNumber),
-                           row->RuneName.toString(), QStringLiteral("Significance"), QStringLiteral("Interpretation")}
-            << 1;
+        QTest::newRow("numerology") << numerology << int(QPageSize::A4)
+                                    << QStringList{QStringLiteral("Runes Numerology"),
+                                                   QStringLiteral("Petra"),
+                                                   QStringLiteral("Destiny number %1").arg(numerology.destinyNumber),
+                                                   row->RuneName.toString(),
+                                                   QStringLiteral("Significance"),
+                                                   QStringLiteral("Interpretation")}
+                                    << 1;
 
         modRunicAstrology::BirthEntry birth{QStringLiteral("Leif"), 14, QStringLiteral("February"), 1976,
                                             QStringLiteral("Aquarius")};
         const modRunicAstrology::SignProfile* sign = modRunicAstrology::FindSignProfile(birth.Sign);
         QVERIFY(sign);
         QTest::newRow("astrology") << SignEntry(JournalProgram::RunicAstrology, birth) << int(QPageSize::Letter)
-                                   << QStringList{QStringLiteral("Runic Astrology"), QStringLiteral("Leif"),
+                                   << QStringList{QStringLiteral("Runic Astrology"),  QStringLiteral("Leif"),
                                                   QStringLiteral("14 February 1976"), QStringLiteral("Aquarius"),
-                                                  sign->RuneStone.toString(), sign->PlanetRune.toString()}
+                                                  sign->RuneStone.toString(),         sign->PlanetRune.toString()}
                                    << 3;
         const std::optional<modRunicTarot::TarotProfile> cards = modRunicTarot::FindTarotProfile(birth.Sign);
         QVERIFY(cards);
         QTest::newRow("tarot") << SignEntry(JournalProgram::RunicTarot, birth) << int(QPageSize::A4)
                                << QStringList{QStringLiteral("Runic Tarot"), QStringLiteral("Leif"),
-                                              cards->RuneStone.toString(), cards->TarotCard.toString(),
-                                              cards->PlanetRune.toString(), cards->PlanetTarotCard.toString()}
+                                              cards->RuneStone.toString(),   cards->TarotCard.toString(),
+                                              cards->PlanetRune.toString(),  cards->PlanetTarotCard.toString()}
                                << 4;
     }
     void aPrintedReadingReadsBackInOrder() {
@@ -124,9 +126,10 @@ private Q_SLOTS:
         // The paper asked for, and every stone or card as a picture of its own.
         const QString info = Run(QStringLiteral("pdfinfo"), {path});
         const QSizeF points = QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point);
-        QVERIFY2(info.contains(QStringLiteral("%1 x %2 pts").arg(qRound(points.width())).arg(qRound(points.height()))) ||
-                     info.contains(QStringLiteral("%1 x %2 pts").arg(points.width()).arg(points.height())),
-                 qPrintable(info));
+        QVERIFY2(
+            info.contains(QStringLiteral("%1 x %2 pts").arg(qRound(points.width())).arg(qRound(points.height()))) ||
+                info.contains(QStringLiteral("%1 x %2 pts").arg(points.width()).arg(points.height())),
+            qPrintable(info));
         const QStringList images =
             Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
         int shown = 0;
@@ -139,13 +142,14 @@ private Q_SLOTS:
         QTextDocument document;
         WritePrintout(document, ReadingOf(CrossStones));
         // Resources are numbered in stone order: the second stone (Wunjo) lies reversed.
-        const QImage upright = document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("printout:picture/1")))
-                                   .value<QImage>();
-        const QImage reversed = document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("printout:picture/2")))
-                                    .value<QImage>();
+        const QImage upright =
+            document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("printout:picture/1"))).value<QImage>();
+        const QImage reversed =
+            document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("printout:picture/2"))).value<QImage>();
         QVERIFY(!upright.isNull());
         const QImage wunjo = assets::PictureImage(assets::PictureList::StonesJade, 25, 3.0);
-        QCOMPARE(reversed.convertToFormat(QImage::Format_ARGB32), wunjo.mirrored(false, true).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(reversed.convertToFormat(QImage::Format_ARGB32),
+                 wunjo.mirrored(false, true).convertToFormat(QImage::Format_ARGB32));
         QVERIFY(reversed.convertToFormat(QImage::Format_ARGB32) != wunjo.convertToFormat(QImage::Format_ARGB32));
     }
 
@@ -170,13 +174,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << 0 << QStringLiteral("Ann") << QStringLiteral("Runes-Reading_Ann_2026-02-03.pdf");
-        QTest::newRow("path and shell characters")
-            << 1 << QStringLiteral("../a/b*c?:\"<x>|;$(rm)") << QStringLiteral("Runes-Numerology_a-b-c-x-rm_2026-02-03.pdf");
-        QTest::newRow("letters of any language") << 2 << QStringLiteral("  Ødegård Ann ")
-                                                 << QStringLiteral("Runic-Astrology_Ødegård-Ann_2026-02-03.pdf");
+        QTest::newRow("path and shell characters") << 1 << QStringLiteral("../a/b*c?:\"<x>|;$(rm)")
+                                                   << QStringLiteral("Runes-Numerology_a-b-c-x-rm_2026-02-03.pdf");
+        QTest::newRow("letters of any language")
+            << 2 << QStringLiteral("  Ødegård Ann ") << QStringLiteral("Runic-Astrology_Ødegård-Ann_2026-02-03.pdf");
         QTest::newRow("no name") << 3 << QStringLiteral("...") << QStringLiteral("Runic-Tarot_2026-02-03.pdf");
         QTest::newRow("long name") << 0 << QString(300, u'x')
-                                   << QStringLiteral("Runes-Reading_") + QString(40, u'x') + QStringLiteral("_2026-02-03.pdf");
+                                   << QStringLiteral("Runes-Reading_") + QString(40, u'x') +
+                                          QStringLiteral("_2026-02-03.pdf");
     }
     void suggestedFileNamesAreSafe() {
         QFETCH(int, program);

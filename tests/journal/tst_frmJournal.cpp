@@ -103,7 +103,8 @@ SeenReading Seen(const frmRunesReadingResult& result) {
     for (int i = 0; i < SlotCount; ++i) {
         seen.runes << SlotRunes[size_t(i)];
         seen.captions << result.lblStoneName[size_t(i)]->text() + u'/' +
-                             (result.lblFacing[size_t(i)]->isVisible() ? result.lblFacing[size_t(i)]->text() : QString());
+                             (result.lblFacing[size_t(i)]->isVisible() ? result.lblFacing[size_t(i)]->text()
+                                                                       : QString());
         seen.pictures << result.picResult[size_t(i)]->pixmap().toImage();
     }
     seen.html = result.RichTextBox1->document()->toHtml();
@@ -206,7 +207,8 @@ private Q_SLOTS:
     }
 
     void notesSurviveClosingTheWindowAndTheProgram() {
-        const qint64 id = Store().Add(Kept(JournalProgram::RunesReading, QStringLiteral("Ann"), QStringLiteral("Q"), 1));
+        const qint64 id =
+            Store().Add(Kept(JournalProgram::RunesReading, QStringLiteral("Ann"), QStringLiteral("Q"), 1));
         {
             OpenedJournal w;
             QVERIFY(w.form);
@@ -263,7 +265,7 @@ private Q_SLOTS:
                          mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")))) &&
                     ReadingTextWritten);
         QCOMPARE(Seen(*again), original);
-        QCOMPARE(Store().Count(), 1); // seeing it again keeps nothing new
+        QCOMPARE(Store().Count(), 1);                                 // seeing it again keeps nothing new
         QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmJournal"))); // the journal stays open behind it
 
         // The main window's print commands act on the reading in front.
@@ -283,7 +285,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         auto computeFor = [&mdi](const QString& name) {
             mdi.OpenProgram(ProgramKind::RunesNumerology);
-            auto* form = qobject_cast<frmRunesNumerologyMain*>(mdi.FindProgramWindow(QStringLiteral("frmRunesNumerologyMain")));
+            auto* form =
+                qobject_cast<frmRunesNumerologyMain*>(mdi.FindProgramWindow(QStringLiteral("frmRunesNumerologyMain")));
             form->txtName->setText(name);
             form->cmdNumerologyRunes->click();
         };
@@ -306,7 +309,8 @@ private Q_SLOTS:
         journal = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
         QVERIFY(journal);
         journal->cmdOpen->click();
-        auto* form = qobject_cast<frmRunesNumerologyMain*>(mdi.FindProgramWindow(QStringLiteral("frmRunesNumerologyMain")));
+        auto* form =
+            qobject_cast<frmRunesNumerologyMain*>(mdi.FindProgramWindow(QStringLiteral("frmRunesNumerologyMain")));
         QVERIFY(form);
         QTRY_VERIFY(form->Frame2->isVisible());
         QCOMPARE(form->lblLabel[1]->text(), QString::number(Store().Entry(Store().Rows().value(0).id)->destinyNumber));
@@ -320,8 +324,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("program");
         QTest::newRow("astrology") << int(ProgramKind::RunicAstrology) << "frmRunicAstrologyMain"
                                    << "frmRunicAstrologyDisplay" << int(JournalProgram::RunicAstrology);
-        QTest::newRow("tarot") << int(ProgramKind::RunicTarot) << "frmRunicTarotMain" << "frmRunicTarotDisplay"
-                               << int(JournalProgram::RunicTarot);
+        QTest::newRow("tarot") << int(ProgramKind::RunicTarot) << "frmRunicTarotMain"
+                               << "frmRunicTarotDisplay" << int(JournalProgram::RunicTarot);
     }
     void astrologyAndTarotAreKeptAndShownAgain() {
         QFETCH(int, kind);
@@ -336,8 +340,8 @@ private Q_SLOTS:
         auto* form = qobject_cast<BirthInputForm*>(mdi.FindProgramWindow(input));
         QVERIFY(form);
         form->txtName->setText(QStringLiteral("Leif"));
-        form->cmbDate->setCurrentIndex(13);  // 14
-        form->cmbMonth->setCurrentIndex(1);  // February
+        form->cmbDate->setCurrentIndex(13); // 14
+        form->cmbMonth->setCurrentIndex(1); // February
         form->cmbYear->setCurrentIndex(form->cmbYear->findText(QStringLiteral("1976")));
         form->cmdRunicAstrology_Click();
         QVERIFY(mdi.FindProgramWindow(result));
