@@ -178,8 +178,8 @@ QPainterPath cloud(QPointF c, double w) {
 }
 
 void drawCloud(QPainter& p, QPointF c, double w, const QColor& colour = QColor(0xf8, 0xfa, 0xff)) {
-    shape(p, cloud(c, w), vertical(c.y() - w * 0.4, c.y() + w * 0.2, colour, mix(colour, QColor(0x90, 0xa0, 0xc0), 0.4)),
-          0.9);
+    shape(p, cloud(c, w),
+          vertical(c.y() - w * 0.4, c.y() + w * 0.2, colour, mix(colour, QColor(0x90, 0xa0, 0xc0), 0.4)), 0.9);
 }
 
 QPainterPath pillar(double x, double top, double w, double bottom) {
@@ -491,10 +491,10 @@ void lionHead(QPainter& p, QPointF c, double r) {
     g.setColorAt(1, QColor(0xa0, 0x52, 0x14));
     shape(p, smoothClosed(mane), g, 0.9);
     for (int side : {-1, 1})
-        shape(p, ellipse(c + QPointF(side * r * 0.38, -r * 0.48), r * 0.16, r * 0.16), QColor(0xe8, 0xb8, 0x60),
-              0.6);
-    shape(p, smoothClosed({c + QPointF(0, -r * 0.55), c + QPointF(r * 0.45, -r * 0.3), c + QPointF(r * 0.42, r * 0.3),
-                           c + QPointF(0, r * 0.62), c + QPointF(-r * 0.42, r * 0.3), c + QPointF(-r * 0.45, -r * 0.3)}),
+        shape(p, ellipse(c + QPointF(side * r * 0.38, -r * 0.48), r * 0.16, r * 0.16), QColor(0xe8, 0xb8, 0x60), 0.6);
+    shape(p,
+          smoothClosed({c + QPointF(0, -r * 0.55), c + QPointF(r * 0.45, -r * 0.3), c + QPointF(r * 0.42, r * 0.3),
+                        c + QPointF(0, r * 0.62), c + QPointF(-r * 0.42, r * 0.3), c + QPointF(-r * 0.45, -r * 0.3)}),
           QColor(0xf0, 0xc0, 0x6a), 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
@@ -540,8 +540,9 @@ void creature(QPainter& p, QPointF c, Creature kind) {
             shape(p, horn, QColor(0xf4, 0xec, 0xd8), 0.7);
             shape(p, ellipse(c + QPointF(side * 7, -1), 3, 1.6), QColor(0x8a, 0x5a, 0x34), 0.7);
         }
-        shape(p, smoothClosed({c + QPointF(-5, -6), c + QPointF(5, -6), c + QPointF(4.5, 3), c + QPointF(0, 6.5),
-                               c + QPointF(-4.5, 3)}),
+        shape(p,
+              smoothClosed({c + QPointF(-5, -6), c + QPointF(5, -6), c + QPointF(4.5, 3), c + QPointF(0, 6.5),
+                            c + QPointF(-4.5, 3)}),
               QColor(0x9a, 0x64, 0x38), 0.9);
         shape(p, ellipse(c + QPointF(0, 4.5), 3.6, 2.6), QColor(0xe0, 0xb0, 0x90), 0.7);
         p.setPen(Qt::NoPen);
@@ -558,8 +559,9 @@ void creature(QPainter& p, QPointF c, Creature kind) {
     }
     // The open book each one reads.
     const QPointF b = c + QPointF(0, 10);
-    shape(p, polygon({b + QPointF(-7, -1), b + QPointF(0, 1), b + QPointF(7, -1), b + QPointF(7, 3), b + QPointF(0, 5),
-                      b + QPointF(-7, 3)}),
+    shape(p,
+          polygon({b + QPointF(-7, -1), b + QPointF(0, 1), b + QPointF(7, -1), b + QPointF(7, 3), b + QPointF(0, 5),
+                   b + QPointF(-7, 3)}),
           White, 0.7);
     line(p, b + QPointF(0, 1), b + QPointF(0, 5), Ink, 0.6);
 }
@@ -600,16 +602,38 @@ void howler(QPainter& p, QPointF seat, bool facingRight, const QColor& coat, boo
 
 // ---- the scenes ---------------------------------------------------------------------------
 
+// A sphinx's face in its striped headcloth, the cloth falling to the shoulders.
+void sphinxHead(QPainter& p, QPointF h, bool dark, double k) {
+    auto at = [&](double x, double y) { return h + QPointF(x * k, y * k); };
+    const QPainterPath headcloth =
+        smoothClosed({at(0, -8), at(7, -4.5), at(8.5, 7), at(0, 8.5), at(-8.5, 7), at(-7, -4.5)});
+    shape(p, headcloth, dark ? QColor(0x22, 0x20, 0x2a) : QColor(0xf8, 0xf6, 0xee), 0.9);
+    p.save();
+    p.setClipPath(headcloth, Qt::IntersectClip);
+    for (double y = -6.5; y < 9; y += 2.4)
+        line(p, at(-10, y), at(10, y), dark ? Gold : QColor(0x4a, 0x7a, 0xc8), 0.9 * k);
+    p.restore();
+    shape(p, ellipse(at(0, 0.5), 3.8 * k, 4.6 * k), dark ? QColor(0x7a, 0x66, 0x60) : Skin, 0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(at(-1.4, 0), 0.6, 0.6);
+    p.drawEllipse(at(1.4, 0), 0.6, 0.6);
+    line(p, at(-0.8, 2.8), at(0.8, 2.8), QColor(0x8a, 0x3a, 0x2c), 0.6);
+}
+
 void chariot(QPainter& p) {
     // A walled city and a river far behind.
     shape(p, land({{-2, 84}, {40, 80}, {80, 83}, {120, 79}}), vertical(78, EH, QColor(0xa8, 0xc0, 0x7c), Grass), 0.9);
     p.fillPath(polygon({{44, 100}, {74, 100}, {84, 84}, {78, 84}}), QColor(0x8c, 0xbc, 0xe4));
     const QColor wall(0xc8, 0xb4, 0x94);
     shape(p, rect(4, 70, 110, 12), cloth(wall, 4, 114), 0.8);
-    for (double x : {8.0, 30.0, 84.0, 106.0}) shape(p, rect(x - 4, 60, 8, 22), cloth(wall, x - 4, x + 4), 0.8);
-    for (double x = 6; x < 112; x += 5) p.fillRect(QRectF(x, 68, 2.4, 2.4), QColor(0xa0, 0x8c, 0x70));
+    for (double x : {8.0, 30.0, 84.0, 106.0})
+        shape(p, rect(x - 4, 60, 8, 22), cloth(wall, x - 4, x + 4), 0.8);
+    for (double x = 6; x < 112; x += 5)
+        p.fillRect(QRectF(x, 68, 2.4, 2.4), QColor(0xa0, 0x8c, 0x70));
     // The canopy of stars on its posts.
-    for (double x : {30.0, 88.0}) staff(p, {x, 36}, {x, 96}, 2.6, QBrush(gilt(36, 96)));
+    for (double x : {30.0, 88.0})
+        staff(p, {x, 36}, {x, 96}, 2.6, QBrush(gilt(36, 96)));
     QPainterPath canopy(QPointF(22, 36));
     canopy.quadTo(59, 18, 96, 36);
     canopy.lineTo(96, 42);
@@ -637,6 +661,16 @@ void chariot(QPainter& p) {
     staff(p, {76, 50}, {78, 100}, 1.8, QBrush(gilt(50, 100)));
     shape(p, ellipse({76, 49}, 2.6, 2.6), Gold, 0.7);
     hand(p, {77, 84}, 2.1);
+    // Wheels at its sides, half hidden by the car.
+    for (double x : {28.0, 90.0}) {
+        shape(p, ellipse({x, 118}, 10, 10), QColor(0x6a, 0x42, 0x1a), 1.0);
+        p.fillPath(ellipse({x, 118}, 7, 7), QColor(0x3a, 0x26, 0x10));
+        for (int k = 0; k < 6; ++k) {
+            const double a = k * Pi / 3;
+            line(p, {x, 118}, {x + 7 * std::cos(a), 118 + 7 * std::sin(a)}, Gold, 1.2);
+        }
+        shape(p, ellipse({x, 118}, 2, 2), Gold, 0.6);
+    }
     // The car of stone with its winged sign.
     const QPainterPath car = rect(26, 94, 66, 34);
     shape(p, car, cloth(QColor(0xc8, 0xc4, 0xc8), 26, 92), 1.1);
@@ -644,43 +678,21 @@ void chariot(QPainter& p) {
     for (int side : {-1, 1})
         wing(p, {59 + side * 4.0, 104}, {59 + side * 22.0, 100}, 5, QColor(0xe8, 0xa8, 0x30), 4);
     shape(p, ellipse({59, 105}, 4.2, 4.2), Red, 0.8);
-    // Wheels at its sides.
-    for (double x : {24.0, 94.0}) {
-        shape(p, ellipse({x, 122}, 9, 9), QColor(0x6a, 0x42, 0x1a), 1.0);
-        p.fillPath(ellipse({x, 122}, 6.2, 6.2), QColor(0x3a, 0x26, 0x10));
-        for (int k = 0; k < 6; ++k) {
-            const double a = k * Pi / 3;
-            line(p, {x, 122}, {x + 6.2 * std::cos(a), 122 + 6.2 * std::sin(a)}, Gold, 1.2);
-        }
-        shape(p, ellipse({x, 122}, 2, 2), Gold, 0.6);
-    }
     // The two sphinxes that draw it, one black and one white, lying before it.
     for (int side : {-1, 1}) {
         const bool dark = side < 0;
-        const QPointF c(59 + side * 24.0, 146);
+        const QPointF c(59 + side * 21.0, 148);
         const QColor body = dark ? QColor(0x3a, 0x36, 0x3e) : QColor(0xf2, 0xee, 0xe6);
         const QBrush fur(vertical(c.y() - 14, c.y() + 8, mix(body, Qt::white, 0.2), mix(body, Qt::black, 0.15)));
-        shape(p, ellipse(c + QPointF(side * 6, -4), 12, 6.5), fur, 0.9);
-        for (double dx : {-4.0, 4.0}) {
-            tube(p, {c + QPointF(dx, -4), c + QPointF(dx * 1.2, 6)}, 3.2, fur);
-            shape(p, ellipse(c + QPointF(dx * 1.2, 7), 2.6, 1.6), fur, 0.7);
-        }
-        // The striped headcloth falling to the shoulders, and the face within it.
-        const QPointF h = c + QPointF(0, -13);
-        const QPainterPath cloth1 =
-            smoothClosed({h + QPointF(0, -7.5), h + QPointF(6.5, -4), h + QPointF(7.5, 6), h + QPointF(0, 8),
-                          h + QPointF(-7.5, 6), h + QPointF(-6.5, -4)});
-        shape(p, cloth1, dark ? QColor(0x22, 0x20, 0x2a) : QColor(0xf8, 0xf6, 0xee), 0.9);
-        p.save();
-        p.setClipPath(cloth1, Qt::IntersectClip);
-        for (double y = -6; y < 9; y += 2.4)
-            line(p, h + QPointF(-9, y), h + QPointF(9, y), dark ? Gold : QColor(0x4a, 0x7a, 0xc8), 0.9);
-        p.restore();
-        shape(p, ellipse(h + QPointF(0, 0.5), 3.6, 4.4), dark ? QColor(0x6a, 0x5a, 0x5a) : Skin, 0.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Ink);
-        p.drawEllipse(h + QPointF(-1.3, 0), 0.55, 0.55);
-        p.drawEllipse(h + QPointF(1.3, 0), 0.55, 0.55);
+        QPainterPath tail(c + QPointF(side * 18, -6));
+        tail.quadTo(c + QPointF(side * 24, -10), c + QPointF(side * 21, -16));
+        p.strokePath(tail, inkPen(2.4));
+        p.strokePath(tail, QPen(fur, 1.0, Qt::SolidLine, Qt::RoundCap));
+        shape(p, ellipse(c + QPointF(side * 9, -5), 11, 6.5), fur, 0.9); // the back lying behind
+        shape(p, ellipse(c + QPointF(0, -2), 7.5, 7), fur, 0.9);         // the breast
+        for (double dx : {-3.8, 3.8})
+            shape(p, ellipse(c + QPointF(dx, 6.5), 3, 2.4), fur, 0.8);
+        sphinxHead(p, c + QPointF(0, -13), dark, 1.0);
     }
 }
 
@@ -698,7 +710,8 @@ void batWing(QPainter& p, QPointF root, double side) {
     shape(p, w, vertical(root.y() - 26, root.y() + 12, QColor(0x5a, 0x1c, 0x20), QColor(0x28, 0x08, 0x0c)), 1.0);
     p.setPen(QPen(QColor(0x8a, 0x3a, 0x3a), 0.8));
     p.setBrush(Qt::NoBrush);
-    for (const QPointF& end : {at(38, -4), at(28, 6), at(14, 12)}) p.drawLine(at(6, -4), end);
+    for (const QPointF& end : {at(38, -4), at(28, 6), at(14, 12)})
+        p.drawLine(at(6, -4), end);
 }
 
 void devil(QPainter& p) {
@@ -712,15 +725,18 @@ void devil(QPainter& p) {
     batWing(p, {52, 56}, -1);
     batWing(p, {66, 56}, 1);
     const QColor hide(0x7a, 0x3a, 0x28), fur(0x4a, 0x30, 0x24);
-    for (int side : {-1, 1}) {
-        tube(p, {{59 + side * 6.0, 86}, {59 + side * 12.0, 92}, {59 + side * 9.0, 98}}, 6, QBrush(fur));
-        for (int k = -1; k <= 1; ++k)
-            line(p, {59 + side * 9.0, 98}, {59 + side * 9.0 + k * 3.0, 101}, QColor(0xe8, 0xd8, 0xb0), 1.0);
-    }
     const QPainterPath torso = smoothClosed({{50, 56}, {68, 56}, {70, 72}, {67, 90}, {51, 90}, {48, 72}});
     shape(p, torso, cloth(hide, 48, 70));
     shape(p, block, vertical(98, 122, QColor(0x4a, 0x46, 0x50), QColor(0x1a, 0x18, 0x1e)));
     p.strokePath(ellipse({59, 110}, 3.4, 3.4), QPen(Silver, 1.6));
+    // Squatting on it on a goat's haunches and a bird's feet.
+    for (int side : {-1, 1}) {
+        tube(p, {{59 + side * 5.0, 84}, {59 + side * 15.0, 90}, {59 + side * 11.0, 97}}, 6.5,
+             QBrush(cloth(fur, 44, 74)));
+        for (int k = -1; k <= 1; ++k)
+            line(p, {59 + side * 11.0, 97}, {59 + side * 11.0 + k * 3.0, 100.5}, QColor(0xe8, 0xd8, 0xb0), 1.1);
+    }
+    p.fillPath(ellipse({59, 74}, 5, 7), flat(QColor(0xe0, 0x90, 0x60, 90)));
     // One hand raised, the other holding a torch downward.
     arm(p, {{50, 60}, {40, 56}, {36, 44}}, 4.6, hide);
     line(p, {34.5, 40}, {36, 44}, Skin, 1.0);
@@ -733,22 +749,28 @@ void devil(QPainter& p) {
     shape(p, flame, vertical(94, 106, QColor(0xff, 0xe0, 0x60), QColor(0xf0, 0x60, 0x20)), 0.7);
     // The goat's head: horns, long ears, the reversed star above.
     for (int side : {-1, 1}) {
-        QPainterPath horn(QPointF(59 + side * 5.0, 34));
-        horn.cubicTo(59 + side * 12.0, 28, 59 + side * 18.0, 22, 59 + side * 15.0, 12);
-        horn.cubicTo(59 + side * 14.0, 22, 59 + side * 9.0, 28, 59 + side * 3.0, 38);
+        QPainterPath horn(QPointF(59 + side * 3.0, 30));
+        horn.cubicTo(59 + side * 12.0, 22, 59 + side * 22.0, 20, 59 + side * 22.0, 6);
+        horn.cubicTo(59 + side * 18.0, 16, 59 + side * 12.0, 24, 59 + side * 7.0, 36);
         horn.closeSubpath();
-        shape(p, horn, vertical(12, 38, QColor(0xf0, 0xe4, 0xc8), QColor(0x9a, 0x8a, 0x6a)), 0.9);
-        shape(p, ellipse({59 + side * 10.0, 40}, 4.5, 1.8), hide, 0.8);
+        shape(p, horn, vertical(6, 36, QColor(0xf0, 0xe4, 0xc8), QColor(0x9a, 0x8a, 0x6a)), 0.9);
+        QPainterPath ear(QPointF(59 + side * 6.0, 37));
+        ear.quadTo(59 + side * 16.0, 34, 59 + side * 18.0, 40);
+        ear.quadTo(59 + side * 12.0, 42, 59 + side * 6.0, 41);
+        ear.closeSubpath();
+        shape(p, ear, QColor(0x7a, 0x3a, 0x28), 0.8);
     }
-    const QPainterPath face = smoothClosed({{52, 34}, {59, 31}, {66, 34}, {65, 46}, {61, 56}, {57, 56}, {53, 46}});
-    shape(p, face, cloth(QColor(0x8a, 0x46, 0x30), 52, 66));
-    shape(p, smoothClosed({{56, 52}, {62, 52}, {60, 62}, {59, 64}, {58, 62}}), fur, 0.8); // the beard
+    const QPainterPath face = smoothClosed({{50, 31}, {59, 27}, {68, 31}, {67, 45}, {62, 57}, {56, 57}, {51, 45}});
+    shape(p, face, cloth(QColor(0x9a, 0x50, 0x34), 50, 68));
+    shape(p, smoothClosed({{55, 52}, {63, 52}, {61, 64}, {59, 67}, {57, 64}}), fur, 0.8); // the beard
     for (int side : {-1, 1}) {
-        const QPainterPath eye = ellipse({59 + side * 3.2, 41}, 1.6, 1.1);
+        const QPainterPath eye = ellipse({59 + side * 3.6, 39}, 1.9, 1.2);
         glow(p, eye, QColor(0xff, 0xd0, 0x30, 150), 2, 2);
         shape(p, eye, QColor(0xff, 0xe8, 0x50), 0.5);
     }
-    p.strokePath(star({59, 21}, 6, 6 * 0.382, 5, 90), QPen(QColor(0xf8, 0xf0, 0xe0), 1.1));
+    p.fillPath(ellipse({57.6, 51}, 0.8, 0.6), Ink);
+    p.fillPath(ellipse({60.4, 51}, 0.8, 0.6), Ink);
+    p.strokePath(star({59, 15}, 6, 6 * 0.382, 5, 90), QPen(QColor(0xf8, 0xf0, 0xe0), 1.1));
     // The man and the woman chained to the block, horned and tailed like their master.
     struct Captive {
         double x;
@@ -768,9 +790,11 @@ void devil(QPainter& p) {
             shape(p, polygon({{c.x + s * 12, 146}, {c.x + s * 10, 150}, {c.x + s * 13, 152}, {c.x + s * 14.5, 148}}),
                   QColor(0xf8, 0x8a, 0x20), 0.6);
         }
-        for (double dx : {-3.0, 3.0}) tube(p, {{c.x + dx, 128}, {c.x + dx * 1.1, 154}}, 4.2, Skin);
-        shape(p, smoothClosed({{c.x - 6, 104}, {c.x + 6, 104}, {c.x + 6, 118}, {c.x + 5.5, 132}, {c.x - 5.5, 132},
-                               {c.x - 6, 118}}),
+        for (double dx : {-3.0, 3.0})
+            tube(p, {{c.x + dx, 128}, {c.x + dx * 1.1, 154}}, 4.2, Skin);
+        shape(p,
+              smoothClosed(
+                  {{c.x - 6, 104}, {c.x + 6, 104}, {c.x + 6, 118}, {c.x + 5.5, 132}, {c.x - 5.5, 132}, {c.x - 6, 118}}),
               cloth(Skin, c.x - 6, c.x + 6), 1.0);
         arm(p, {{c.x - 6, 106}, {c.x - 8, 118}, {c.x - 7, 128}}, 3.2, Skin);
         arm(p, {{c.x + 6, 106}, {c.x + 8, 118}, {c.x + 7, 128}}, 3.2, Skin);
@@ -792,8 +816,9 @@ void devil(QPainter& p) {
 
 // A ram's head carved in the stone of the throne.
 void ramHead(QPainter& p, QPointF c, double r) {
-    shape(p, smoothClosed({c + QPointF(-r * 0.5, -r * 0.7), c + QPointF(r * 0.5, -r * 0.7), c + QPointF(r * 0.35, r * 0.6),
-                           c + QPointF(0, r * 0.95), c + QPointF(-r * 0.35, r * 0.6)}),
+    shape(p,
+          smoothClosed({c + QPointF(-r * 0.5, -r * 0.7), c + QPointF(r * 0.5, -r * 0.7), c + QPointF(r * 0.35, r * 0.6),
+                        c + QPointF(0, r * 0.95), c + QPointF(-r * 0.35, r * 0.6)}),
           QColor(0xe8, 0xe0, 0xd0), 0.8);
     for (int side : {-1, 1}) {
         QPainterPath spiral;
@@ -812,7 +837,8 @@ void ramHead(QPainter& p, QPointF c, double r) {
     }
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
-    for (int side : {-1, 1}) p.drawEllipse(c + QPointF(side * r * 0.22, -r * 0.1), 0.6, 0.6);
+    for (int side : {-1, 1})
+        p.drawEllipse(c + QPointF(side * r * 0.22, -r * 0.1), 0.6, 0.6);
 }
 
 void emperor(QPainter& p) {
@@ -824,10 +850,13 @@ void emperor(QPainter& p) {
     shape(p, rect(26, 30, 66, 116), cloth(stone, 26, 92), 1.1);
     shape(p, rect(18, 96, 14, 50), cloth(stone, 18, 32), 1.0);
     shape(p, rect(86, 96, 14, 50), cloth(stone, 86, 100), 1.0);
-    for (const QPointF& at : {QPointF(31, 34), QPointF(87, 34), QPointF(25, 96), QPointF(93, 96)}) ramHead(p, at, 6);
+    for (const QPointF& at : {QPointF(31, 34), QPointF(87, 34), QPointF(25, 96), QPointF(93, 96)})
+        ramHead(p, at, 6);
     // The emperor: red robe over armour, white beard, crown, ankh sceptre and orb.
-    for (double dx : {-6.0, 6.0}) tube(p, {{59 + dx, 124}, {59 + dx * 1.2, 142}}, 5, QBrush(cloth(Silver, 50, 68)));
-    for (double dx : {-6.0, 6.0}) shape(p, ellipse({59 + dx * 1.25, 143}, 4, 2), QColor(0x6a, 0x6a, 0x74), 0.7);
+    for (double dx : {-6.0, 6.0})
+        tube(p, {{59 + dx, 124}, {59 + dx * 1.2, 142}}, 5, QBrush(cloth(Silver, 50, 68)));
+    for (double dx : {-6.0, 6.0})
+        shape(p, ellipse({59 + dx * 1.25, 143}, 4, 2), QColor(0x6a, 0x6a, 0x74), 0.7);
     robe(p, {59, 62}, 12, 128, 24, Red, 4);
     shape(p, rect(52, 66, 14, 16), cloth(Silver, 52, 66), 0.7); // the breastplate
     arm(p, {{48, 66}, {40, 80}, {42, 90}}, 5, Red);
@@ -881,8 +910,8 @@ void heartShield(QPainter& p, QPointF c, double size) {
 
 void empress(QPainter& p) {
     // A wood and a waterfall behind the garden.
-    shape(p, land({{-2, 86}, {30, 80}, {60, 84}, {90, 78}, {120, 82}}), vertical(78, EH, Grass, QColor(0x4a, 0x7a, 0x2c)),
-          0.9);
+    shape(p, land({{-2, 86}, {30, 80}, {60, 84}, {90, 78}, {120, 82}}),
+          vertical(78, EH, Grass, QColor(0x4a, 0x7a, 0x2c)), 0.9);
     Rng rng(41);
     for (int i = 0; i < 9; ++i) {
         const double x = i < 5 ? 4 + i * 7.0 : 82 + (i - 5) * 9.0;
@@ -896,8 +925,13 @@ void empress(QPainter& p) {
     p.strokePath(curve({{103, 34}, {103, 84}}), QPen(flat(withAlpha(Qt::white, 200)), 1.0));
     // The couch and its red cushions.
     shape(p, rect(24, 70, 70, 56), cloth(QColor(0xd8, 0x9a, 0x38), 24, 94), 1.0);
-    for (int side : {-1, 1})
-        shape(p, ellipse({59 + side * 30.0, 96}, 9, 12), cloth(Red, 59 + side * 30.0 - 9, 59 + side * 30.0 + 9), 0.9);
+    for (int side : {-1, 1}) {
+        QPainterPath cushion;
+        cushion.addRoundedRect(QRectF(59 + side * 28.0 - 8, 90, 16, 24), 5, 5);
+        shape(p, cushion, cloth(Red, 59 + side * 28.0 - 8, 59 + side * 28.0 + 8), 0.9);
+        p.strokePath(curve({{59 + side * 28.0 - 5, 102}, {59 + side * 28.0, 100}, {59 + side * 28.0 + 5, 102}}),
+                     QPen(flat(withAlpha(Ink, 110)), 0.6));
+    }
     // The empress in a white gown sprigged with pomegranates, her sceptre raised.
     const QPainterPath g = robe(p, {58, 62}, 11, 132, 27, White, 4);
     pattern(p, g, 9, 6, [&](QPointF at) {
@@ -913,15 +947,17 @@ void empress(QPainter& p) {
     shape(p, ellipse({58, 44}, 7.4, 2.0), QColor(0x4a, 0x8a, 0x3a), 0.6); // a wreath of myrtle
     for (int i = 0; i < 12; ++i) {
         const double a = Pi * (1.05 + 0.9 * i / 11.0);
-        const QPointF at(58 + 15 * std::cos(a), 48 + 15 * std::sin(a));
-        shape(p, star(at, 2.6, 1.1, 6), gilt(at.y() - 3, at.y() + 3), 0.5);
+        const QPointF at(58 + 17 * std::cos(a), 50 + 17 * std::sin(a));
+        shape(p, star(at, 3.2, 1.4, 6), gilt(at.y() - 3, at.y() + 3), 0.5);
     }
     heartShield(p, {92, 122}, 20);
     // Ripe wheat in front.
-    for (int i = 0; i < 12; ++i) wheatEar(p, {4.0 + i * 10.0, 163}, 24 + (i % 3) * 4, (i % 2 ? 2.5 : -2.5));
+    for (int i = 0; i < 12; ++i)
+        wheatEar(p, {4.0 + i * 10.0, 163}, 24 + (i % 3) * 4, (i % 2 ? 2.5 : -2.5));
 }
 
 void hangedMan(QPainter& p) {
+    shape(p, land({{-2, 132}, {30, 124}, {70, 130}, {120, 122}}), QColor(0xa8, 0xc8, 0x98), 0.7);
     shape(p, land({{-2, 148}, {40, 144}, {80, 147}, {120, 143}}), vertical(143, EH, Grass, QColor(0x4a, 0x6a, 0x2a)),
           0.9);
     // The living tree: an upright trunk and a bough across it, both sprouting.
@@ -940,8 +976,8 @@ void hangedMan(QPainter& p) {
     // The rope round his right ankle.
     tube(p, {{59, 20}, {59, 30}}, 1.6, QColor(0xd8, 0xb8, 0x70));
     // Head down: the straight leg from the bough, the other bent behind it into a four.
-    tube(p, {{59, 32}, {59, 70}}, 6, QBrush(cloth(Red, 55, 63)));
-    tube(p, {{61, 68}, {77, 52}, {62, 44}}, 5.5, QBrush(cloth(Red, 60, 76)));
+    tube(p, {{59, 32}, {59, 70}}, 7, QBrush(cloth(Red, 55, 63)));
+    tube(p, {{61, 68}, {77, 52}, {62, 44}}, 6.5, QBrush(cloth(Red, 60, 76)));
     shape(p, ellipse({59, 30}, 3.6, 2.4), QColor(0xf0, 0xc0, 0x40), 0.7);
     shape(p, ellipse({60, 43}, 2.4, 3.6), QColor(0xf0, 0xc0, 0x40), 0.7);
     // The arms folded behind his back make a triangle below the shoulders.
@@ -957,10 +993,13 @@ void hangedMan(QPainter& p) {
     halo.setColorAt(1, QColor(0xff, 0xe0, 0x60, 0));
     p.fillPath(ellipse({59, 114}, 15, 15), halo);
     p.strokePath(ellipse({59, 114}, 11, 11), QPen(QColor(0xe8, 0xa8, 0x20), 1.2));
+    // Upside down his hair falls from the crown of his head towards the ground.
+    shape(p, smoothClosed({{52.5, 113}, {65.5, 113}, {66, 120}, {62.5, 126}, {59, 123.5}, {55.5, 126}, {52, 120}}),
+          QBrush(vertical(113, 126, Blond, mix(Blond, Ink, 0.2))), 0.8);
     p.save();
     p.translate(59, 112);
     p.rotate(180);
-    head(p, {0, 0}, 6.5, {Blond, HairStyle::Long});
+    head(p, {0, 0}, 6.5, {Blond});
     p.restore();
 }
 
@@ -968,7 +1007,8 @@ void hierophant(QPainter& p) {
     // A grey hall: two pillars, the throne between them.
     shape(p, rect(-2, 110, 122, 52), vertical(110, EH, QColor(0x9a, 0x96, 0x9c), QColor(0x62, 0x5e, 0x66)), 0.8);
     p.setPen(flatPen(withAlpha(Ink, 90), 0.6));
-    for (double y = 118; y < EH; y += 10) p.drawLine(QPointF(0, y), QPointF(EW, y));
+    for (double y = 118; y < EH; y += 10)
+        p.drawLine(QPointF(0, y), QPointF(EW, y));
     drawPillar(p, 6, 8, 14, 112, QColor(0x9c, 0x98, 0xa0));
     drawPillar(p, 98, 8, 14, 112, QColor(0x9c, 0x98, 0xa0));
     shape(p, rect(32, 30, 54, 84), cloth(QColor(0x8a, 0x84, 0x8e), 32, 86), 1.0);
@@ -987,7 +1027,8 @@ void hierophant(QPainter& p) {
     line(p, {41, 50}, {41, 46.5}, Skin, 1.1);
     // The staff with three crossbars in the left.
     staff(p, {80, 26}, {80, 112}, 2, QBrush(gilt(26, 112)));
-    for (double y : {30.0, 35.0, 40.0}) tube(p, {{80 - (y - 24) * 0.35, y}, {80 + (y - 24) * 0.35, y}}, 1.4, Gold);
+    for (double y : {30.0, 35.0, 40.0})
+        tube(p, {{80 - (y - 24) * 0.35, y}, {80 + (y - 24) * 0.35, y}}, 1.4, Gold);
     arm(p, {{70, 58}, {78, 70}, {80, 76}}, 4.6, Red);
     head(p, {59, 42}, 7, {QColor(0xe0, 0xd8, 0xcc), HairStyle::Short, true, QColor(0xe4, 0xdc, 0xd0)});
     // The triple crown: three gold rings stacked to a point.
@@ -996,7 +1037,8 @@ void hierophant(QPainter& p) {
     tiara.quadTo(66, 20, 66, 37);
     tiara.closeSubpath();
     shape(p, tiara, cloth(Gold, 52, 66), 0.9);
-    for (double y : {33.0, 27.0, 21.5}) line(p, {53, y}, {65, y}, QColor(0xa8, 0x6a, 0x10), 1.2);
+    for (double y : {33.0, 27.0, 21.5})
+        line(p, {53, y}, {65, y}, QColor(0xa8, 0x6a, 0x10), 1.2);
     shape(p, ellipse({59, 13}, 1.8, 1.8), Gold, 0.6);
     // The crossed keys at his feet.
     for (int side : {-1, 1}) {
@@ -1009,8 +1051,8 @@ void hierophant(QPainter& p) {
     // Two tonsured monks kneeling before him, seen from behind: roses on one robe, lilies on the other.
     for (int side : {-1, 1}) {
         const double x = 59 + side * 27.0;
-        const QPainterPath back = smoothClosed({{x - 13, 162}, {x - 12, 142}, {x - 6, 134}, {x + 6, 134}, {x + 12, 142},
-                                                {x + 13, 162}});
+        const QPainterPath back =
+            smoothClosed({{x - 13, 162}, {x - 12, 142}, {x - 6, 134}, {x + 6, 134}, {x + 12, 142}, {x + 13, 162}});
         shape(p, back, cloth(side < 0 ? QColor(0xd0, 0x5a, 0x30) : QColor(0xe8, 0xe4, 0xf0), x - 13, x + 13), 1.0);
         pattern(p, back, 8, 4, [&](QPointF at) {
             if (side < 0)
@@ -1020,15 +1062,15 @@ void hierophant(QPainter& p) {
                     line(p, at, at + QPointF(k * 1.6, -2.4), QColor(0x4a, 0x7a, 0x4a), 0.8);
         });
         shape(p, ellipse({x, 128}, 6, 6.5), QColor(0x6a, 0x44, 0x22), 0.9);
-        shape(p, ellipse({x, 126}, 3.2, 3), Skin, 0.6);
+        shape(p, ellipse({x, 124}, 3.4, 2.2), Skin, 0.6); // the shaven crown
     }
 }
 
 void highPriestess(QPainter& p) {
     // The veil hung with pomegranates between the black and white pillars.
     const QPainterPath veil = rect(22, 14, 74, 126);
-    shape(p, veil, vertical(14, 140, QColor(0xd8, 0x70, 0x40), QColor(0x9a, 0x3a, 0x20)), 0.9);
-    pattern(p, veil, 13, 6, [&](QPointF at) {
+    shape(p, veil, vertical(14, 140, QColor(0xf0, 0xc0, 0x80), QColor(0xc8, 0x86, 0x50)), 0.9);
+    pattern(p, veil, 17, 8, [&](QPointF at) {
         shape(p, ellipse(at, 2.8, 2.8), QColor(0xc0, 0x24, 0x2a), 0.5);
         p.fillPath(polygon({at + QPointF(-1.2, -2.6), at + QPointF(0, -4.2), at + QPointF(1.2, -2.6)}),
                    QColor(0xc0, 0x24, 0x2a));
@@ -1048,24 +1090,37 @@ void highPriestess(QPainter& p) {
     shape(p, rect(34, 84, 50, 56), cloth(QColor(0xe8, 0xe4, 0xe0), 34, 84), 1.0);
     // The priestess in blue, a white cross on her breast and the scroll in her lap.
     robe(p, {59, 64}, 11, 140, 24, Blue, 4);
-    shape(p, smoothClosed({{50, 40}, {68, 40}, {72, 76}, {59, 70}, {46, 76}}), QColor(0xec, 0xf2, 0xfa), 0.8);
-    shape(p, polygon({{57.5, 67}, {60.5, 67}, {60.5, 70}, {64, 70}, {64, 73}, {60.5, 73}, {60.5, 77}, {57.5, 77},
-                      {57.5, 73}, {54, 73}, {54, 70}, {57.5, 70}}),
+    shape(p, smoothClosed({{52, 42}, {66, 42}, {69, 74}, {59, 69}, {49, 74}}), QColor(0xec, 0xf2, 0xfa), 0.8);
+    shape(p,
+          polygon({{57.5, 67},
+                   {60.5, 67},
+                   {60.5, 70},
+                   {64, 70},
+                   {64, 73},
+                   {60.5, 73},
+                   {60.5, 77},
+                   {57.5, 77},
+                   {57.5, 73},
+                   {54, 73},
+                   {54, 70},
+                   {57.5, 70}}),
           White, 0.5);
     arm(p, {{49, 68}, {44, 82}, {52, 94}}, 4.6, Blue);
     arm(p, {{69, 68}, {74, 82}, {66, 94}}, 4.6, Blue);
     shape(p, rect(46, 92, 26, 6), vertical(92, 98, White, QColor(0xd8, 0xcc, 0xa8)), 0.8);
-    for (double x : {46.0, 72.0}) shape(p, ellipse({x, 95}, 2, 3.2), QColor(0xe8, 0xdc, 0xb4), 0.6);
+    for (double x : {46.0, 72.0})
+        shape(p, ellipse({x, 95}, 2, 3.2), QColor(0xe8, 0xdc, 0xb4), 0.6);
     hand(p, {52, 94}, 2.1);
     hand(p, {66, 94}, 2.1);
     head(p, {59, 52}, 7, {QColor(0x2a, 0x1c, 0x14), HairStyle::Long});
     // The horned crown: a full moon between two crescents.
+    const QColor moonlight(0xf4, 0xe6, 0x9a);
     for (int side : {-1, 1}) {
         const QPainterPath horn =
-            ellipse({59 + side * 6.5, 38}, 4.5, 4.5).subtracted(ellipse({59 + side * 8.0, 36.6}, 4.0, 4.0));
-        shape(p, horn, QColor(0xf8, 0xf4, 0xe0), 0.6);
+            ellipse({59 + side * 6.5, 38}, 5, 5).subtracted(ellipse({59 + side * 8.4, 36.2}, 4.4, 4.4));
+        shape(p, horn, moonlight, 0.7);
     }
-    shape(p, ellipse({59, 38}, 4, 4), QColor(0xf8, 0xf4, 0xe0), 0.7);
+    shape(p, ellipse({59, 37}, 4.4, 4.4), moonlight, 0.8);
     // The crescent moon at her feet.
     shape(p, ellipse({59, 143}, 12, 6).subtracted(ellipse({59, 139.5}, 11, 5)), QColor(0xf6, 0xe0, 0x60), 0.8);
 }
@@ -1074,7 +1129,8 @@ void justice(QPainter& p) {
     // A purple curtain between two grey pillars.
     shape(p, rect(20, 20, 78, 110), vertical(20, 130, QColor(0x8a, 0x4a, 0xa8), QColor(0x4a, 0x22, 0x60)), 0.9);
     p.setPen(flatPen(withAlpha(Ink, 90), 0.7));
-    for (double x = 28; x < 96; x += 9) p.drawLine(QPointF(x, 22), QPointF(x + 1, 128));
+    for (double x = 28; x < 96; x += 9)
+        p.drawLine(QPointF(x, 22), QPointF(x + 1, 128));
     drawPillar(p, 6, 14, 14, 132, StoneGrey);
     drawPillar(p, 98, 14, 14, 132, StoneGrey);
     shape(p, rect(-2, 130, 122, 32), vertical(130, EH, QColor(0xb8, 0xb0, 0xa8), QColor(0x74, 0x6c, 0x66)), 0.8);
@@ -1104,7 +1160,8 @@ void lovers(QPainter& p) {
     p.setPen(QPen(QColor(0xf8, 0xc0, 0x30), 1.2));
     for (int i = 0; i < 16; ++i) {
         const double a = 2 * Pi * i / 16;
-        p.drawLine(QPointF(59 + 14 * std::cos(a), 18 + 14 * std::sin(a)), QPointF(59 + 22 * std::cos(a), 18 + 22 * std::sin(a)));
+        p.drawLine(QPointF(59 + 14 * std::cos(a), 18 + 14 * std::sin(a)),
+                   QPointF(59 + 22 * std::cos(a), 18 + 22 * std::sin(a)));
     }
     wing(p, {52, 38}, {18, 18}, 16, QColor(0xd8, 0x44, 0x38), 6);
     wing(p, {66, 38}, {100, 18}, 16, QColor(0xd8, 0x44, 0x38), 6);
@@ -1115,17 +1172,19 @@ void lovers(QPainter& p) {
     drawCloud(p, {50, 56}, 30);
     drawCloud(p, {74, 57}, 28);
     // A peak between the lovers, the two trees behind them.
-    shape(p, peaks({{36, 150}, {59, 74}, {82, 150}}), vertical(74, 150, QColor(0x9a, 0x7a, 0x6a), QColor(0x5a, 0x4a, 0x44)),
+    shape(p, peaks({{36, 150}, {59, 74}, {82, 150}}),
+          vertical(74, 150, QColor(0x9a, 0x7a, 0x6a), QColor(0x5a, 0x4a, 0x44)), 0.9);
+    shape(p, land({{-2, 140}, {40, 136}, {80, 138}, {120, 135}}), vertical(135, EH, Grass, QColor(0x4a, 0x7a, 0x2a)),
           0.9);
-    shape(p, land({{-2, 140}, {40, 136}, {80, 138}, {120, 135}}), vertical(135, EH, Grass, QColor(0x4a, 0x7a, 0x2a)), 0.9);
-    tube(p, {{14, 140}, {15, 86}}, 3.2, Wood);
-    for (int i = 0; i < 10; ++i) {
-        const double a = Pi * (1.0 + i / 9.0);
-        const QPointF at(15 + 10 * std::cos(a), 96 + 18 * std::sin(a) + (i % 2) * 4);
-        QPainterPath flame(at + QPointF(0, 3));
-        flame.quadTo(at + QPointF(-3, 0), at + QPointF(0, -5));
-        flame.quadTo(at + QPointF(3, 0), at + QPointF(0, 3));
-        shape(p, flame, vertical(at.y() - 5, at.y() + 3, QColor(0xff, 0xe0, 0x60), QColor(0xf0, 0x60, 0x20)), 0.6);
+    tube(p, {{14, 140}, {15, 88}}, 3.2, Wood);
+    for (int i = 0; i < 12; ++i) {
+        const double a = Pi * (0.85 + 1.3 * i / 11.0);
+        const QPointF at(15 + 11 * std::cos(a), 102 + 20 * std::sin(a));
+        line(p, {15, at.y() + 10}, at + QPointF(0, 3), Wood, 1.0);
+        QPainterPath flame(at + QPointF(0, 3.5));
+        flame.quadTo(at + QPointF(-4, 0), at + QPointF(0, -7));
+        flame.quadTo(at + QPointF(4, 0), at + QPointF(0, 3.5));
+        shape(p, flame, vertical(at.y() - 7, at.y() + 3, QColor(0xff, 0xe0, 0x60), QColor(0xf0, 0x60, 0x20)), 0.6);
     }
     tube(p, {{104, 140}, {103, 96}}, 3.4, Wood);
     shape(p, pebble(QRectF(90, 72, 28, 32), 17, 9, 0.15, 0.1), vertical(72, 104, QColor(0x5a, 0xa0, 0x44), Leaf), 0.9);
@@ -1144,20 +1203,27 @@ void lovers(QPainter& p) {
     };
     for (const Lover& l : {Lover{34, false}, Lover{84, true}}) {
         const double s = l.woman ? -1 : 1;
-        for (double dx : {-2.6, 2.6}) tube(p, {{l.x + dx, 122}, {l.x + dx * 1.1, 146}}, 4, Skin);
-        const QPainterPath body = smoothClosed({{l.x - 5.5, 102}, {l.x + 5.5, 102}, {l.x + (l.woman ? 6.0 : 4.5), 118},
-                                                {l.x + 5.0, 126}, {l.x - 5.0, 126}, {l.x - (l.woman ? 6.0 : 4.5), 118}});
+        for (double dx : {-2.6, 2.6})
+            tube(p, {{l.x + dx, 122}, {l.x + dx * 1.1, 146}}, 4, Skin);
+        const QPainterPath body = smoothClosed({{l.x - 5.5, 102},
+                                                {l.x + 5.5, 102},
+                                                {l.x + (l.woman ? 6.0 : 4.5), 118},
+                                                {l.x + 5.0, 126},
+                                                {l.x - 5.0, 126},
+                                                {l.x - (l.woman ? 6.0 : 4.5), 118}});
         shape(p, body, cloth(Skin, l.x - 6, l.x + 6), 1.0);
         arm(p, {{l.x - s * 5, 104}, {l.x - s * 7, 114}, {l.x - s * 6, 122}}, 3, Skin);
         arm(p, {{l.x + s * 5, 104}, {l.x + s * 9, 110}, {l.x + s * 14, 108}}, 3, Skin);
-        head(p, {l.x, 93}, 5.5, {l.woman ? Blond : QColor(0x6a, 0x40, 0x1c), l.woman ? HairStyle::Long : HairStyle::Short,
-                                  false, White, s * 0.6});
+        head(p, {l.x, 93}, 5.5,
+             {l.woman ? Blond : QColor(0x6a, 0x40, 0x1c), l.woman ? HairStyle::Long : HairStyle::Short, false, White,
+              s * 0.6});
     }
 }
 
 void magician(QPainter& p) {
     // Roses on the arbour above, lilies and roses in the garden below.
-    for (int i = 0; i < 6; ++i) rose(p, {8.0 + i * 20.4, 6.0 + (i % 2) * 3}, 4.2);
+    for (int i = 0; i < 6; ++i)
+        rose(p, {8.0 + i * 20.4, 6.0 + (i % 2) * 3}, 4.2);
     shape(p, rect(-2, 142, 122, 20), vertical(142, EH, Grass, QColor(0x4a, 0x7a, 0x2a)), 0.8);
     // The red cloak, the white robe, the snake girdle.
     const QPointF neck(52, 52);
@@ -1167,7 +1233,8 @@ void magician(QPainter& p) {
     // The wand raised to the sky, the other hand pointing to the earth.
     arm(p, {{44, 56}, {37, 46}, {36, 36}}, 4.4, White);
     staff(p, {35.5, 14}, {36.5, 38}, 2.2, QBrush(White));
-    for (double y : {13.0, 39.0}) shape(p, ellipse({y < 20 ? 35.5 : 36.5, y}, 2, 2), White, 0.6);
+    for (double y : {13.0, 39.0})
+        shape(p, ellipse({y < 20 ? 35.5 : 36.5, y}, 2, 2), White, 0.6);
     hand(p, {36, 35}, 2.2);
     arm(p, {{60, 56}, {68, 68}, {72, 82}}, 4.4, White);
     line(p, {72, 82}, {73, 88}, Ink, 2.4);
@@ -1198,9 +1265,10 @@ void moon(QPainter& p) {
     for (int i = 0; i < 24; ++i) {
         const double a = 2 * Pi * i / 24;
         const double r1 = i % 2 ? 21 : 24;
-        shape(p, polygon({m + QPointF(15 * std::cos(a - 0.1), 15 * std::sin(a - 0.1)),
-                          m + QPointF(r1 * std::cos(a), r1 * std::sin(a)),
-                          m + QPointF(15 * std::cos(a + 0.1), 15 * std::sin(a + 0.1))}),
+        shape(p,
+              polygon({m + QPointF(15 * std::cos(a - 0.1), 15 * std::sin(a - 0.1)),
+                       m + QPointF(r1 * std::cos(a), r1 * std::sin(a)),
+                       m + QPointF(15 * std::cos(a + 0.1), 15 * std::sin(a + 0.1))}),
               QColor(0xf8, 0xe0, 0x70), 0.5);
     }
     shape(p, ellipse(m, 15, 15), QColor(0xf8, 0xe8, 0x90), 1.0);
@@ -1226,20 +1294,28 @@ void moon(QPainter& p) {
     // Far hills, the two towers, the path winding up from the pool.
     shape(p, peaks({{-2, 92}, {20, 82}, {40, 90}, {59, 76}, {78, 90}, {98, 82}, {120, 92}}),
           vertical(76, 100, QColor(0x5a, 0x6a, 0xa0), QColor(0x3a, 0x4a, 0x7a)), 0.8);
-    shape(p, land({{-2, 100}, {40, 96}, {80, 98}, {120, 95}}), vertical(95, EH, QColor(0x4a, 0x8a, 0x54), QColor(0x2a, 0x5a, 0x3a)),
-          0.9);
-    QPainterPath path(QPointF(52, 136));
-    path.cubicTo(44, 118, 74, 112, 62, 98);
-    path.lineTo(60, 86);
-    path.lineTo(58, 86);
-    path.lineTo(58, 98);
-    path.cubicTo(66, 112, 36, 118, 44, 136);
-    path.closeSubpath();
-    shape(p, path, vertical(86, 136, QColor(0xe8, 0xd8, 0x98), QColor(0xc8, 0xa8, 0x60)), 0.8);
+    shape(p, land({{-2, 100}, {40, 96}, {80, 98}, {120, 95}}),
+          vertical(95, EH, QColor(0x4a, 0x8a, 0x54), QColor(0x2a, 0x5a, 0x3a)), 0.9);
+    // The road narrows as it winds away, so it is drawn by its middle line and a width that
+    // grows towards the viewer.
+    const QPainterPath middle = smoothOpen({{60, 94}, {57, 104}, {63, 120}, {58, 142}});
+    QPolygonF left, right;
+    for (int i = 0; i <= 30; ++i) {
+        const double t = i / 30.0;
+        const QPointF m = middle.pointAtPercent(t);
+        const double w = 0.6 + 10 * t;
+        left << m - QPointF(w, 0);
+        right.prepend(m + QPointF(w, 0));
+    }
+    QPainterPath road;
+    road.addPolygon(left + right);
+    road.closeSubpath();
+    shape(p, road, vertical(94, 142, QColor(0xb8, 0xb0, 0x80), QColor(0xd8, 0xc4, 0x84)), 0.7);
     for (int side : {-1, 1}) {
         const double x = side < 0 ? 4 : 98;
         shape(p, rect(x, 60, 16, 52), cloth(StoneGrey, x, x + 16), 1.0);
-        for (int k = 0; k < 4; ++k) shape(p, rect(x - 1 + k * 4.6, 55, 3.2, 5), cloth(StoneGrey, x, x + 16), 0.7);
+        for (int k = 0; k < 4; ++k)
+            shape(p, rect(x - 1 + k * 4.6, 55, 3.2, 5), cloth(StoneGrey, x, x + 16), 0.7);
         QPainterPath window = rect(x + 6, 68, 4, 7);
         shape(p, window, QColor(0xf8, 0xe0, 0x70), 0.6);
     }
@@ -1250,12 +1326,30 @@ void moon(QPainter& p) {
     shape(p, ellipse({59, 150}, 40, 12), vertical(138, 162, QColor(0x5a, 0x9a, 0xe0), QColor(0x1e, 0x4a, 0x9a)), 0.9);
     p.strokePath(curve({{30, 148}, {40, 146}, {48, 148}}), QPen(flat(withAlpha(Qt::white, 150)), 0.7));
     const QColor shell(0xd8, 0x4a, 0x2a);
-    for (int k = 0; k < 4; ++k) shape(p, ellipse({59, 151.0 - k * 3.2}, 3.6 - k * 0.3, 2.0), shell, 0.6);
+    const QBrush armour(cloth(shell, 52, 66));
     for (int side : {-1, 1}) {
-        tube(p, {{59 + side * 2.0, 140}, {59 + side * 6.0, 136}, {59 + side * 6.0, 131}}, 1.4, shell);
-        shape(p, ellipse({59 + side * 6.5, 129}, 2.0, 2.8), shell, 0.6);
-        line(p, {59 + side * 1.0, 139}, {59 + side * 4.0, 131}, Ink, 0.5);
+        for (int k = 0; k < 3; ++k)
+            line(p, {59 + side * 3.0, 141.0 + k * 2.6}, {59 + side * 7.0, 143.0 + k * 2.6}, Ink, 0.7);
+        tube(p, {{59 + side * 2.5, 137}, {59 + side * 7.0, 133}, {59 + side * 7.5, 127}}, 1.6, armour);
+        // The claw: two jaws opening upward.
+        shape(p,
+              smoothClosed({{59 + side * 6.0, 128},
+                            {59 + side * 5.0, 122},
+                            {59 + side * 7.0, 119},
+                            {59 + side * 7.6, 124},
+                            {59 + side * 9.6, 120},
+                            {59 + side * 10.0, 125},
+                            {59 + side * 8.6, 129}}),
+              armour, 0.6);
+        line(p, {59 + side * 1.0, 133}, {59 + side * 5.0, 122}, Ink, 0.5);
     }
+    for (int k = 0; k < 5; ++k)
+        shape(p, ellipse({59, 152.0 - k * 3.0}, 3.4 - k * 0.2, 2.0), armour, 0.6);
+    shape(p, ellipse({59, 136}, 3.2, 4), armour, 0.7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(57.8, 134), 0.6, 0.6);
+    p.drawEllipse(QPointF(60.2, 134), 0.6, 0.6);
 }
 
 void starCard(QPainter& p) {
@@ -1267,21 +1361,26 @@ void starCard(QPainter& p) {
                               QPointF(104, 66), QPointF(59, 58)})
         starOfEight(p, at, 5.2, QColor(0xf8, 0xf8, 0xf0));
     // A hill with a tree and its bird, the meadow and the pool.
-    shape(p, land({{-2, 112}, {40, 108}, {70, 104}, {96, 88}, {120, 84}}), vertical(84, EH, QColor(0x6a, 0xa0, 0x48), QColor(0x2e, 0x5e, 0x2a)),
-          0.9);
+    shape(p, land({{-2, 112}, {40, 108}, {70, 104}, {96, 88}, {120, 84}}),
+          vertical(84, EH, QColor(0x6a, 0xa0, 0x48), QColor(0x2e, 0x5e, 0x2a)), 0.9);
     tube(p, {{104, 90}, {103, 64}}, 2.6, Wood);
-    shape(p, pebble(QRectF(92, 50, 24, 22), 5, 8, 0.15, 0.1), vertical(50, 72, QColor(0x4e, 0x8a, 0x3a), QColor(0x22, 0x52, 0x22)), 0.8);
+    shape(p, pebble(QRectF(92, 50, 24, 22), 5, 8, 0.15, 0.1),
+          vertical(50, 72, QColor(0x4e, 0x8a, 0x3a), QColor(0x22, 0x52, 0x22)), 0.8);
     shape(p, smoothClosed({{100, 50}, {104, 47}, {108, 50}, {104, 52}}), QColor(0xd8, 0x5a, 0x3a), 0.6);
     line(p, {100.5, 49.5}, {96, 47}, Ink, 0.8);
     const QPainterPath pool = ellipse({32, 142}, 34, 14);
     shape(p, pool, vertical(128, 156, QColor(0x6a, 0xa8, 0xe8), QColor(0x1e, 0x4a, 0x9a)), 0.9);
     // The maiden kneeling with one knee on the land and one foot in the water, pouring from two jugs.
     const QBrush skin(cloth(Skin, 46, 76));
-    tube(p, {{66, 114}, {74, 132}, {90, 134}}, 5.2, skin);     // the knee on the land
-    tube(p, {{62, 114}, {48, 114}, {46, 138}}, 5.2, skin);     // the foot in the pool
-    const QPainterPath body = smoothClosed({{56, 84}, {66, 84}, {68, 100}, {70, 114}, {60, 118}, {56, 102}});
+    tube(p, {{65, 114}, {68, 136}, {86, 139}}, 6, skin); // the knee on the land, the shin along it
+    shape(p, ellipse({88, 139}, 3, 1.6), Skin, 0.6);
+    tube(p, {{60, 112}, {46, 108}, {44, 136}}, 6, skin); // the raised knee, the foot in the pool
+    const QPainterPath body =
+        smoothClosed({{56, 84}, {66, 84}, {66, 96}, {64, 104}, {68, 114}, {61, 120}, {56, 112}, {58, 102}, {55, 94}});
     shape(p, body, skin, 1.0);
     head(p, {60, 76}, 6.5, {Blond, HairStyle::Long, false, White, -0.5});
+    shape(p, smoothClosed({{63, 72}, {67, 78}, {69, 92}, {66, 100}, {64, 90}, {62, 80}}), QColor(0xe8, 0xb8, 0x40),
+          0.7);
     // Water from the right jug into the pool, from the left onto the land in five streams.
     arm(p, {{57, 88}, {46, 96}, {38, 100}}, 3.4, Skin);
     p.save();
@@ -1308,30 +1407,34 @@ void starCard(QPainter& p) {
 void strength(QPainter& p) {
     shape(p, peaks({{-2, 98}, {30, 86}, {50, 96}, {76, 66}, {100, 90}, {120, 84}}),
           vertical(66, 110, QColor(0x6a, 0x8a, 0xc8), QColor(0x4a, 0x6a, 0xa8)), 0.8);
-    shape(p, land({{-2, 110}, {40, 104}, {80, 108}, {120, 102}}), vertical(102, EH, Grass, QColor(0x4a, 0x7a, 0x2a)), 0.9);
+    shape(p, land({{-2, 110}, {40, 104}, {80, 108}, {120, 102}}), vertical(102, EH, Grass, QColor(0x4a, 0x7a, 0x2a)),
+          0.9);
     // The lion, his body going off to the right, his head turned up to her.
     const QColor coat(0xe0, 0x9a, 0x3a);
-    const QBrush fur(vertical(96, 140, mix(coat, Qt::white, 0.2), mix(coat, Qt::black, 0.2)));
-    QPainterPath tail(QPointF(110, 112));
-    tail.cubicTo(120, 118, 118, 96, 112, 94);
+    const QBrush fur(vertical(96, 146, mix(coat, Qt::white, 0.2), mix(coat, Qt::black, 0.2)));
+    QPainterPath tail(QPointF(112, 110));
+    tail.cubicTo(122, 118, 120, 94, 113, 90);
     p.strokePath(tail, inkPen(3.2));
     p.strokePath(tail, QPen(fur, 1.6, Qt::SolidLine, Qt::RoundCap));
-    shape(p, ellipse({112, 93}, 2.8, 3.4), QColor(0xa0, 0x52, 0x14), 0.6);
-    tube(p, {{102, 120}, {104, 142}}, 5, fur);
-    tube(p, {{80, 124}, {78, 142}}, 5, fur);
-    shape(p, smoothClosed({{72, 106}, {92, 104}, {110, 108}, {112, 122}, {100, 130}, {80, 130}, {70, 122}}), fur, 1.0);
-    tube(p, {{108, 122}, {110, 142}}, 5, fur);
-    tube(p, {{86, 126}, {88, 142}}, 5, fur);
-    for (double x : {78.0, 88.0, 104.0, 110.0}) shape(p, ellipse({x, 143}, 3.4, 2), fur, 0.7);
-    lionHead(p, {74, 110}, 15);
+    shape(p, ellipse({113, 89}, 2.8, 3.4), QColor(0xa0, 0x52, 0x14), 0.6);
+    tube(p, {{104, 118}, {100, 132}, {104, 144}}, 6, fur);
+    tube(p, {{82, 120}, {80, 144}}, 6, fur);
+    shape(p, smoothClosed({{70, 102}, {92, 100}, {112, 104}, {114, 120}, {102, 128}, {80, 128}, {68, 118}}), fur, 1.0);
+    tube(p, {{110, 120}, {108, 132}, {112, 144}}, 6, fur);
+    tube(p, {{88, 124}, {90, 144}}, 6, fur);
+    for (double x : {80.0, 90.0, 104.0, 112.0})
+        shape(p, ellipse({x + 1, 145}, 4, 2.2), fur, 0.7);
+    lionHead(p, {70, 100}, 17);
     // The woman in white, a garland of roses at her waist and in her hair, closing his jaws.
-    robe(p, {40, 54}, 11, 150, 24, White, 4);
-    for (int i = 0; i < 6; ++i) rose(p, {30.0 + i * 4.2, 82.0 + std::sin(i * 1.3) * 1.2}, 1.8);
-    arm(p, {{50, 58}, {62, 74}, {72, 98}}, 4.4, White);
-    arm(p, {{30, 60}, {44, 96}, {66, 118}}, 4.4, White);
-    head(p, {40, 44}, 7, {Blond, HairStyle::Long, false, White, 0.6});
-    for (int i = 0; i < 5; ++i) shape(p, ellipse({34.0 + i * 3.0, 37.5 + std::abs(i - 2) * 0.8}, 1.6, 1.6), Red, 0.4);
-    drawLemniscate(p, {40, 27}, 8);
+    robe(p, {40, 52}, 11, 150, 24, White, 4);
+    for (int i = 0; i < 6; ++i)
+        rose(p, {30.0 + i * 4.2, 80.0 + std::sin(i * 1.3) * 1.2}, 1.8);
+    arm(p, {{50, 56}, {58, 72}, {66, 84}}, 4.4, White);
+    arm(p, {{30, 58}, {40, 86}, {62, 110}}, 4.4, White);
+    head(p, {40, 42}, 7, {Blond, HairStyle::Long, false, White, 0.6});
+    for (int i = 0; i < 5; ++i)
+        shape(p, ellipse({34.0 + i * 3.0, 35.5 + std::abs(i - 2) * 0.8}, 1.6, 1.6), Red, 0.4);
+    drawLemniscate(p, {40, 25}, 8);
 }
 
 void sunCard(QPainter& p) {
@@ -1355,7 +1458,8 @@ void sunCard(QPainter& p) {
     shape(p, ellipse(s, 19, 19), disc, 1.2);
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
-    for (int side : {-1, 1}) p.drawEllipse(s + QPointF(side * 6, -2), 1.4, 1.1);
+    for (int side : {-1, 1})
+        p.drawEllipse(s + QPointF(side * 6, -2), 1.4, 1.1);
     p.strokePath(curve({s + QPointF(-5, 7), s + QPointF(0, 9.5), s + QPointF(5, 7)}), inkPen(1.0));
     p.strokePath(curve({s + QPointF(0, -1), s + QPointF(1, 4), s + QPointF(-1, 4)}), inkPen(0.7));
     // The wall and the sunflowers over it.
@@ -1369,9 +1473,10 @@ void sunCard(QPainter& p) {
     for (int r = 0; r < 4; ++r) {
         const double y = 96 + r * 6.0;
         p.drawLine(QPointF(0, y), QPointF(EW, y));
-        for (double x = (r % 2) * 7.0; x < EW; x += 14) p.drawLine(QPointF(x, y), QPointF(x, y + 6));
+        for (double x = (r % 2) * 7.0; x < EW; x += 14)
+            p.drawLine(QPointF(x, y), QPointF(x, y + 6));
     }
-    shape(p, rect(-2, 140, 122, 22), vertical(140, EH, Grass, QColor(0x4a, 0x7a, 0x2a)), 0.8);
+    shape(p, rect(-2, 120, 122, 42), vertical(120, EH, Grass, QColor(0x4a, 0x7a, 0x2a)), 0.8);
     // The white horse, walking to the right.
     const QBrush hide(vertical(100, 150, QColor(0xff, 0xff, 0xff), QColor(0xc8, 0xcc, 0xd4)));
     QPainterPath tail(QPointF(30, 118));
@@ -1383,21 +1488,28 @@ void sunCard(QPainter& p) {
     shape(p, smoothClosed({{30, 118}, {50, 112}, {74, 112}, {80, 118}, {78, 130}, {56, 134}, {34, 132}}), hide, 1.1);
     tube(p, {{42, 130}, {46, 139}, {44, 147}}, 4.6, hide);
     tube(p, {{78, 126}, {84, 136}, {80, 146}}, 4.6, hide);
-    QPainterPath neck(QPointF(70, 118));
-    neck.quadTo(78, 100, 86, 96);
-    neck.lineTo(96, 104);
-    neck.lineTo(92, 110);
-    neck.lineTo(86, 108);
-    neck.quadTo(82, 116, 80, 124);
-    neck.closeSubpath();
+    const QPainterPath neck = smoothClosed({{68, 120},
+                                            {74, 106},
+                                            {80, 96},
+                                            {85, 92},
+                                            {90, 94},
+                                            {97, 101},
+                                            {99, 105},
+                                            {95, 108},
+                                            {89, 105},
+                                            {84, 107},
+                                            {81, 116},
+                                            {80, 124}});
     shape(p, neck, hide, 1.0);
-    shape(p, polygon({{84, 97}, {86, 91}, {88, 96}}), hide, 0.7);
+    shape(p, polygon({{83.5, 93.5}, {85, 86.5}, {88, 93}}), hide, 0.7);
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
-    p.drawEllipse(QPointF(88.5, 100), 0.8, 0.8);
-    QPainterPath mane(QPointF(84, 96));
-    mane.quadTo(74, 100, 70, 114);
-    p.strokePath(mane, QPen(QColor(0xd0, 0xc8, 0xb8), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawEllipse(QPointF(88.5, 98), 0.9, 0.9);
+    p.drawEllipse(QPointF(96.6, 104), 0.6, 0.6);
+    QPainterPath mane(QPointF(84, 93));
+    mane.quadTo(74, 98, 70, 114);
+    p.strokePath(mane, QPen(Ink, 3.8, Qt::SolidLine, Qt::RoundCap));
+    p.strokePath(mane, QPen(QColor(0xf0, 0xe8, 0xd4), 2.2, Qt::SolidLine, Qt::RoundCap));
     // The child riding bareback, arms wide, the red banner streaming behind.
     staff(p, {46, 112}, {30, 54}, 1.6, QBrush(Wood));
     QPainterPath banner(QPointF(31, 58));
@@ -1411,13 +1523,15 @@ void sunCard(QPainter& p) {
     arm(p, {{55, 97}, {48, 104}, {44, 106}}, 2.8, Skin);
     arm(p, {{62, 97}, {70, 94}, {76, 90}}, 2.8, Skin);
     head(p, {58, 87}, 5.5, {Blond});
-    for (int i = 0; i < 5; ++i) shape(p, ellipse({54.0 + i * 2.0, 82.0 - (i == 2) * 1.0}, 1.3, 1.3), QColor(0xf8, 0xc8, 0x20), 0.4);
+    for (int i = 0; i < 5; ++i)
+        shape(p, ellipse({54.0 + i * 2.0, 82.0 - (i == 2) * 1.0}, 1.3, 1.3), QColor(0xf8, 0xc8, 0x20), 0.4);
     shape(p, smoothClosed({{58, 81}, {66, 74}, {62, 82}}), Red, 0.5);
 }
 
 void tower(QPainter& p) {
     for (const QPointF& at : {QPointF(14, 18), QPointF(90, 10), QPointF(108, 34)})
-        shape(p, cloud(at, 36), vertical(at.y() - 12, at.y() + 8, QColor(0x5a, 0x58, 0x6c), QColor(0x2a, 0x28, 0x38)), 0.8);
+        shape(p, cloud(at, 36), vertical(at.y() - 12, at.y() + 8, QColor(0x5a, 0x58, 0x6c), QColor(0x2a, 0x28, 0x38)),
+              0.8);
     // The rock and the tower on it.
     shape(p, peaks({{-2, 148}, {20, 132}, {38, 118}, {82, 118}, {98, 130}, {120, 142}}),
           vertical(118, EH, QColor(0x6a, 0x62, 0x5a), QColor(0x2a, 0x26, 0x24)), 1.0);
@@ -1429,10 +1543,12 @@ void tower(QPainter& p) {
     for (int r = 0; r < 16; ++r) {
         const double y = 44 + r * 5.0;
         p.drawLine(QPointF(40, y), QPointF(78, y));
-        for (double x = 40 + (r % 2) * 4.5; x < 78; x += 9) p.drawLine(QPointF(x, y), QPointF(x, y + 5));
+        for (double x = 40 + (r % 2) * 4.5; x < 78; x += 9)
+            p.drawLine(QPointF(x, y), QPointF(x, y + 5));
     }
     p.restore();
-    for (int k = 0; k < 5; ++k) shape(p, rect(44 + k * 6.0, 38, 4, 7), cloth(QColor(0xb8, 0xac, 0x98), 44, 74), 0.7);
+    for (int k = 0; k < 5; ++k)
+        shape(p, rect(44 + k * 6.0, 38, 4, 7), cloth(QColor(0xb8, 0xac, 0x98), 44, 74), 0.7);
     // Fire from the windows and the top.
     const QBrush fire(vertical(0, 1, QColor(0xff, 0xe0, 0x60), QColor(0xf0, 0x50, 0x18)));
     for (const QPointF& w : {QPointF(52, 62), QPointF(64, 80), QPointF(54, 98)}) {
@@ -1456,8 +1572,17 @@ void tower(QPainter& p) {
     shape(p, blaze, vertical(14, 40, QColor(0xff, 0xf0, 0x80), QColor(0xf0, 0x58, 0x18)), 0.8);
     (void)fire;
     // The lightning bolt from the clouds and the crown it knocks away.
-    const QPainterPath bolt =
-        polygon({{112, 12}, {90, 28}, {96, 30}, {78, 42}, {84, 44}, {64, 58}, {90, 40}, {84, 38}, {102, 26}, {96, 24}});
+    const QPainterPath bolt = polygon({{118, 0},
+                                       {86, 22},
+                                       {95, 26},
+                                       {72, 40},
+                                       {81, 43},
+                                       {58, 60},
+                                       {88, 38},
+                                       {79, 35},
+                                       {104, 18},
+                                       {95, 15},
+                                       {110, -2}});
     glow(p, bolt, QColor(0xff, 0xff, 0xa0, 160), 4, 3);
     shape(p, bolt, QColor(0xff, 0xf4, 0x80), 0.8);
     p.save();
@@ -1476,7 +1601,8 @@ void tower(QPainter& p) {
         p.save();
         p.translate(f.at);
         p.rotate(180 + f.turn);
-        for (double dx : {-2.5, 2.5}) tube(p, {{dx, 8}, {dx * 2.2, 22}}, 3.4, QBrush(f.robe.darker(130)));
+        for (double dx : {-2.5, 2.5})
+            tube(p, {{dx, 8}, {dx * 2.2, 22}}, 3.4, QBrush(f.robe.darker(130)));
         shape(p, gown({0, -6}, 5.5, 12, 8), cloth(f.robe, -8, 8), 1.0);
         arm(p, {{-5, -4}, {-11, -10}, {-14, -16}}, 2.8, f.robe);
         arm(p, {{5, -4}, {11, -10}, {14, -16}}, 2.8, f.robe);
@@ -1499,14 +1625,17 @@ void wheel(QPainter& p) {
     creature(p, {103, 16}, Creature::Eagle);
     creature(p, {15, 138}, Creature::Bull);
     creature(p, {103, 138}, Creature::Lion);
-    const QPointF c(59, 84);
+    const QPointF c(59, 90);
     // The snake going down on the left.
-    QPainterPath snake(QPointF(24, 44));
-    snake.cubicTo(16, 56, 30, 68, 20, 82);
-    snake.cubicTo(12, 94, 26, 104, 22, 118);
+    QPainterPath snake(QPointF(26, 46));
+    snake.cubicTo(16, 58, 30, 70, 20, 84);
+    snake.cubicTo(12, 96, 26, 106, 20, 120);
     p.strokePath(snake, inkPen(4.2));
     p.strokePath(snake, QPen(QColor(0xe8, 0xc0, 0x30), 2.4, Qt::SolidLine, Qt::RoundCap));
-    shape(p, ellipse({22, 120}, 2.6, 3.4), QColor(0xe8, 0xc0, 0x30), 0.6);
+    shape(p, smoothClosed({{17, 119}, {23, 119}, {22, 125}, {20, 126.5}, {18, 125}}), QColor(0xe8, 0xc0, 0x30), 0.6);
+    p.fillPath(ellipse({18.8, 122}, 0.5, 0.5), Ink);
+    p.fillPath(ellipse({21.2, 122}, 0.5, 0.5), Ink);
+    line(p, {20, 126.5}, {20, 129}, Red, 0.6);
     // The wheel: an outer ring lettered at the four quarters, spokes, signs between them.
     shape(p, ellipse(c, 34, 34), gilt(c.y() - 34, c.y() + 34), 1.2);
     shape(p, ellipse(c, 26, 26), cloth(QColor(0x3a, 0x6a, 0xc0), c.x() - 26, c.x() + 26), 1.0);
@@ -1559,19 +1688,35 @@ void wheel(QPainter& p) {
     }
     shape(p, ellipse(c, 6, 6), gilt(c.y() - 6, c.y() + 6), 0.9);
     shape(p, ellipse(c, 2, 2), Red, 0.6);
-    // The jackal-headed one rising on the right.
+    // The jackal-headed one rising on the right, his back against the rim.
     const QColor jackal(0xc8, 0x4a, 0x2a);
-    tube(p, {{96, 118}, {90, 112}, {90, 104}}, 4, QBrush(cloth(jackal, 86, 96)));
-    shape(p, smoothClosed({{90, 104}, {96, 96}, {100, 100}, {98, 114}, {94, 118}}), cloth(jackal, 88, 100), 0.9);
-    arm(p, {{96, 98}, {90, 92}, {93, 88}}, 2.8, jackal);
-    shape(p, smoothClosed({{96, 90}, {101, 86}, {108, 84}, {102, 92}, {98, 94}}), QColor(0xb0, 0x3a, 0x20), 0.8);
-    shape(p, polygon({{98, 88}, {99, 80}, {102, 87}}), QColor(0xb0, 0x3a, 0x20), 0.6);
-    // The sphinx with her sword sitting on top.
-    const QBrush hide(cloth(QColor(0x4a, 0x7a, 0xc8), 46, 72));
-    shape(p, smoothClosed({{46, 52}, {50, 40}, {60, 38}, {70, 42}, {72, 52}}), hide, 1.0);
-    tube(p, {{54, 44}, {54, 52}}, 3, hide);
-    head(p, {54, 34}, 5, {QColor(0x4a, 0x7a, 0xc8)});
-    sword(p, {60, 38}, {62, 14}, 2.4);
+    const QBrush redHide(cloth(jackal, 88, 104));
+    tube(p, {{96, 112}, {100, 122}, {96, 130}}, 4, redHide);
+    tube(p, {{93, 112}, {90, 122}, {86, 128}}, 4, redHide);
+    shape(p, smoothClosed({{92, 94}, {100, 92}, {101, 104}, {98, 114}, {91, 114}, {90, 104}}), redHide, 1.0);
+    shape(p, rect(90.5, 104, 10, 3), Gold, 0.6);
+    arm(p, {{92, 96}, {86, 102}, {88, 110}}, 3, jackal);
+    arm(p, {{99, 96}, {104, 104}, {106, 110}}, 3, jackal);
+    const QColor muzzle(0x9a, 0x32, 0x1c);
+    shape(p, polygon({{93, 86}, {94, 74}, {98, 84}}), muzzle, 0.7);
+    shape(p, smoothClosed({{92, 92}, {92, 85}, {96, 82}, {100, 84}, {107, 86}, {108, 89}, {100, 91}, {97, 94}}),
+          cloth(muzzle, 90, 108), 0.9);
+    p.fillPath(ellipse({96.5, 86}, 0.7, 0.6), Ink);
+    p.fillPath(ellipse({107.5, 87.3}, 0.8, 0.8), Ink);
+    // The blue sphinx with her sword sitting on top.
+    const QBrush hide(cloth(QColor(0x6a, 0x94, 0xd8), 40, 80));
+    const double top = c.y() - 34;
+    QPainterPath tail(QPointF(76, top - 3));
+    tail.quadTo(86, top - 4, 84, top - 14);
+    p.strokePath(tail, inkPen(2.4));
+    p.strokePath(tail, QPen(hide, 1.0, Qt::SolidLine, Qt::RoundCap));
+    shape(p, smoothClosed({{44, top}, {46, top - 12}, {56, top - 14}, {72, top - 12}, {78, top - 4}, {76, top + 1}}),
+          hide, 1.0);
+    for (double x : {47.0, 52.0})
+        tube(p, {{x, top - 6}, {x - 1, top + 1}}, 2.6, hide);
+    sword(p, {54, top - 12}, {54, top - 40}, 2.4);
+    sphinxHead(p, {46, top - 19}, false, 0.85);
+    hand(p, {54, top - 13}, 1.8);
 }
 
 void world(QPainter& p) {
@@ -1602,7 +1747,8 @@ void world(QPainter& p) {
     // The dancer: one leg crossed behind the other, a wand in each hand, a sash wound about her.
     tube(p, {{58, 100}, {57, 124}}, 4.4, Skin);
     tube(p, {{61, 100}, {70, 112}, {60, 118}}, 4.2, Skin);
-    const QPainterPath body = smoothClosed({{54, 66}, {64, 66}, {65, 82}, {64, 102}, {54, 102}, {53, 82}});
+    const QPainterPath body = smoothClosed(
+        {{54.5, 66}, {63.5, 66}, {64, 76}, {62, 84}, {64.5, 96}, {62, 103}, {55, 103}, {53, 96}, {56, 84}, {54, 76}});
     shape(p, body, cloth(Skin, 53, 65), 1.0);
     QPainterPath sash(QPointF(64, 66));
     sash.cubicTo(46, 74, 70, 86, 52, 98);
@@ -1622,23 +1768,57 @@ void world(QPainter& p) {
 
 void paintScene(QPainter& p, int card) {
     switch (card) {
-    case 0: chariot(p); break;
-    case 1: devil(p); break;
-    case 2: emperor(p); break;
-    case 3: empress(p); break;
-    case 4: hangedMan(p); break;
-    case 5: hierophant(p); break;
-    case 6: highPriestess(p); break;
-    case 7: justice(p); break;
-    case 8: lovers(p); break;
-    case 9: magician(p); break;
-    case 10: moon(p); break;
-    case 11: starCard(p); break;
-    case 12: strength(p); break;
-    case 13: sunCard(p); break;
-    case 14: tower(p); break;
-    case 15: wheel(p); break;
-    default: world(p); break;
+    case 0:
+        chariot(p);
+        break;
+    case 1:
+        devil(p);
+        break;
+    case 2:
+        emperor(p);
+        break;
+    case 3:
+        empress(p);
+        break;
+    case 4:
+        hangedMan(p);
+        break;
+    case 5:
+        hierophant(p);
+        break;
+    case 6:
+        highPriestess(p);
+        break;
+    case 7:
+        justice(p);
+        break;
+    case 8:
+        lovers(p);
+        break;
+    case 9:
+        magician(p);
+        break;
+    case 10:
+        moon(p);
+        break;
+    case 11:
+        starCard(p);
+        break;
+    case 12:
+        strength(p);
+        break;
+    case 13:
+        sunCard(p);
+        break;
+    case 14:
+        tower(p);
+        break;
+    case 15:
+        wheel(p);
+        break;
+    default:
+        world(p);
+        break;
     }
 }
 
