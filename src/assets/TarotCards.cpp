@@ -749,9 +749,9 @@ void devil(QPainter& p) {
     shape(p, flame, vertical(94, 106, QColor(0xff, 0xe0, 0x60), QColor(0xf0, 0x60, 0x20)), 0.7);
     // The goat's head: horns, long ears, the reversed star above.
     for (int side : {-1, 1}) {
-        QPainterPath horn(QPointF(59 + side * 3.0, 30));
-        horn.cubicTo(59 + side * 12.0, 22, 59 + side * 22.0, 20, 59 + side * 22.0, 6);
-        horn.cubicTo(59 + side * 18.0, 16, 59 + side * 12.0, 24, 59 + side * 7.0, 36);
+        QPainterPath horn(QPointF(59 + side * 2.0, 32));
+        horn.cubicTo(59 + side * 10.0, 20, 59 + side * 20.0, 16, 59 + side * 23.0, 4);
+        horn.cubicTo(59 + side * 17.0, 14, 59 + side * 13.0, 24, 59 + side * 9.0, 35);
         horn.closeSubpath();
         shape(p, horn, vertical(6, 36, QColor(0xf0, 0xe4, 0xc8), QColor(0x9a, 0x8a, 0x6a)), 0.9);
         QPainterPath ear(QPointF(59 + side * 6.0, 37));
@@ -1176,11 +1176,13 @@ void lovers(QPainter& p) {
           vertical(74, 150, QColor(0x9a, 0x7a, 0x6a), QColor(0x5a, 0x4a, 0x44)), 0.9);
     shape(p, land({{-2, 140}, {40, 136}, {80, 138}, {120, 135}}), vertical(135, EH, Grass, QColor(0x4a, 0x7a, 0x2a)),
           0.9);
-    tube(p, {{14, 140}, {15, 88}}, 3.2, Wood);
-    for (int i = 0; i < 12; ++i) {
-        const double a = Pi * (0.85 + 1.3 * i / 11.0);
-        const QPointF at(15 + 11 * std::cos(a), 102 + 20 * std::sin(a));
-        line(p, {15, at.y() + 10}, at + QPointF(0, 3), Wood, 1.0);
+    // The tree of flames behind him: a trunk, boughs, and a flame at the end of every twig.
+    tube(p, {{14, 140}, {15, 84}}, 3.2, Wood);
+    const QPointF flames[] = {{15, 76}, {8, 82},  {22, 82},  {4, 92},  {26, 92},  {10, 94},
+                              {20, 94}, {5, 104}, {25, 104}, {15, 88}, {12, 104}, {19, 104}};
+    for (const QPointF& at : flames)
+        line(p, {15, std::min(at.y() + 12, 120.0)}, at + QPointF(0, 3), Wood, 1.0);
+    for (const QPointF& at : flames) {
         QPainterPath flame(at + QPointF(0, 3.5));
         flame.quadTo(at + QPointF(-4, 0), at + QPointF(0, -7));
         flame.quadTo(at + QPointF(4, 0), at + QPointF(0, 3.5));
@@ -1204,7 +1206,7 @@ void lovers(QPainter& p) {
     for (const Lover& l : {Lover{34, false}, Lover{84, true}}) {
         const double s = l.woman ? -1 : 1;
         for (double dx : {-2.6, 2.6})
-            tube(p, {{l.x + dx, 122}, {l.x + dx * 1.1, 146}}, 4, Skin);
+            tube(p, {{l.x + dx, 122}, {l.x + dx * 1.1, 146}}, 4.8, Skin);
         const QPainterPath body = smoothClosed({{l.x - 5.5, 102},
                                                 {l.x + 5.5, 102},
                                                 {l.x + (l.woman ? 6.0 : 4.5), 118},
@@ -1212,8 +1214,8 @@ void lovers(QPainter& p) {
                                                 {l.x - 5.0, 126},
                                                 {l.x - (l.woman ? 6.0 : 4.5), 118}});
         shape(p, body, cloth(Skin, l.x - 6, l.x + 6), 1.0);
-        arm(p, {{l.x - s * 5, 104}, {l.x - s * 7, 114}, {l.x - s * 6, 122}}, 3, Skin);
-        arm(p, {{l.x + s * 5, 104}, {l.x + s * 9, 110}, {l.x + s * 14, 108}}, 3, Skin);
+        arm(p, {{l.x - s * 5, 104}, {l.x - s * 7, 114}, {l.x - s * 6, 122}}, 3.4, Skin);
+        arm(p, {{l.x + s * 5, 104}, {l.x + s * 9, 110}, {l.x + s * 14, 108}}, 3.4, Skin);
         head(p, {l.x, 93}, 5.5,
              {l.woman ? Blond : QColor(0x6a, 0x40, 0x1c), l.woman ? HairStyle::Long : HairStyle::Short, false, White,
               s * 0.6});
@@ -1298,19 +1300,19 @@ void moon(QPainter& p) {
           vertical(95, EH, QColor(0x4a, 0x8a, 0x54), QColor(0x2a, 0x5a, 0x3a)), 0.9);
     // The road narrows as it winds away, so it is drawn by its middle line and a width that
     // grows towards the viewer.
-    const QPainterPath middle = smoothOpen({{60, 94}, {57, 104}, {63, 120}, {58, 142}});
+    const QPainterPath middle = smoothOpen({{59, 95}, {65, 104}, {52, 120}, {60, 142}});
     QPolygonF left, right;
     for (int i = 0; i <= 30; ++i) {
         const double t = i / 30.0;
         const QPointF m = middle.pointAtPercent(t);
-        const double w = 0.6 + 10 * t;
+        const double w = 1.0 + 9 * t;
         left << m - QPointF(w, 0);
         right.prepend(m + QPointF(w, 0));
     }
     QPainterPath road;
     road.addPolygon(left + right);
     road.closeSubpath();
-    shape(p, road, vertical(94, 142, QColor(0xb8, 0xb0, 0x80), QColor(0xd8, 0xc4, 0x84)), 0.7);
+    shape(p, road, vertical(94, 142, QColor(0x80, 0x7c, 0x6a), QColor(0xb4, 0xa2, 0x78)), 0.7);
     for (int side : {-1, 1}) {
         const double x = side < 0 ? 4 : 98;
         shape(p, rect(x, 60, 16, 52), cloth(StoneGrey, x, x + 16), 1.0);
@@ -1372,17 +1374,17 @@ void starCard(QPainter& p) {
     shape(p, pool, vertical(128, 156, QColor(0x6a, 0xa8, 0xe8), QColor(0x1e, 0x4a, 0x9a)), 0.9);
     // The maiden kneeling with one knee on the land and one foot in the water, pouring from two jugs.
     const QBrush skin(cloth(Skin, 46, 76));
-    tube(p, {{65, 114}, {68, 136}, {86, 139}}, 6, skin); // the knee on the land, the shin along it
-    shape(p, ellipse({88, 139}, 3, 1.6), Skin, 0.6);
-    tube(p, {{60, 112}, {46, 108}, {44, 136}}, 6, skin); // the raised knee, the foot in the pool
+    tube(p, {{65, 114}, {68, 136}, {86, 139}}, 7.5, skin); // the knee on the land, the shin along it
+    shape(p, ellipse({89, 139}, 3.4, 2.2), Skin, 0.6);
+    tube(p, {{60, 112}, {46, 108}, {44, 136}}, 7.5, skin); // the raised knee, the foot in the pool
     const QPainterPath body =
-        smoothClosed({{56, 84}, {66, 84}, {66, 96}, {64, 104}, {68, 114}, {61, 120}, {56, 112}, {58, 102}, {55, 94}});
+        smoothClosed({{54, 84}, {67, 84}, {68, 94}, {65, 104}, {70, 114}, {62, 121}, {55, 114}, {57, 104}, {54, 94}});
     shape(p, body, skin, 1.0);
     head(p, {60, 76}, 6.5, {Blond, HairStyle::Long, false, White, -0.5});
     shape(p, smoothClosed({{63, 72}, {67, 78}, {69, 92}, {66, 100}, {64, 90}, {62, 80}}), QColor(0xe8, 0xb8, 0x40),
           0.7);
     // Water from the right jug into the pool, from the left onto the land in five streams.
-    arm(p, {{57, 88}, {46, 96}, {38, 100}}, 3.4, Skin);
+    arm(p, {{57, 88}, {46, 96}, {38, 100}}, 4.4, Skin);
     p.save();
     p.translate(34, 102);
     p.rotate(-40);
@@ -1391,7 +1393,7 @@ void starCard(QPainter& p) {
     QPainterPath stream1(QPointF(30, 104));
     stream1.quadTo(24, 116, 26, 138);
     p.strokePath(stream1, QPen(flat(withAlpha(QColor(0xe8, 0xf4, 0xff), 230)), 2.0, Qt::SolidLine, Qt::RoundCap));
-    arm(p, {{65, 88}, {76, 98}, {84, 104}}, 3.4, Skin);
+    arm(p, {{65, 88}, {76, 98}, {84, 104}}, 4.4, Skin);
     p.save();
     p.translate(88, 106);
     p.rotate(40);
@@ -1412,25 +1414,26 @@ void strength(QPainter& p) {
     // The lion, his body going off to the right, his head turned up to her.
     const QColor coat(0xe0, 0x9a, 0x3a);
     const QBrush fur(vertical(96, 146, mix(coat, Qt::white, 0.2), mix(coat, Qt::black, 0.2)));
-    QPainterPath tail(QPointF(112, 110));
-    tail.cubicTo(122, 118, 120, 94, 113, 90);
+    QPainterPath tail(QPointF(112, 116));
+    tail.cubicTo(122, 124, 120, 100, 113, 96);
     p.strokePath(tail, inkPen(3.2));
     p.strokePath(tail, QPen(fur, 1.6, Qt::SolidLine, Qt::RoundCap));
-    shape(p, ellipse({113, 89}, 2.8, 3.4), QColor(0xa0, 0x52, 0x14), 0.6);
-    tube(p, {{104, 118}, {100, 132}, {104, 144}}, 6, fur);
-    tube(p, {{82, 120}, {80, 144}}, 6, fur);
-    shape(p, smoothClosed({{70, 102}, {92, 100}, {112, 104}, {114, 120}, {102, 128}, {80, 128}, {68, 118}}), fur, 1.0);
-    tube(p, {{110, 120}, {108, 132}, {112, 144}}, 6, fur);
-    tube(p, {{88, 124}, {90, 144}}, 6, fur);
-    for (double x : {80.0, 90.0, 104.0, 112.0})
-        shape(p, ellipse({x + 1, 145}, 4, 2.2), fur, 0.7);
-    lionHead(p, {70, 100}, 17);
+    shape(p, ellipse({113, 95}, 2.8, 3.4), QColor(0xa0, 0x52, 0x14), 0.6);
+    // Far legs first, then the body, then the near legs, each with a bend at the knee.
+    tube(p, {{104, 126}, {101, 136}, {104, 145}}, 6.5, fur);
+    tube(p, {{82, 128}, {84, 137}, {81, 145}}, 6.5, fur);
+    shape(p, smoothClosed({{70, 108}, {92, 106}, {112, 110}, {115, 126}, {102, 134}, {80, 134}, {68, 124}}), fur, 1.0);
+    tube(p, {{110, 128}, {107, 138}, {111, 146}}, 6.5, fur);
+    tube(p, {{89, 130}, {91, 138}, {89, 146}}, 6.5, fur);
+    for (double x : {81.0, 89.0, 104.0, 111.0})
+        shape(p, ellipse({x + 1.5, 146.5}, 4, 2.2), fur, 0.7);
+    lionHead(p, {70, 104}, 17);
     // The woman in white, a garland of roses at her waist and in her hair, closing his jaws.
     robe(p, {40, 52}, 11, 150, 24, White, 4);
     for (int i = 0; i < 6; ++i)
         rose(p, {30.0 + i * 4.2, 80.0 + std::sin(i * 1.3) * 1.2}, 1.8);
-    arm(p, {{50, 56}, {58, 72}, {66, 84}}, 4.4, White);
-    arm(p, {{30, 58}, {40, 86}, {62, 110}}, 4.4, White);
+    arm(p, {{50, 56}, {58, 74}, {66, 88}}, 4.4, White);
+    arm(p, {{30, 58}, {40, 88}, {62, 114}}, 4.4, White);
     head(p, {40, 42}, 7, {Blond, HairStyle::Long, false, White, 0.6});
     for (int i = 0; i < 5; ++i)
         shape(p, ellipse({34.0 + i * 3.0, 35.5 + std::abs(i - 2) * 0.8}, 1.6, 1.6), Red, 0.4);
