@@ -646,9 +646,9 @@ void chariot(QPainter& p) {
         p.fillPath(star({x, y}, 2.6, 1.1, 6), QColor(0xff, 0xe8, 0x80));
     }
     // The charioteer in armour, crowned, his sceptre raised.
-    const QPointF neck(59, 64);
     shape(p, polygon({{45, 64}, {73, 64}, {70, 96}, {48, 96}}), cloth(Silver, 45, 73), 1.0);
     p.strokePath(curve({{50, 76}, {59, 80}, {68, 76}}), inkPen(0.6));
+    arm(p, {{48, 67}, {42, 78}, {46, 88}}, 4.2, Silver);
     for (int side : {-1, 1}) {
         QPainterPath moon = ellipse({59 + side * 11.0, 66}, 4.5, 4.5).subtracted(ellipse({59 + side * 11.0, 64}, 4, 4));
         shape(p, moon, QColor(0xf4, 0xe0, 0x80), 0.6);
@@ -1013,14 +1013,13 @@ void hierophant(QPainter& p) {
     drawPillar(p, 98, 8, 14, 112, QColor(0x9c, 0x98, 0xa0));
     shape(p, rect(32, 30, 54, 84), cloth(QColor(0x8a, 0x84, 0x8e), 32, 86), 1.0);
     // The pontiff in red over white, with the triple crown and the triple cross.
-    const QPainterPath g = robe(p, {59, 52}, 12, 112, 28, Red, 4);
+    robe(p, {59, 52}, 12, 112, 28, Red, 4);
     shape(p, rect(55, 52, 8, 62), cloth(White, 55, 63), 0.7);
     for (double y : {62.0, 80.0, 98.0}) {
         line(p, {59, y - 3}, {59, y + 3}, Ink, 0.8);
         line(p, {56.5, y}, {61.5, y}, Ink, 0.8);
     }
     shape(p, smoothClosed({{47, 55}, {59, 52}, {71, 55}, {66, 62}, {52, 62}}), QColor(0x4a, 0x7a, 0x4a), 0.7);
-    (void)g;
     // Right hand raised in blessing.
     arm(p, {{48, 58}, {40, 64}, {40, 52}}, 4.6, Red);
     line(p, {39.2, 50}, {39.2, 46.5}, Skin, 1.1);
@@ -1553,7 +1552,6 @@ void tower(QPainter& p) {
     for (int k = 0; k < 5; ++k)
         shape(p, rect(44 + k * 6.0, 38, 4, 7), cloth(QColor(0xb8, 0xac, 0x98), 44, 74), 0.7);
     // Fire from the windows and the top.
-    const QBrush fire(vertical(0, 1, QColor(0xff, 0xe0, 0x60), QColor(0xf0, 0x50, 0x18)));
     for (const QPointF& w : {QPointF(52, 62), QPointF(64, 80), QPointF(54, 98)}) {
         shape(p, rect(w.x() - 3, w.y() - 4, 6, 9), QColor(0x2a, 0x10, 0x08), 0.7);
         QPainterPath flame(w + QPointF(-3, 0));
@@ -1573,7 +1571,6 @@ void tower(QPainter& p) {
     blaze.closeSubpath();
     glow(p, blaze, QColor(0xff, 0x90, 0x20, 130), 4, 3);
     shape(p, blaze, vertical(14, 40, QColor(0xff, 0xf0, 0x80), QColor(0xf0, 0x58, 0x18)), 0.8);
-    (void)fire;
     // The lightning bolt from the clouds and the crown it knocks away.
     const QPainterPath bolt = polygon({{118, 0},
                                        {86, 22},
