@@ -1299,12 +1299,12 @@ void moon(QPainter& p) {
           vertical(95, EH, QColor(0x4a, 0x8a, 0x54), QColor(0x2a, 0x5a, 0x3a)), 0.9);
     // The road narrows as it winds away, so it is drawn by its middle line and a width that
     // grows towards the viewer.
-    const QPainterPath middle = smoothOpen({{59, 95}, {65, 104}, {52, 120}, {60, 142}});
+    const QPainterPath middle = smoothOpen({{59, 96}, {63, 108}, {55, 124}, {59, 142}});
     QPolygonF left, right;
     for (int i = 0; i <= 30; ++i) {
         const double t = i / 30.0;
         const QPointF m = middle.pointAtPercent(t);
-        const double w = 1.0 + 9 * t;
+        const double w = 1.6 + 8 * t;
         left << m - QPointF(w, 0);
         right.prepend(m + QPointF(w, 0));
     }
