@@ -1689,6 +1689,8 @@ void wheel(QPainter& p) {
     shape(p, ellipse(c, 6, 6), gilt(c.y() - 6, c.y() + 6), 0.9);
     shape(p, ellipse(c, 2, 2), Red, 0.6);
     // The jackal-headed one rising on the right, his back against the rim.
+    p.save();
+    p.translate(4, 0); // clear of the letter on the rim
     const QColor jackal(0xc8, 0x4a, 0x2a);
     const QBrush redHide(cloth(jackal, 88, 104));
     tube(p, {{96, 112}, {100, 122}, {96, 130}}, 4, redHide);
@@ -1703,20 +1705,33 @@ void wheel(QPainter& p) {
           cloth(muzzle, 90, 108), 0.9);
     p.fillPath(ellipse({96.5, 86}, 0.7, 0.6), Ink);
     p.fillPath(ellipse({107.5, 87.3}, 0.8, 0.8), Ink);
-    // The blue sphinx with her sword sitting on top.
-    const QBrush hide(cloth(QColor(0x6a, 0x94, 0xd8), 40, 80));
+    p.restore();
+    // The blue sphinx with her sword sitting on top: a lion's body on its haunches, upright at the
+    // breast, so she looks out over the wheel.
+    const QColor blue(0x5a, 0x86, 0xd0);
+    const QBrush hide(cloth(blue, 40, 80));
     const double top = c.y() - 34;
-    QPainterPath tail(QPointF(76, top - 3));
-    tail.quadTo(86, top - 4, 84, top - 14);
+    QPainterPath tail(QPointF(72, top - 4));
+    tail.cubicTo(82, top - 2, 82, top - 14, 78, top - 18);
     p.strokePath(tail, inkPen(2.4));
     p.strokePath(tail, QPen(hide, 1.0, Qt::SolidLine, Qt::RoundCap));
-    shape(p, smoothClosed({{44, top}, {46, top - 12}, {56, top - 14}, {72, top - 12}, {78, top - 4}, {76, top + 1}}),
+    shape(p, ellipse({78, top - 19}, 1.8, 2.4), QBrush(blue.darker(140)), 0.6);
+    shape(p, ellipse({67, top - 6}, 8, 6.5), hide, 1.0); // the haunch
+    shape(p,
+          smoothClosed({{46, top - 16},
+                        {54, top - 14},
+                        {64, top - 11},
+                        {70, top - 4},
+                        {66, top + 1},
+                        {46, top + 1},
+                        {44, top - 8}}),
           hide, 1.0);
+    tube(p, {{66, top - 2}, {70, top + 1}}, 2.6, hide);
     for (double x : {47.0, 52.0})
-        tube(p, {{x, top - 6}, {x - 1, top + 1}}, 2.6, hide);
-    sword(p, {54, top - 12}, {54, top - 40}, 2.4);
-    sphinxHead(p, {46, top - 19}, false, 0.85);
-    hand(p, {54, top - 13}, 1.8);
+        tube(p, {{x, top - 8}, {x, top + 1}}, 2.8, hide);
+    sword(p, {56, top - 12}, {56, top - 40}, 2.4);
+    sphinxHead(p, {49, top - 21}, false, 0.9);
+    hand(p, {56, top - 13}, 1.9);
 }
 
 void world(QPainter& p) {
