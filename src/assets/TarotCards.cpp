@@ -355,6 +355,21 @@ void wing(QPainter& p, QPointF root, QPointF tip, double depth, const QColor& co
     }
 }
 
+// A bare torso from the shoulders (`top`) to the thighs (`bottom`): broad-shouldered for a man,
+// narrow-waisted and full at the hips for a woman.
+QPainterPath torso(double x, double top, double bottom, bool woman) {
+    const double h = bottom - top;
+    const double shoulder = woman ? 5.2 : 6.2, waist = woman ? 3.6 : 4.4, hip = woman ? 6.2 : 5.0;
+    return smoothClosed({{x - shoulder, top},
+                         {x + shoulder, top},
+                         {x + waist, top + h * 0.45},
+                         {x + hip, top + h * 0.78},
+                         {x + hip * 0.9, bottom},
+                         {x - hip * 0.9, bottom},
+                         {x - hip, top + h * 0.78},
+                         {x - waist, top + h * 0.45}});
+}
+
 // ---- things -------------------------------------------------------------------------------
 
 void chalice(QPainter& p, QPointF base, double h) {
@@ -725,8 +740,8 @@ void devil(QPainter& p) {
     batWing(p, {52, 56}, -1);
     batWing(p, {66, 56}, 1);
     const QColor hide(0x7a, 0x3a, 0x28), fur(0x4a, 0x30, 0x24);
-    const QPainterPath torso = smoothClosed({{50, 56}, {68, 56}, {70, 72}, {67, 90}, {51, 90}, {48, 72}});
-    shape(p, torso, cloth(hide, 48, 70));
+    const QPainterPath trunk = smoothClosed({{50, 56}, {68, 56}, {70, 72}, {67, 90}, {51, 90}, {48, 72}});
+    shape(p, trunk, cloth(hide, 48, 70));
     shape(p, block, vertical(98, 122, QColor(0x4a, 0x46, 0x50), QColor(0x1a, 0x18, 0x1e)));
     p.strokePath(ellipse({59, 110}, 3.4, 3.4), QPen(Silver, 1.6));
     // Squatting on it on a goat's haunches and a bird's feet.
@@ -792,10 +807,7 @@ void devil(QPainter& p) {
         }
         for (double dx : {-3.0, 3.0})
             tube(p, {{c.x + dx, 128}, {c.x + dx * 1.1, 154}}, 4.2, Skin);
-        shape(p,
-              smoothClosed(
-                  {{c.x - 6, 104}, {c.x + 6, 104}, {c.x + 6, 118}, {c.x + 5.5, 132}, {c.x - 5.5, 132}, {c.x - 6, 118}}),
-              cloth(Skin, c.x - 6, c.x + 6), 1.0);
+        shape(p, torso(c.x, 104, 132, c.woman), cloth(Skin, c.x - 6, c.x + 6), 1.0);
         arm(p, {{c.x - 6, 106}, {c.x - 8, 118}, {c.x - 7, 128}}, 3.2, Skin);
         arm(p, {{c.x + 6, 106}, {c.x + 8, 118}, {c.x + 7, 128}}, 3.2, Skin);
         head(p, {c.x, 95}, 5.5,
@@ -1206,12 +1218,7 @@ void lovers(QPainter& p) {
         const double s = l.woman ? -1 : 1;
         for (double dx : {-2.6, 2.6})
             tube(p, {{l.x + dx, 122}, {l.x + dx * 1.1, 146}}, 4.8, Skin);
-        const QPainterPath body = smoothClosed({{l.x - 5.5, 102},
-                                                {l.x + 5.5, 102},
-                                                {l.x + (l.woman ? 6.0 : 4.5), 118},
-                                                {l.x + 5.0, 126},
-                                                {l.x - 5.0, 126},
-                                                {l.x - (l.woman ? 6.0 : 4.5), 118}});
+        const QPainterPath body = torso(l.x, 102, 126, l.woman);
         shape(p, body, cloth(Skin, l.x - 6, l.x + 6), 1.0);
         arm(p, {{l.x - s * 5, 104}, {l.x - s * 7, 114}, {l.x - s * 6, 122}}, 3.4, Skin);
         arm(p, {{l.x + s * 5, 104}, {l.x + s * 9, 110}, {l.x + s * 14, 108}}, 3.4, Skin);
