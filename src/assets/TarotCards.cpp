@@ -1527,14 +1527,20 @@ void sunCard(QPainter& p) {
     banner.cubicTo(18, 90, 26, 76, 36, 80);
     banner.closeSubpath();
     shape(p, banner, cloth(QColor(0xd8, 0x3a, 0x30), 4, 36), 0.9);
+    // The child is drawn about the seat and then enlarged, so he holds his own against the horse.
+    p.save();
+    p.translate(60, 116);
+    p.scale(1.2, 1.2);
+    p.translate(-60, -116);
     tube(p, {{58, 112}, {66, 118}, {66, 126}}, 3.6, Skin);
     shape(p, smoothClosed({{54, 94}, {62, 94}, {63, 104}, {61, 114}, {55, 114}, {53, 104}}), cloth(Skin, 53, 63), 1.0);
-    arm(p, {{55, 97}, {48, 104}, {44, 106}}, 2.8, Skin);
+    arm(p, {{55, 97}, {50, 103}, {46.5, 105.7}}, 2.8, Skin);
     arm(p, {{62, 97}, {70, 94}, {76, 90}}, 2.8, Skin);
     head(p, {58, 87}, 5.5, {Blond});
     for (int i = 0; i < 5; ++i)
         shape(p, ellipse({54.0 + i * 2.0, 82.0 - (i == 2) * 1.0}, 1.3, 1.3), QColor(0xf8, 0xc8, 0x20), 0.4);
     shape(p, smoothClosed({{58, 81}, {66, 74}, {62, 82}}), Red, 0.5);
+    p.restore();
 }
 
 void tower(QPainter& p) {
