@@ -1,5 +1,6 @@
 #include "app/Programs.h"
 
+#include "astrology/frmRunicAstrologyMain.h"
 #include "numerology/frmRunesNumerologyMain.h"
 #include "reading/frmRunesReadingEntry.h"
 #include "reading/modRunesReading.h"
@@ -11,4 +12,5 @@ void RegisterAllPrograms() {
     // One line per program.
     RegisterFirstWindow(ProgramKind::RunesReading, [] { return new frmRunesReadingEntry; });
     RegisterFirstWindow(ProgramKind::RunesNumerology, [] { return new frmRunesNumerologyMain; });
+    RegisterFirstWindow(ProgramKind::RunicAstrology, [] { return new frmRunicAstrologyMain; });
 }
