@@ -45,6 +45,21 @@ bool mirrorSymmetric(int glyph) {
     return true;
 }
 
+// Pixels of a card that lie in the little triangles cut off by its rounded corners (within
+// `reach` nominal pixels of the corner point along both edges) and are not fully transparent.
+int cornerSpecks(const QImage& card, double reach = 3) {
+    const QImage argb = card.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height();
+    const int span = int(reach * card.devicePixelRatio());
+    int specks = 0;
+    for (int dy = 0; dy < span; ++dy)
+        for (int dx = 0; dx + dy < span; ++dx)
+            for (const QPoint& at :
+                 {QPoint(dx, dy), QPoint(w - 1 - dx, dy), QPoint(dx, h - 1 - dy), QPoint(w - 1 - dx, h - 1 - dy)})
+                specks += qAlpha(argb.pixel(at)) != 0;
+    return specks;
+}
+
 } // namespace
 
 class tst_Pictures : public QObject {
@@ -72,6 +87,7 @@ private Q_SLOTS:
     void inlaysKeepClearOfTheGiltBorder_data();
     void inlaysKeepClearOfTheGiltBorder();
 
+    void tarotCardsHaveClearCornersAndSolidEdges();
     void reversedIsUprightMirroredTopToBottom();
     void runeStonePictureIsThePictureOfItsSet();
     void picturesAreCachedAndRepaintAlike();
@@ -317,6 +333,20 @@ void tst_Pictures::inlaysKeepClearOfTheGiltBorder() {
                                             .arg(y)));
                 }
         }
+    }
+}
+
+// A card is shown on coloured panels: its rounded corners must let the panel through, with no
+// stray paint beyond them, while the straight edges between the corners are the card's own.
+void tst_Pictures::tarotCardsHaveClearCornersAndSolidEdges() {
+    for (int i = 1; i <= assets::Count(PictureList::TarotCards); ++i) {
+        const QImage card =
+            assets::Picture(PictureList::TarotCards, i).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString which = assets::PictureTitle(PictureList::TarotCards, i);
+        QVERIFY2(cornerSpecks(card) == 0, qPrintable(which));
+        const int w = card.width(), h = card.height();
+        for (const QPoint& edge : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+            QVERIFY2(qAlpha(card.pixel(edge)) >= 128, qPrintable(which));
     }
 }
 
