@@ -331,9 +331,10 @@ const std::array<QStringView, RuneCount> MerkstaveMeanings = {
 
 const std::array<QStringView, SpreadCount> SpreadDescriptions = {
     // Cross
-    u"A popular spread that shows the forces acting on your life at present. The rune on the left stands for an "
-    u"important event in your past that still shapes the matter. The rune in the middle is the deciding element of the "
-    u"present. The rune at the top is a force working in your favour, and the rune at the bottom a force working "
+    // The spread window shows the first two sentences as the spread's short description.
+    u"This spread is used to find the forces acting on your life. It is a very popular and common spread as it gives "
+    u"a deep insight to your life. The rune on the left stands for an important event in your past that still shapes "
+    u"the matter. The rune in the middle is the deciding element of the present. The rune at the top is a force working in your favour, and the rune at the bottom a force working "
     u"against you. The rune on the right shows the final outcome.",
     // Diamond
     u"A spread for bringing a hidden conflict into the open. The rune at the bottom shows the basis of the issue, the "
