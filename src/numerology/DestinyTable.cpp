@@ -10,14 +10,13 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"turning away ill will and keeping you from harm that might come from unexpected or unfriendly quarters. "
      u"With this shield around you, you can move steadily towards the goals you are working on now, trusting "
      u"that your efforts are protected.",
-     u"Destiny 1 marks a born leader. You have real talent and a sure hand for administration, and "
-     u"people naturally look to you when something needs to be organised or decided. You meet problems head on "
-     u"and solve them in ways nobody else thought of, because originality is your strongest suit. You are at "
-     u"your best when you are free to blaze your own trail and let others follow.\r\n"
-     u"The same drive that makes you a leader can turn inward. Take care not to become egotistic, or so "
-     u"self-centred that you forget the people who stand beside you. You may also have an aggressive streak "
-     u"when things do not go your way; learning to keep calm, to pause and breathe before you act, will serve "
-     u"you far better than force.",
+     u"Destiny 1 marks a born leader. You have real talent and a sure hand for administration, and people naturally "
+     u"look to you when something needs to be organised or decided. You meet problems head on and solve them in ways "
+     u"nobody else thought of, because originality is your strongest suit. You are at your best when you are free to "
+     u"blaze your own trail and let others follow.\r\n"
+     u"The same drive that makes you a leader can turn inward. Take care not to become egotistic, or so self-centred "
+     u"that you forget the people who stand beside you. You may also have an aggressive streak when things do not go "
+     u"your way; learning to keep calm, to pause and breathe before you act, will serve you far better than force.",
      1},
     {2, u"Gebo", u"Transformation, Change, Evolution, Protection",
      u"Gebo, the gift, is drawn as two strokes crossing: two lives meeting. Its theme is fair exchange: "
@@ -47,10 +46,9 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"can also swing quickly; quiet time to recharge will help keep you steady.",
      3},
     {4, u"Othala", u"Rebirth, Growth, Transition, Spirit",
-     u"Inheritance and the family home belong to Othala. Think of all that is handed down to you: "
-     u"the knowledge and wisdom of those who came before, a house or land that stays in the family, and the "
-     u"traits and talents carried in your blood. It is a domestic rune, rooted in hearth and homestead, and it "
-     u"reminds you where you belong.",
+     u"Inheritance and the family home belong to Othala. Think of all that is handed down to you: the knowledge and "
+     u"wisdom of those who came before, a house or land that stays in the family, and the traits and talents carried "
+     u"in your blood. It is a domestic rune, rooted in hearth and homestead, and it reminds you where you belong.",
      u"Order and method come naturally to a Destiny 4, and you are a gifted manager and organiser. You like to build "
      u"things properly, starting with a solid foundation and adding one careful layer at a time. Your methodical way "
      u"of working means that what you make is sound and free of errors, and others rely on you because you deliver "
@@ -79,45 +77,42 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      5},
     {6, u"Perthro", u"Duality, Movement, Partnership, Interaction",
      u"Perthro belongs to the mysteries of chance; one common reading of its name is the dice cup, though what it "
-     u"first meant is uncertain. It can bring a sudden dash of luck or "
-     u"help you find something you thought was lost. It invites you to venture into unfamiliar things and "
-     u"reminds you that you have a hand in shaping your own destiny. Perthro is also linked with hidden "
-     u"knowledge and occult powers.",
-     u"With Destiny 6, love and responsibility sit in fine balance. You care deeply for others and are "
-     u"happiest when you can look after the people who matter to you. A warm, happy home life means a great "
-     u"deal to you, and you are well suited to the service professions, such as teaching, nursing or "
-     u"counselling, where your care makes a real difference.\r\n"
-     u"Because you give so much, you can also hold on too hard. On difficult days you dig in your heels and "
-     u"defend your view long after it has stopped serving anyone, and pride creeps in when your help is not "
-     u"taken the way you meant it. A sense of worth that rests only on being needed stays thin and easily "
-     u"bruised, and your standards for how a home should run can set into rules nobody else can live by. Let "
-     u"others care for you too, and let them do things their own way now and then.",
+     u"first meant is uncertain. It can bring a sudden dash of luck or help you find something you thought was lost. "
+     u"It invites you to venture into unfamiliar things and reminds you that you have a hand in shaping your own "
+     u"destiny. Perthro is also linked with hidden knowledge and occult powers.",
+     u"With Destiny 6, love and responsibility sit in fine balance. You care deeply for others and are happiest when "
+     u"you can look after the people who matter to you. A warm, happy home life means a great deal to you, and you are "
+     u"well suited to the service professions, such as teaching, nursing or counselling, where your care makes a real "
+     u"difference.\r\n"
+     u"Because you give so much, you can also hold on too hard. On difficult days you dig in your heels and defend "
+     u"your view long after it has stopped serving anyone, and pride creeps in when your help is not taken the way you "
+     u"meant it. A sense of worth that rests only on being needed stays thin and easily bruised, and your standards "
+     u"for how a home should run can set into rules nobody else can live by. Let others care for you too, and let them "
+     u"do things their own way now and then.",
      6},
     {7, u"Berkano", u"Protection, Action, Destruction, Willpower",
      u"The birch, first tree to turn green after the long northern winter, is the emblem of Berkano. Look to it "
      u"for growth in your relationships and within your family, for fertility in body and in spirit, and for the "
      u"patience that lets things ripen in their own time. Berkano blesses new beginnings and gentle, steady "
      u"renewal.",
-     u"A keen, analytical mind that is never satisfied with easy answers belongs to a Destiny 7. You search "
-     u"for the truth beneath the surface of things and keep digging until you find it. Mysticism draws you, "
-     u"and you feel at home exploring the spiritual world, where your deep thinking and quiet intuition come "
-     u"together.\r\n"
+     u"A keen, analytical mind that is never satisfied with easy answers belongs to a Destiny 7. You search for the "
+     u"truth beneath the surface of things and keep digging until you find it. Mysticism draws you, and you feel at "
+     u"home exploring the spiritual world, where your deep thinking and quiet intuition come together.\r\n"
      u"Your searching mind can turn into distrust, so that you doubt even those who mean you well. You tend to "
-     u"withdraw into yourself and may seem distant or hard to reach, and your moods can darken without "
-     u"warning. Let a few trusted people into your inner world.",
+     u"withdraw into yourself and may seem distant or hard to reach, and your moods can darken without warning. Let a "
+     u"few trusted people into your inner world.",
      7},
     {8, u"Ehwas", u"Knowledge, Fire, Guiding Light, Fertility",
      u"A horse, the trusted companion that carries a rider far from home, stands behind Ehwas. It points to "
      u"change and movement in your life: a relocation, a journey or a long trip may lie ahead. It can also "
      u"reveal a restlessness within you, a longing to be on the move and to see what lies beyond the next "
      u"hill.",
-     u"Success in the material world is what a Destiny 8 is built for. You have a sure sense for money and "
-     u"business, and you are likely to enjoy material and financial comfort in your life. Status and prestige "
-     u"come to you through hard work and good judgement, and you give the people around you a deep sense of "
-     u"security.\r\n"
-     u"Your drive can also make you rigid and over-ambitious, so fixed on the goal that you forget the journey "
-     u"and the people on it. You may try to dominate others, or grow impatient when they cannot keep up with "
-     u"you. Success tastes sweeter when it is shared.",
+     u"Success in the material world is what a Destiny 8 is built for. You have a sure sense for money and business, "
+     u"and you are likely to enjoy material and financial comfort in your life. Status and prestige come to you "
+     u"through hard work and good judgement, and you give the people around you a deep sense of security.\r\n"
+     u"Your drive can also make you rigid and over-ambitious, so fixed on the goal that you forget the journey and the "
+     u"people on it. You may try to dominate others, or grow impatient when they cannot keep up with you. Success "
+     u"tastes sweeter when it is shared.",
      8},
     {9, u"Eihwas", u"Gift, Exchange, Interaction, Balance",
      u"From the yew, the evergreen tree whose tough, springy wood was prized for bows and for carving runes, Eihwas "
@@ -132,12 +127,11 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"length while letting no one close. Rest before you run dry, and let warmth flow both ways.",
      9},
     {11, u"Fehu", u"Joy, Pleasure, Hope, Fellowship",
-     u"Cattle were the wealth and the livelihood of the early tribes, and Fehu is their rune. It promises "
-     u"material gain and success in what you earn, and it asks you to share your good fortune, for wealth that "
-     u"is shared grows.\r\n\t"
-     u"Fehu also awakens your intuition and the knowledge that comes from within. It belongs to Frey, or to "
-     u"his sister Freya, givers of plenty, and it brings fertility and growth to your plans, your work and your "
-     u"home.",
+     u"Cattle were the wealth and the livelihood of the early tribes, and Fehu is their rune. It promises material "
+     u"gain and success in what you earn, and it asks you to share your good fortune, for wealth that is shared "
+     u"grows.\r\n\t"
+     u"Fehu also awakens your intuition and the knowledge that comes from within. It belongs to Frey, or to his sister "
+     u"Freya, givers of plenty, and it brings fertility and growth to your plans, your work and your home.",
      u"Eleven is a master number, and as a Destiny 11 you carry a highly charged vibration. You are here to "
      u"seek out spiritual truth and to share it. Your gift for communication lets you put deep insight into "
      u"simple words, and your intuition is remarkable: you often know things before anyone tells you.\r\n"

@@ -38,10 +38,9 @@ constexpr QStringView FehuReversed =
     u"pay. You may be giving more than you can afford, or holding on too tightly to what you have. Look carefully at "
     u"your finances and at your attitude to wealth, and make no large commitments until you are sure of your footing.";
 constexpr QStringView KenazReversed =
-    u"The torch of Kenaz burns low. Your creativity may desert you, a line of thought may lead "
-    u"nowhere, or you may lose something you valued, whether an idea, an object or a friendship. Do not force it. "
-    u"Rest, look at the matter from a new angle and wait for the spark to return; what feels like darkness now is a "
-    u"pause, not an ending.";
+    u"The torch of Kenaz burns low. Your creativity may desert you, a line of thought may lead nowhere, or you may "
+    u"lose something you valued, whether an idea, an object or a friendship. Do not force it. Rest, look at the matter "
+    u"from a new angle and wait for the spark to return; what feels like darkness now is a pause, not an ending.";
 constexpr QStringView LaguzReversed =
     u"Your judgement may be clouded now by fear, confusion or wishful thinking, Laguz warns. You may "
     u"feel out of your depth, or be tempted to ignore what your feelings are telling you. Make no important decisions "
@@ -85,9 +84,9 @@ constexpr QStringView UruzReversed =
     u"or others. Look after your health, save your energy for what really matters, and wait until you are ready before "
     u"taking on a new challenge.";
 constexpr QStringView WunjoReversed =
-    u"Joy is hard to find, Wunjo warns. Unhappiness, quarrels or a feeling of being left out may "
-    u"cloud your days, and good news may be slow to arrive. Do not let gloom become a habit. Reach out to those you "
-    u"trust, look for small pleasures, and be patient; the happiness you wish for is postponed, not lost.";
+    u"Joy is hard to find, Wunjo warns. Unhappiness, quarrels or a feeling of being left out may cloud your days, and "
+    u"good news may be slow to arrive. Do not let gloom become a habit. Reach out to those you trust, look for small "
+    u"pleasures, and be patient; the happiness you wish for is postponed, not lost.";
 
 // Fehu and Perthro say the same thing in either position but name the merkstave position when it is the
 // one drawn; the runes that are never reversed have merkstave texts of their own.
@@ -171,10 +170,9 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"movement rather than resist it; steady progress lies ahead of you.",
     // Eihwas
     u"Like the yew it is named for, an evergreen that endures through every season and lives for centuries, Eihwas "
-    u"stands firm. Drawn upright it is "
-    u"a positive omen: the way ahead is open, and you may go forward with what you have in mind. Obstacles that looked "
-    u"large will prove manageable, and your own endurance will carry you further than you expect. Make your plans with "
-    u"care, then act on them with confidence.",
+    u"stands firm. Drawn upright it is a positive omen: the way ahead is open, and you may go forward with what you "
+    u"have in mind. Obstacles that looked large will prove manageable, and your own endurance will carry you further "
+    u"than you expect. Make your plans with care, then act on them with confidence.",
     // Fehu
     u"Fehu means cattle, the measure of wealth in the old northern world. Your livelihood and your material gain are "
     u"its concern: money earned, possessions gathered, a fair reward for work well done. Prosperity is within your "
@@ -235,10 +233,10 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"time is a foundation you can rely on now.",
     // Perthro
     u"No one is sure what Perthro's name first meant; one common reading makes it a dice cup, and it has become the "
-    u"rune of chance and of secrets not yet revealed. It promises a sudden stroke of "
-    u"luck, an unexpected turn of events in your favour, or the chance to venture into something entirely new. Be bold "
-    u"and take the opportunity when it comes, for fortune smiles on those who are willing to play. A pleasant surprise "
-    u"may be waiting just around the corner.",
+    u"rune of chance and of secrets not yet revealed. It promises a sudden stroke of luck, an unexpected turn of "
+    u"events in your favour, or the chance to venture into something entirely new. Be bold and take the opportunity "
+    u"when it comes, for fortune smiles on those who are willing to play. A pleasant surprise may be waiting just "
+    u"around the corner.",
     // Raidho
     u"Raidho rides on the wheel: the turning of life and of the road beneath your feet. Cycles, journeys and the "
     u"rhythm by which things come round again all belong to it. Travel may be in the offing, whether a real trip or a "
