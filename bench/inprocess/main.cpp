@@ -2,6 +2,7 @@
 //   name: median X ms over N runs
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "reading/ReadingState.h"
 #include "shell/ChildForm.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     RecordingDesktop desktop; // answers any question, so nothing waits for a person
     desktop.today = QDate::currentDate();
+    RegisterAllPrograms();
     frmMDI mdi;
     mdi.show();
     ReadingRun reading{mdi};
