@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -103,6 +104,14 @@ frmRunesReadingResult::frmRunesReadingResult(QWidget* parent)
     RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RichTextBox1->setFont(Font(10));
     RichTextBox1->setAccessibleName(QStringLiteral("Your reading"));
+    // The rules between the blocks are single unbroken lines, wider than the box; they are meant to
+    // be clipped at its edge. The text itself wraps at the box width, so there is nothing to scroll
+    // to sideways: pin the horizontal range to nothing, which also holds for wheel, keys and drags.
+    RichTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* sideways = RichTextBox1->horizontalScrollBar();
+    connect(sideways, &QScrollBar::rangeChanged, sideways, [sideways](int, int maximum) {
+        if (maximum > 0) sideways->setMaximum(0);
+    });
     QPalette text = RichTextBox1->palette();
     text.setColor(QPalette::Base, Qt::white);
     text.setColor(QPalette::Text, Qt::black);
