@@ -1,0 +1,4 @@
+target_sources(tavren_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/SavedEntryFile.h
+    ${CMAKE_CURRENT_LIST_DIR}/SavedEntryFile.cpp
+)
