@@ -1,4 +1,6 @@
 target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/SavedEntryFile.h
     ${CMAKE_CURRENT_LIST_DIR}/SavedEntryFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReportDocument.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReportDocument.cpp
 )
