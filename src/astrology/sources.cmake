@@ -4,3 +4,7 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ReportDocument.h
     ${CMAKE_CURRENT_LIST_DIR}/ReportDocument.cpp
 )
+target_sources(tavren_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ReportCommands.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReportCommands.cpp
+)

@@ -26,7 +26,9 @@ public:
     virtual void OpenUrl(const QUrl& url) = 0;
     // Empty when the person cancels.
     virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
-    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // `defaultSuffix` is added to a name typed without an extension.
+    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& defaultSuffix = QString()) = 0;
     // A configured printer, or nothing when cancelled. `hasSelection` offers "print selection".
     virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) = 0;
     virtual QDate Today() = 0;
