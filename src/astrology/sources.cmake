@@ -7,4 +7,8 @@ target_sources(tavren_core PRIVATE
 target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ReportCommands.h
     ${CMAKE_CURRENT_LIST_DIR}/ReportCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReportWindow.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReportWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmRunicAstrologySave.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmRunicAstrologySave.cpp
 )
