@@ -20,9 +20,8 @@ using controls::SetTwipsGeometry;
 using look::Font;
 
 namespace {
-// Client area of a report window, in twips.
+// Width of a report window's client area, in twips.
 constexpr int WindowWidth = 7665;
-constexpr int WindowHeight = 7560;
 } // namespace
 
 QString ReportWindow::ControlText(const QWidget* window, const char* name) {
@@ -44,7 +43,7 @@ ReportWindow::ReportWindow(const Design& design, QWidget* resultWindow, QWidget*
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(look::TwipsSize(WindowWidth, WindowHeight));
+    setFixedSize(look::TwipsSize(WindowWidth, design.heightTwips));
     controls::SetBackColour(this, design.windowColour);
     setAutoFillBackground(true);
 

@@ -6,6 +6,7 @@ namespace {
 const ReportWindow::Design AstrologyDesign{"frmRunicAstrologySave",
                                            "Tavren Runic Astrology",
                                            SavedEntryFile::Kind::Astrology,
+                                           7035, // the buttons with a margin below them
                                            0x00404040,
                                            0x00678F37,
                                            0x0000FFFF,

@@ -3,9 +3,9 @@
 using namespace ReportDocument;
 
 namespace {
-const ReportWindow::Design TarotDesign{"frmRunicTarotSave", "Tavren Runic Tarot", SavedEntryFile::Kind::Tarot,
-                                       0x00C0FFC0,          0x00C0E0FF,           0x00404000,
-                                       TarotColours};
+const ReportWindow::Design TarotDesign{
+    "frmRunicTarotSave", "Tavren Runic Tarot", SavedEntryFile::Kind::Tarot, 7560, 0x00C0FFC0, 0x00C0E0FF,
+    0x00404000,          TarotColours};
 } // namespace
 
 frmRunicTarotSave::frmRunicTarotSave(QWidget* resultWindow, QWidget* inputWindow, const SavedEntryFile::Entry& entry)
