@@ -3,6 +3,8 @@
 // so that nothing can wait for a person, and the lock and settings live in private places.
 #include "FirstFrame.h"
 
+#include "app/Programs.h"
+
 #include "shell/RecordingDesktop.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     RecordingDesktop desktop;
     desktop.today = QDate::currentDate();
     PrepareApplication();
+    RegisterAllPrograms();
     SingleInstance instance(
         QDir::temp().filePath(QStringLiteral("tavren-startup-bench-%1.lock").arg(QCoreApplication::applicationPid())));
     QuitAfterFirstFrame quit;

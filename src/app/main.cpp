@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 #include "shell/frmMDI.h"
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PrepareApplication();
+    RegisterAllPrograms();
     SingleInstance instance;
     const auto window = StartSuite(instance);
     if (!window) return 0;

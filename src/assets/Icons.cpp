@@ -168,7 +168,9 @@ void paintSideCollage(QPainter& p) {
     // Each stone is painted on a clear layer of its own (its shading is laid on "atop" what is
     // already there), then set down on the panel turned a little.
     const double scale = 0.76;
-    const qreal ratio = p.device()->devicePixelRatioF();
+    // Layers are painted at the pixel size they will land on, so a collage painted smaller or
+    // larger than its nominal size stays crisp.
+    const qreal ratio = p.device()->devicePixelRatioF() * p.worldTransform().m11();
     for (const Cast& c : casts) {
         QImage layer(int(std::ceil(StoneWidth * scale * ratio)), int(std::ceil(StoneHeight * scale * ratio)),
                      QImage::Format_ARGB32_Premultiplied);

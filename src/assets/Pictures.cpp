@@ -274,6 +274,20 @@ QPixmap SideCollage() {
         KeyCollage, 0, {241, 748}, [](QPainter& p) { art::paintSideCollage(p); }, false);
 }
 
+QPixmap SideCollage(QSize box) {
+    const QSizeF natural(241, 748);
+    const double scale = std::min(box.width() / natural.width(), box.height() / natural.height());
+    const QSize size = (natural * scale).toSize();
+    if (size.isEmpty()) return {};
+    return render(
+        size, deviceRatio(),
+        [scale](QPainter& p) {
+            p.scale(scale, scale);
+            art::paintSideCollage(p);
+        },
+        false);
+}
+
 QPixmap SelectionPointerPicture() {
     return cached(KeyPointer, 0, {32, 32}, [](QPainter& p) { art::paintSelectionPointer(p); });
 }

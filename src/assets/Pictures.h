@@ -47,6 +47,9 @@ QPixmap MirroredTopToBottom(const QPixmap& picture);
 
 QPixmap NumerologyPlaceholder();      // 113x151, shown before the first numerology result
 QPixmap SideCollage();                // 241x748, the side panel of the reading
+// The side collage painted as large as fits in `box`, keeping its proportions (not cached:
+// the panel that shows it keeps its own copy).
+QPixmap SideCollage(QSize box);
 QPixmap SelectionPointerPicture();    // 32x32, two colours
 QCursor SelectionPointer();           // the pointer made from that picture
 QPixmap ProgramButtonIcon(int index); // 32x32, index 0..3 = Runes Reading, Numerology, Tarot, Astrology

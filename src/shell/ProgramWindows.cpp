@@ -1,18 +1,22 @@
 #include "shell/ProgramWindows.h"
 
-#include "numerology/frmRunesNumerologyMain.h"
-#include "reading/frmRunesReadingEntry.h"
+#include <map>
+
+namespace {
+std::map<ProgramKind, FirstWindowFactory>& factories() {
+    static std::map<ProgramKind, FirstWindowFactory> registered;
+    return registered;
+}
+} // namespace
+
+void RegisterFirstWindow(ProgramKind kind, FirstWindowFactory factory) {
+    if (factory)
+        factories()[kind] = std::move(factory);
+    else
+        factories().erase(kind);
+}
 
 ChildForm* CreateFirstWindow(ProgramKind kind) {
-    switch (kind) {
-    case ProgramKind::RunesReading:
-        return new frmRunesReadingEntry;
-    case ProgramKind::RunesNumerology:
-        return new frmRunesNumerologyMain;
-    case ProgramKind::RunicTarot:
-        return nullptr;
-    case ProgramKind::RunicAstrology:
-        return nullptr;
-    }
-    return nullptr;
+    const auto found = factories().find(kind);
+    return found == factories().end() ? nullptr : found->second();
 }

@@ -1,12 +1,12 @@
 #include "shell/frmMDI.h"
 
 #include "assets/Pictures.h"
-#include "reading/modRunesReading.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
 #include "shell/Look.h"
+#include "shell/PanelPicture.h"
 #include "shell/ProgramWindows.h"
 #include "shell/modHelp.h"
 
@@ -122,10 +122,9 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tavren Runes Suite v1.25"));
     setWindowIcon(assets::ProgramIcon());
 
-    // Loading: the window keeps its maximize command away, the reading tables are confirmed,
-    // the strips are laid out against the screen, and the reading's panels start hidden.
+    // Loading: the window keeps its maximize command away, the strips are laid out against the
+    // screen, and the reading's panels start hidden.
     DisableMaximize(this);
-    modRunesReading::LoadReadingTables();
     BuildStrips();
     BuildMenus();
     LayOutForScreen();
@@ -219,9 +218,8 @@ void frmMDI::BuildStrips() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
-    picLeft = Make<QLabel>(m_client, QStringLiteral("picLeft"));
+    picLeft = new PanelPicture(m_client, QStringLiteral("picLeft"), [](QSize box) { return assets::SideCollage(box); });
     picLeft->setFixedWidth(Px(ReadingSidePanelWidth()));
-    picLeft->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetBackColour(picLeft, 0x00000000);
     picLeft->setAccessibleName(QStringLiteral("Rune stones"));
     grid->addWidget(picLeft, 0, 0);
@@ -313,7 +311,6 @@ void frmMDI::ShowStartPanel(bool visible) {
 }
 
 void frmMDI::ShowReadingSidePanel(bool visible) {
-    if (visible && picLeft->pixmap().isNull()) picLeft->setPixmap(assets::SideCollage());
     picLeft->setVisible(visible);
     SettleLayout();
 }
@@ -401,13 +398,17 @@ void frmMDI::OpenProgram(ProgramKind kind) {
 
 void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
     const int w = look::ScreenWidthTwips();
-    if (kind == ProgramKind::RunesReading) {
-        form->MoveTwips(std::max(0, (w - ReadingSidePanelWidth() - form->WidthTwips()) / 2), 0);
+    const bool reading = kind == ProgramKind::RunesReading;
+    if (reading) {
         ShowReadingSidePanel(true);
         ShowReadingSteps(true);
-    } else {
-        form->MoveTwips(std::max(0, (w - form->WidthTwips()) / 2), 0);
     }
+    const int left = std::max(0, (w - (reading ? ReadingSidePanelWidth() : 0) - form->WidthTwips()) / 2);
+    // On a screen too short for the whole window its bottom edge, where the buttons are, stays
+    // in view; the document area scrolls up to its title.
+    const QWidget* frame = form->SubWindow() ? static_cast<const QWidget*>(form->SubWindow()) : form;
+    const int spare = m_mdiArea->viewport()->height() - frame->height();
+    form->MoveTwips(left, look::Twips(std::min(0, spare)));
 }
 
 void frmMDI::ReturnToStartPanel() {

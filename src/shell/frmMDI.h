@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PanelPicture.h"
+
 #include <QMainWindow>
 #include <QPixmap>
 
@@ -71,7 +73,7 @@ public:
     std::array<QLabel*, 9> lblScreenInfo{};
     QWidget* picMain;
     std::array<ClickableLabel*, 7> lblCaption{};
-    QLabel* picLeft;
+    PanelPicture* picLeft;
     QWidget* PicCoBrand;
     QPushButton* cmdMdiExit;
     QMenu* mnuFile;

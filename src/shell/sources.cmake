@@ -25,6 +25,8 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/modHelp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modRTB.h
     ${CMAKE_CURRENT_LIST_DIR}/modRTB.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.h
+    ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgramWindows.h
     ${CMAKE_CURRENT_LIST_DIR}/ProgramWindows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Startup.h

@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
@@ -34,6 +35,8 @@ struct OpenedNumerology {
     bool active = false; // the main window had become the active window before the program opened
 
     OpenedNumerology() {
+        // A screen with room for every window at its designed place.
+        mdi.resize(1280, 960);
         mdi.show();
         active = QTest::qWaitForWindowActive(&mdi);
         mdi.OpenProgram(ProgramKind::RunesNumerology);
@@ -100,7 +103,10 @@ Q_DECLARE_METATYPE(OpenedNumerology::Trigger)
 class tst_frmRunesNumerologyMain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        RegisterAllPrograms();
+    }
 
     void opensCentredAtTheTopWithAnEmptyName() {
         OpenedNumerology w;

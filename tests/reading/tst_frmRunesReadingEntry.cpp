@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
 #include "shell/ChildForm.h"
@@ -35,6 +36,8 @@ struct Reading {
     frmMDI mdi;
 
     Reading() {
+        // A screen with room for every window at its designed place.
+        mdi.resize(1280, 960);
         mdi.show();
         mdi.activateWindow();
         mdi.OpenProgram(ProgramKind::RunesReading);
@@ -103,7 +106,10 @@ QString month(int m) {
 class tst_frmRunesReadingEntry : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        RegisterAllPrograms();
+    }
     void init() {
         // Leftovers of an earlier reading, which every opening must overwrite.
         SelectedRuneSet = RuneSet::Gold;
@@ -167,6 +173,29 @@ private Q_SLOTS:
         QCOMPARE(r.lastStepShown(), 2);
         QVERIFY(r.mdi.picLeft->isVisible());
         QVERIFY(r.mdi.picRunesReadingTop->isVisible());
+    }
+
+    void fitsASmallScreenWithItsSidePicturePaintedForThePanel() {
+        Reading r;
+        // A picture must never hold the main window open past a small laptop screen (less a
+        // title bar): the side panel follows the window, not the other way round.
+        const QSize least = r.mdi.minimumSizeHint().expandedTo(r.mdi.minimumSize());
+        QVERIFY2(least.width() <= 1024 && least.height() <= 768 - 40,
+                 qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+
+        for (const int height : {560, 700, 1100}) {
+            r.mdi.resize(1024, height);
+            QTRY_COMPARE(r.mdi.height(), height);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QPixmap collage = r.mdi.picLeft->Picture();
+            const QSizeF shown = collage.deviceIndependentSize();
+            // As large as the panel allows, proportions kept, painted pixel for pixel.
+            QVERIFY(shown.height() <= r.mdi.picLeft->height() && shown.width() <= r.mdi.picLeft->width());
+            QVERIFY(qAbs(shown.height() - r.mdi.picLeft->height()) <= 1 ||
+                    qAbs(shown.width() - r.mdi.picLeft->width()) <= 1);
+            QVERIFY(qAbs(shown.width() / shown.height() - 241.0 / 748.0) < 0.01);
+            QCOMPARE(collage.devicePixelRatio(), r.mdi.devicePixelRatioF());
+        }
     }
 
     void keyboardOrderFollowsTheEntries() {

@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
@@ -50,6 +51,8 @@ class tst_frmRunesReadingResult : public QObject {
     PrivateSettings m_settings;
 
 private Q_SLOTS:
+    void initTestCase() { RegisterAllPrograms(); }
+
     void init() {
         modShared::UserName = QStringLiteral("Ann");
         ReadingBirthDate = QStringLiteral("1 January 1980");
@@ -183,6 +186,7 @@ private Q_SLOTS:
         RecordingDesktop desktop;
         desktop.seeds = {11, 22, 33};
         frmMDI mdi;
+        mdi.resize(1280, 960); // room for the entry window at its designed place
         mdi.show();
         QVERIFY(openResult(mdi, RuneSet::Spirit, SpreadKind::Norn));
         QCOMPARE(desktop.seedRequests, 1);

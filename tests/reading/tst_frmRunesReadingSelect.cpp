@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "reading/ReadingState.h"
 #include "shell/ChildForm.h"
@@ -35,6 +36,8 @@ struct Reading {
     frmMDI mdi;
 
     Reading(int runeOption, int spreadOption) {
+        // A screen with room for every window at its designed place.
+        mdi.resize(1280, 960);
         mdi.show();
         mdi.activateWindow();
         mdi.OpenProgram(ProgramKind::RunesReading);
@@ -92,7 +95,10 @@ QList<int> highlighted(Reading& r) {
 class tst_frmRunesReadingSelect : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        RegisterAllPrograms();
+    }
 
     void windowContent_data() {
         QTest::addColumn<int>("runeOption");

@@ -1,6 +1,7 @@
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Look.h"
+#include "shell/ProgramWindows.h"
 #include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
@@ -25,8 +26,8 @@ QStringList unloaded;
 // A stand-in program window that records its closing.
 class TestForm final : public ChildForm {
 public:
-    explicit TestForm(const QString& name, bool withMenus = false) : ChildForm(name) {
-        SetClientSizeTwips(6000, 3000);
+    explicit TestForm(const QString& name, bool withMenus = false, int heightTwips = 3000) : ChildForm(name) {
+        SetClientSizeTwips(6000, heightTwips);
         if (withMenus) {
             auto* file = new QMenu(QStringLiteral("&File"), this);
             file->setObjectName(QStringLiteral("testFile"));
@@ -213,13 +214,42 @@ private Q_SLOTS:
                  look::TwipsPoint((w - frmMDI::ReadingSidePanelWidth() - entry->WidthTwips()) / 2, 0));
         QVERIFY(mdi.picLeft->isVisible());
         QVERIFY(mdi.picRunesReadingTop->isVisible());
-        QVERIFY(!mdi.picLeft->pixmap().isNull());
+        QVERIFY(!mdi.picLeft->Picture().isNull());
+
+        // A window taller than the document area keeps its bottom edge, with its buttons, in view.
+        ChildForm* tall = new TestForm(QStringLiteral("frmRunicTarotMain"), false, 20 * mdi.DocumentArea()->height());
+        mdi.ShowChild(tall);
+        mdi.PlaceFirstWindow(tall, ProgramKind::RunicTarot);
+        const QRect frame = tall->SubWindow()->geometry();
+        QVERIFY(frame.top() < 0);
+        QCOMPARE(frame.bottom(), mdi.DocumentArea()->viewport()->rect().bottom());
 
         mdi.ReturnToStartPanel();
-        QCOMPARE(unloaded, (QStringList{"frmRunesReadingEntry", "frmRunesNumerologyMain"}));
+        QCOMPARE(unloaded, (QStringList{"frmRunesReadingEntry", "frmRunesNumerologyMain", "frmRunicTarotMain"}));
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(!mdi.picRunesReadingTop->isVisible());
+    }
+
+    void programSelectorOpensWhatEachProgramRegistered() {
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        // The shell knows no program: what a button opens is whatever was registered for it.
+        RegisterFirstWindow(ProgramKind::RunicTarot, [] { return new TestForm(QStringLiteral("frmRunicTarotMain")); });
+        RegisterFirstWindow(ProgramKind::RunicAstrology, {});
+        mdi.cmdSelectOption[2]->click(); // Runic Tarot
+        QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmRunicTarotMain")));
+        QVERIFY(!mdi.picMain->isVisible());
+        QVERIFY(desktop.messages.isEmpty());
+
+        // A program with nothing registered closes what was open and says so over the start panel.
+        mdi.cmdSelectOption[3]->click(); // Runic Astrology
+        QCOMPARE(unloaded, QStringList{"frmRunicTarotMain"});
+        QVERIFY(mdi.picMain->isVisible());
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages[0].text, QStringLiteral("This program is not part of this version yet."));
+        RegisterFirstWindow(ProgramKind::RunicTarot, {});
     }
 
     void aChildsOwnMenusReplaceTheMainMenusWhileItIsInFront() {

@@ -1,0 +1,16 @@
+#include "app/Programs.h"
+
+#include "astrology/frmRunicAstrologyMain.h"
+#include "numerology/frmRunesNumerologyMain.h"
+#include "reading/frmRunesReadingEntry.h"
+#include "reading/modRunesReading.h"
+#include "shell/ProgramWindows.h"
+
+void RegisterAllPrograms() {
+    modRunesReading::LoadReadingTables();
+
+    // One line per program.
+    RegisterFirstWindow(ProgramKind::RunesReading, [] { return new frmRunesReadingEntry; });
+    RegisterFirstWindow(ProgramKind::RunesNumerology, [] { return new frmRunesNumerologyMain; });
+    RegisterFirstWindow(ProgramKind::RunicAstrology, [] { return new frmRunicAstrologyMain; });
+}
