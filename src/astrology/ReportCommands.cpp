@@ -41,6 +41,10 @@ void SelectItem(QWidget* window, const char* name, const QString& text) {
 
 } // namespace
 
+SavedEntryFile::Entry SavedEntryOf(const modRunicAstrology::BirthEntry& entry) {
+    return {entry.UserName, QString::number(entry.BirthDay), entry.BirthMonth, QString::number(entry.BirthYear)};
+}
+
 bool SaveEntry(QWidget* parent, Kind kind, const SavedEntryFile::Entry& entry) {
     Desktop& desktop = Desktop::Current();
     // The program's own extension is the default, so a name typed without one can be opened again.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astrology/SavedEntryFile.h"
+#include "astrology/modRunicAstrology.h"
 
 class QTextEdit;
 class QWidget;
@@ -8,6 +9,9 @@ class QWidget;
 // The Save, Open and Print commands shared by the astrology and tarot programs. Dialogs and
 // messages go through the desktop seam.
 namespace ReportCommands {
+
+// The values of a confirmed entry as the file and the input window's lists hold them.
+SavedEntryFile::Entry SavedEntryOf(const modRunicAstrology::BirthEntry& entry);
 
 // Asks for a file name and writes `entry` there. A name that the file cannot hold exactly and a
 // file that cannot be written are reported; an existing file survives a failed save.

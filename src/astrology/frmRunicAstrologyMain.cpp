@@ -1,7 +1,9 @@
 #include "astrology/frmRunicAstrologyMain.h"
 
 #include "astrology/SignProfile.h"
+#include "astrology/ReportCommands.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
+#include "astrology/frmRunicAstrologySave.h"
 #include "shell/modHelp.h"
 
 const BirthInputStyle& frmRunicAstrologyMain::AstrologyStyle() {
@@ -29,5 +31,13 @@ frmRunicAstrologyMain::frmRunicAstrologyMain(QWidget* parent) : BirthInputForm(A
 ChildForm* frmRunicAstrologyMain::CreateResultWindow(const QString& sign) {
     auto* display = new frmRunicAstrologyDisplay(this);
     if (const modRunicAstrology::SignProfile* row = modRunicAstrology::FindSignProfile(sign)) display->Fill(*row);
+    // Print shows the report of what the result window shows at that moment.
+    connect(display, &frmRunicAstrologyDisplay::printRequested, display, [this, display] {
+        frmRunicAstrologySave::Open(display, this, ReportCommands::SavedEntryOf(modRunicAstrology::Entry));
+    });
     return display;
+}
+
+void frmRunicAstrologyMain::cmdOpen_Click() {
+    if (ReportCommands::OpenEntry(this, SavedEntryFile::Kind::Astrology)) cmdRunicAstrology_Click();
 }
