@@ -5,6 +5,7 @@
 #include "reading/frmRunesReadingEntry.h"
 #include "reading/modRunesReading.h"
 #include "shell/ProgramWindows.h"
+#include "tarot/frmRunicTarotMain.h"
 
 void RegisterAllPrograms() {
     modRunesReading::LoadReadingTables();
@@ -13,4 +14,5 @@ void RegisterAllPrograms() {
     RegisterFirstWindow(ProgramKind::RunesReading, [] { return new frmRunesReadingEntry; });
     RegisterFirstWindow(ProgramKind::RunesNumerology, [] { return new frmRunesNumerologyMain; });
     RegisterFirstWindow(ProgramKind::RunicAstrology, [] { return new frmRunicAstrologyMain; });
+    RegisterFirstWindow(ProgramKind::RunicTarot, [] { return new frmRunicTarotMain; });
 }

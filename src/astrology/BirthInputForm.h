@@ -27,7 +27,7 @@ struct BirthInputStyle {
     quint32 captionText; // captions on that background
     quint32 fieldBack;   // name box and lists
     quint32 fieldText;
-    modRunicAstrology::BirthEntry* entry; // where a confirmed entry goes
+    modRunicAstrology::BirthEntry* entry = nullptr; // where a confirmed entry goes
 };
 
 // The input window of a birth-date program: a name and a birth date, checked, turned into a sun
@@ -54,23 +54,23 @@ public:
     void ShowAgain();
 
     // Controls, named as designed.
-    ClickableLabel* Label61;
-    QLabel* lblDescription;
-    QGroupBox* fraDetails;
-    QLabel* lblName;
-    QLabel* lblDateOfBirth;
-    QLabel* lblDate;
-    QLabel* lblMonth;
-    QLabel* lblYear;
-    QLineEdit* txtName;
-    QComboBox* cmbDate;
-    QComboBox* cmbMonth;
-    QComboBox* cmbYear;
-    WrappingButton* cmdOpen;
-    QPushButton* cmdRunicAstrology;
-    QPushButton* cmdExit;
-    QMenu* mnuFile;
-    QMenu* mnuHelp;
+    ClickableLabel* Label61 = nullptr;
+    QLabel* lblDescription = nullptr;
+    QGroupBox* fraDetails = nullptr;
+    QLabel* lblName = nullptr;
+    QLabel* lblDateOfBirth = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* lblMonth = nullptr;
+    QLabel* lblYear = nullptr;
+    QLineEdit* txtName = nullptr;
+    QComboBox* cmbDate = nullptr;
+    QComboBox* cmbMonth = nullptr;
+    QComboBox* cmbYear = nullptr;
+    WrappingButton* cmdOpen = nullptr;
+    QPushButton* cmdRunicAstrology = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuHelp = nullptr;
 
 protected:
     // The program's result window for `sign`, created, filled from the sign's row and not yet

@@ -36,7 +36,7 @@ constexpr quint32 Pink = 0x00FF80FF; // RGB 255,128,255
 constexpr int CaptionLeft = 120;
 constexpr int CaptionWidth = 2880;
 constexpr int ValueLeft = 3120;
-constexpr int RowHeight = 285;
+constexpr int RowHeight = 270;
 constexpr int MainRowHeight = 300;
 constexpr int TwoLineHeight = 480;
 
@@ -156,41 +156,42 @@ void frmRunicAstrologyDisplay::BuildRuneStonePage() {
     SetBackColour(page, Green);
     SSTab1->addTab(page, QStringLiteral("Corresponding Rune Stone"));
 
+    // Captions and values row by row; the prose box takes what is left below them.
     fraRuneStone = Panel(page, "fraRuneStone", 75, 75, PanelWidth, 3165);
     QWidget* p = fraRuneStone;
     Caption(p, 0, QStringLiteral("Corresponding Rune Stone"), 120);
     lblCorrespondingRuneStone = Value(p, "lblCorrespondingRuneStone", 105, StoneValueWidth, MainRowHeight, true);
-    Caption(p, 1, QStringLiteral("Alternative Names"), 420);
-    lblAlternativeName = Value(p, "lblAlternativeName", 420, StoneValueWidth, RowHeight);
-    Caption(p, 2, QStringLiteral("Favorable Color"), 705);
-    lblFavorableColor = Value(p, "lblFavorableColor", 705, StoneValueWidth, RowHeight);
-    Caption(p, 3, QStringLiteral("Nordic God"), 990);
-    lblNordicGod = Value(p, "lblNordicGod", 990, StoneValueWidth, RowHeight);
-    Caption(p, 4, QStringLiteral("Keyword"), 1275);
-    lblKeywards = Value(p, "lblKeywards", 1275, StoneValueWidth, TwoLineHeight);
-    Caption(p, 5, QStringLiteral("Characteristics"), 1815);
-    txtAboutYourRuneStone = Prose(p, "txtAboutYourRuneStone", QStringLiteral("About your rune stone"), ValueLeft, 1815,
-                                  StoneValueWidth, 1245);
+    Caption(p, 1, QStringLiteral("Alternative Names"), 405);
+    lblAlternativeName = Value(p, "lblAlternativeName", 405, StoneValueWidth, RowHeight);
+    Caption(p, 2, QStringLiteral("Favorable Color"), 675);
+    lblFavorableColor = Value(p, "lblFavorableColor", 675, StoneValueWidth, RowHeight);
+    Caption(p, 3, QStringLiteral("Nordic God"), 945);
+    lblNordicGod = Value(p, "lblNordicGod", 945, StoneValueWidth, RowHeight);
+    Caption(p, 4, QStringLiteral("Keyword"), 1215);
+    lblKeywards = Value(p, "lblKeywards", 1215, StoneValueWidth, TwoLineHeight);
+    Caption(p, 5, QStringLiteral("Characteristics"), 1755);
+    txtAboutYourRuneStone = Prose(p, "txtAboutYourRuneStone", QStringLiteral("About your rune stone"), ValueLeft, 1755,
+                                  StoneValueWidth, 1320);
     picStone = PictureBox(p, "picStone", StoneLeft, 120);
 
     fraPlanet = Panel(page, "fraPlanet", 75, 3315, PanelWidth, 3165);
     p = fraPlanet;
     Caption(p, 6, QStringLiteral("Stone Associated With Planet"), 120);
     lblStoneWithPlanet = Value(p, "lblStoneWithPlanet", 105, StoneValueWidth, MainRowHeight, true);
-    Caption(p, 7, QStringLiteral("God Associated With Planet"), 420);
-    lblGodWithPlanet = Value(p, "lblGodWithPlanet", 420, StoneValueWidth, RowHeight);
-    Caption(p, 8, QStringLiteral("Color Associated With Planet"), 705);
-    lblColorWithPlanet = Value(p, "lblColorWithPlanet", 705, StoneValueWidth, RowHeight);
-    Caption(p, 9, QStringLiteral("Your Favorable Planet is"), 990);
-    lblFavorablePlanet = Value(p, "lblFavorablePlanet", 990, StoneValueWidth, RowHeight);
-    Caption(p, 10, QStringLiteral("Alternative Names"), 1275);
-    lblAlternativeNameWithPlanet = Value(p, "lblAlternativeNameWithPlanet", 1275, StoneValueWidth, RowHeight);
-    Caption(p, 11, QStringLiteral("Keywords"), 1560);
-    lblKeywardsWithPlanet = Value(p, "lblKeywardsWithPlanet", 1560, StoneValueWidth, TwoLineHeight);
-    Caption(p, 12, QStringLiteral("Characteristics"), 2100);
+    Caption(p, 7, QStringLiteral("God Associated With Planet"), 405);
+    lblGodWithPlanet = Value(p, "lblGodWithPlanet", 405, StoneValueWidth, RowHeight);
+    Caption(p, 8, QStringLiteral("Color Associated With Planet"), 675);
+    lblColorWithPlanet = Value(p, "lblColorWithPlanet", 675, StoneValueWidth, RowHeight);
+    Caption(p, 9, QStringLiteral("Your Favorable Planet is"), 945);
+    lblFavorablePlanet = Value(p, "lblFavorablePlanet", 945, StoneValueWidth, RowHeight);
+    Caption(p, 10, QStringLiteral("Alternative Names"), 1215);
+    lblAlternativeNameWithPlanet = Value(p, "lblAlternativeNameWithPlanet", 1215, StoneValueWidth, RowHeight);
+    Caption(p, 11, QStringLiteral("Keywords"), 1485);
+    lblKeywardsWithPlanet = Value(p, "lblKeywardsWithPlanet", 1485, StoneValueWidth, TwoLineHeight);
+    Caption(p, 12, QStringLiteral("Characteristics"), 2025);
     txtAboutYourRuneStoneWithPlanet =
         Prose(p, "txtAboutYourRuneStoneWithPlanet", QStringLiteral("About the rune stone of your planet"), ValueLeft,
-              2100, StoneValueWidth, 960);
+              2025, StoneValueWidth, 1050);
     picStonewithplanet = PictureBox(p, "picStonewithplanet", StoneLeft, 120);
 }
 

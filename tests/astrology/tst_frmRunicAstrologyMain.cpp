@@ -326,6 +326,13 @@ private Q_SLOTS:
         QTest::mouseClick(in->cmdExit, Qt::LeftButton);
         QTRY_VERIFY(!w.input());
         QVERIFY(w.startPanelShown());
+
+        // The close box ends the program the same way.
+        w.mdi.OpenProgram(ProgramKind::RunicAstrology);
+        QVERIFY(!w.startPanelShown());
+        w.input()->SubWindow()->close();
+        QTRY_VERIFY(!w.input());
+        QVERIFY(w.startPanelShown());
     }
 };
 
