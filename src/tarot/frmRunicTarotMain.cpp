@@ -1,7 +1,9 @@
 #include "tarot/frmRunicTarotMain.h"
 
+#include "astrology/ReportCommands.h"
 #include "shell/modHelp.h"
 #include "tarot/frmRunicTarotDisplay.h"
+#include "tarot/frmRunicTarotSave.h"
 
 const BirthInputStyle& frmRunicTarotMain::TarotStyle() {
     static const BirthInputStyle style{
@@ -28,5 +30,13 @@ frmRunicTarotMain::frmRunicTarotMain(QWidget* parent) : BirthInputForm(TarotStyl
 ChildForm* frmRunicTarotMain::CreateResultWindow(const QString& sign) {
     auto* display = new frmRunicTarotDisplay(this);
     display->Fill(sign);
+    // Print shows the report of what the result window shows at that moment.
+    connect(display, &frmRunicTarotDisplay::printRequested, display, [this, display] {
+        frmRunicTarotSave::Open(display, this, ReportCommands::SavedEntryOf(modRunicTarot::Entry));
+    });
     return display;
+}
+
+void frmRunicTarotMain::cmdOpen_Click() {
+    if (ReportCommands::OpenEntry(this, SavedEntryFile::Kind::Tarot)) cmdRunicAstrology_Click();
 }
