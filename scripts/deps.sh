@@ -3,7 +3,8 @@
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite fonts-dejavu-core "$@")
+# poppler-utils: the printing tests read their PDFs back with pdftotext.
+packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite fonts-dejavu-core poppler-utils "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #include "astrology/frmRunicAstrologyMain.h"
 
+#include "astrology/ReportCommands.h"
 #include "astrology/SignProfile.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
+#include "astrology/frmRunicAstrologySave.h"
 #include "journal/ReadingCommands.h"
 #include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
@@ -35,5 +37,13 @@ ChildForm* frmRunicAstrologyMain::CreateResultWindow(const QString& sign) {
     const journal::JournalEntry reading = journal::SignEntry(journal::JournalProgram::RunicAstrology, *Style().entry);
     journal::Record(reading);
     journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
+    // Print shows the report of what the result window shows at that moment.
+    connect(display, &frmRunicAstrologyDisplay::printRequested, display, [this, display] {
+        frmRunicAstrologySave::Open(display, this, ReportCommands::SavedEntryOf(modRunicAstrology::Entry));
+    });
     return display;
+}
+
+void frmRunicAstrologyMain::cmdOpen_Click() {
+    if (ReportCommands::OpenEntry(this, SavedEntryFile::Kind::Astrology)) cmdRunicAstrology_Click();
 }

@@ -13,4 +13,6 @@ public:
 
 protected:
     ChildForm* CreateResultWindow(const QString& sign) override;
+    // Reads a .run file into the entry and generates its reading.
+    void cmdOpen_Click() override;
 };

@@ -60,6 +60,7 @@ std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSele
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (hasSelection) dialog.setPrintRange(QAbstractPrintDialog::Selection);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return printer;

@@ -16,8 +16,9 @@ void RecordingDesktop::OpenUrl(const QUrl& url) {
     if (IsAllowedUrl(url)) openedUrls.append(url);
 }
 
-QString RecordingDesktop::OpenFileName(QWidget*, const QString& title, const QString&) {
+QString RecordingDesktop::OpenFileName(QWidget*, const QString& title, const QString& filter) {
     fileDialogTitles.append(title);
+    fileDialogFilters.append(filter);
     return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
 }
 

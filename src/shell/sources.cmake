@@ -23,6 +23,8 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/frmMDI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modHelp.h
     ${CMAKE_CURRENT_LIST_DIR}/modHelp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modRTB.h
+    ${CMAKE_CURRENT_LIST_DIR}/modRTB.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.h
     ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgramWindows.h

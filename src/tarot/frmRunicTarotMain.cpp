@@ -1,10 +1,12 @@
 #include "tarot/frmRunicTarotMain.h"
 
+#include "astrology/ReportCommands.h"
 #include "journal/ReadingCommands.h"
 #include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
 #include "shell/modHelp.h"
 #include "tarot/frmRunicTarotDisplay.h"
+#include "tarot/frmRunicTarotSave.h"
 
 const BirthInputStyle& frmRunicTarotMain::TarotStyle() {
     static const BirthInputStyle style{
@@ -34,5 +36,13 @@ ChildForm* frmRunicTarotMain::CreateResultWindow(const QString& sign) {
     const journal::JournalEntry reading = journal::SignEntry(journal::JournalProgram::RunicTarot, *Style().entry);
     journal::Record(reading);
     journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
+    // Print shows the report of what the result window shows at that moment.
+    connect(display, &frmRunicTarotDisplay::printRequested, display, [this, display] {
+        frmRunicTarotSave::Open(display, this, ReportCommands::SavedEntryOf(modRunicTarot::Entry));
+    });
     return display;
+}
+
+void frmRunicTarotMain::cmdOpen_Click() {
+    if (ReportCommands::OpenEntry(this, SavedEntryFile::Kind::Tarot)) cmdRunicAstrology_Click();
 }

@@ -10,3 +10,7 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotMain.h
     ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotMain.cpp
 )
+target_sources(tavren_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotSave.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotSave.cpp
+)

@@ -1,0 +1,107 @@
+#include "astrology/ReportCommands.h"
+
+#include "astrology/ReportDocument.h"
+#include "shell/Desktop.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <memory>
+
+using SavedEntryFile::Kind;
+
+namespace ReportCommands {
+
+namespace {
+
+QString ProgramName(Kind kind) {
+    return kind == Kind::Astrology ? QStringLiteral("Tavren Free Runic Astrology")
+                                   : QStringLiteral("Tavren Free Runic Tarot");
+}
+
+QString Filter(Kind kind) {
+    return ProgramName(kind) + QStringLiteral(" (*.") + SavedEntryFile::Extension(kind) + QLatin1Char(')');
+}
+
+QString ShownName(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+void SelectItem(QWidget* window, const char* name, const QString& text) {
+    auto* list = window->findChild<QComboBox*>(QLatin1String(name));
+    if (!list) return;
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) list->setCurrentIndex(index);
+}
+
+} // namespace
+
+SavedEntryFile::Entry SavedEntryOf(const modRunicAstrology::BirthEntry& entry) {
+    return {entry.UserName, QString::number(entry.BirthDay), entry.BirthMonth, QString::number(entry.BirthYear)};
+}
+
+bool SaveEntry(QWidget* parent, Kind kind, const SavedEntryFile::Entry& entry) {
+    Desktop& desktop = Desktop::Current();
+    // The program's own extension is the default, so a name typed without one can be opened again.
+    const QString path = desktop.SaveFileName(parent, ProgramName(kind), Filter(kind), SavedEntryFile::Extension(kind));
+    if (path.isEmpty()) return false;
+
+    const QString refused = SavedEntryFile::CannotStoreReason(entry);
+    if (!refused.isEmpty()) {
+        desktop.Message(parent, refused, Desktop::Icon::Error);
+        return false;
+    }
+    const QString error = SavedEntryFile::Write(path, entry);
+    if (!error.isEmpty()) {
+        desktop.Message(parent, QStringLiteral("The entry could not be saved in %1.\n%2").arg(ShownName(path), error),
+                        Desktop::Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool OpenEntry(QWidget* inputWindow, Kind kind) {
+    Desktop& desktop = Desktop::Current();
+    const QString path = desktop.OpenFileName(inputWindow, QStringLiteral("Select the source file"), Filter(kind));
+    if (path.isEmpty()) return false;
+    if (!SavedEntryFile::HasExtension(path, kind)) {
+        desktop.Message(inputWindow, QStringLiteral("Please Check The File."), Desktop::Icon::Error);
+        return false;
+    }
+    const SavedEntryFile::ReadResult read = SavedEntryFile::Read(path);
+    if (!read.error.isEmpty()) {
+        desktop.Message(inputWindow,
+                        QStringLiteral("The file %1 could not be read.\n%2").arg(ShownName(path), read.error),
+                        Desktop::Icon::Error);
+        return false;
+    }
+
+    if (auto* name = inputWindow->findChild<QLineEdit*>(QStringLiteral("txtName"))) name->setText(read.entry.name);
+    SelectItem(inputWindow, "cmbDate", read.entry.day);
+    SelectItem(inputWindow, "cmbMonth", read.entry.month);
+    SelectItem(inputWindow, "cmbYear", read.entry.year);
+    return true;
+}
+
+void PrintReport(QWidget* parent, QTextEdit* box) {
+    Desktop& desktop = Desktop::Current();
+    const QTextCursor selection = box->textCursor();
+    std::unique_ptr<QPrinter> printer = desktop.ChoosePrinter(parent, selection.hasSelection());
+    if (!printer) return;
+
+    const bool selectionOnly = printer->printRange() == QPrinter::Selection && selection.hasSelection();
+    std::unique_ptr<QTextDocument> copy(ReportDocument::PrintCopy(
+        *box->document(), selectionOnly ? selection.anchor() : 0, selectionOnly ? selection.position() : 0));
+    // The copy already holds only the selection; the printer must not look for one again.
+    printer->setPrintRange(QPrinter::AllPages);
+    copy->print(printer.get());
+    if (printer->printerState() == QPrinter::Error)
+        desktop.Message(parent, QStringLiteral("The report could not be printed."), Desktop::Icon::Error);
+}
+
+} // namespace ReportCommands
