@@ -30,7 +30,9 @@ public:
 
     // Gives the window a fixed client area of the designed size in twips.
     void SetClientSizeTwips(int width, int height);
-    // Makes the window take the whole document area of the main window.
+    // Makes the window take the whole document area of the main window, and keep taking it as
+    // the area changes. Its controls keep their designed places relative to one another and sit
+    // centred in the area as one composition; an area smaller than the composition scrolls.
     void FillClientArea();
 
     // Called by the main window.
@@ -44,8 +46,16 @@ protected:
     void AddMenu(QMenu* menu) { m_menus.append(menu); }
     virtual void Form_Unload() {}
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CentreComposition();
+    void FitFilledArea();
+
     QList<QMenu*> m_menus;
     bool m_closed = false;
+    QSize m_composition;           // designed extent of the controls, margins included; empty until filling
+    QPoint m_compositionShift;     // how far the controls now sit from their designed places
+    QWidget* m_filledArea = nullptr; // the document area's viewport this window fills
 };

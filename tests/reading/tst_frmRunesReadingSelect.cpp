@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace modRunesReading;
@@ -78,6 +79,9 @@ QColor backColour(QLabel* label) {
 }
 
 void moveOver(QWidget* widget, QPoint at = QPoint(4, 4)) {
+    // Whatever the pointer, left where the last test put it, entered while the window opened
+    // has been seen first.
+    QCoreApplication::processEvents();
     QTest::mouseMove(widget, at);
 }
 
@@ -148,12 +152,14 @@ private Q_SLOTS:
 
         auto* hintFrame = qobject_cast<QGroupBox*>(r.control<QLabel>(QStringLiteral("lblHint"))->parentWidget());
         QCOMPARE(hintFrame->title(), hintCaption);
-        QCOMPARE(hintFrame->geometry(), look::TwipsRect(210, 780, 3705, 1815));
+        // The composition as a whole is centred; within it everything keeps its designed place.
+        const QPoint shift = hintFrame->pos() - look::TwipsPoint(210, 780);
+        QCOMPARE(hintFrame->geometry(), look::TwipsRect(210, 780, 3705, 1815).translated(shift));
         QCOMPARE(r.control<QLabel>(QStringLiteral("lblHint"))->text(), hint);
         for (int i = 0; i < 5; ++i) {
             auto* frame = qobject_cast<QGroupBox*>(r.picture(i)->parentWidget());
             QCOMPARE(frame->title(), captions[i]);
-            QCOMPARE(frame->geometry(), look::TwipsRect(frames[i].x(), frames[i].y(), 3705, 1815));
+            QCOMPARE(frame->geometry(), look::TwipsRect(frames[i].x(), frames[i].y(), 3705, 1815).translated(shift));
             QCOMPARE(r.info(i)->parentWidget(), frame);
             QCOMPARE(r.picture(i)->size(), look::TwipsSize(945, 1260));
             QVERIFY(!r.picture(i)->pixmap().isNull());
@@ -168,6 +174,39 @@ private Q_SLOTS:
         QVERIFY(banner->text().endsWith(QLatin1String(modHelp::HomePageShownAddress)));
         QTest::mouseClick(banner, Qt::LeftButton);
         QCOMPARE(r.desktop.openedUrls, QList<QUrl>{modHelp::WebPageUrl(modHelp::WebPage::HomePage)});
+    }
+
+    void choicesSitCentredInTheDocumentAreaAndScrollWhenItIsSmall() {
+        Reading r(ChooseLater, ChooseLater);
+        QTRY_COMPARE(r.openWindows(), QStringList{RuneSetWindow});
+        ChildForm* form = r.window();
+        auto* banner = r.control<QLabel>(QStringLiteral("Label1"));
+        const auto margins = [form] {
+            const QRect used = form->childrenRect();
+            return QMargins(used.left(), used.top(), form->width() - 1 - used.right(),
+                            form->height() - 1 - used.bottom());
+        };
+        const auto centred = [&] {
+            const QMargins m = margins();
+            return form->SubWindow()->geometry() == r.mdi.DocumentArea()->viewport()->rect() &&
+                   qAbs(m.left() - m.right()) <= 1 && qAbs(m.top() - m.bottom()) <= 1;
+        };
+        QVERIFY(centred());
+        QVERIFY(margins().left() > look::Px(210));
+
+        // On a small screen the composition keeps its designed place, its bottom edge stays in
+        // view and the area scrolls to the rest; the window follows the area as it changes.
+        const auto scrollRange = [&r] {
+            const QScrollBar* bar = r.mdi.DocumentArea()->verticalScrollBar();
+            return bar->maximum() - bar->minimum();
+        };
+        r.mdi.resize(640, 480);
+        QTRY_COMPARE(banner->pos(), look::TwipsPoint(210, 120));
+        QCOMPARE(form->SubWindow()->geometry().bottom(), r.mdi.DocumentArea()->viewport()->rect().bottom());
+        QTRY_VERIFY(scrollRange() > 0);
+        r.mdi.resize(1280, 960);
+        QTRY_VERIFY(centred());
+        QTRY_COMPARE(scrollRange(), 0);
     }
 
     void pointerOnEveryControlButTheBanner() {
