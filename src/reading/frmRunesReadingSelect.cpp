@@ -88,6 +88,8 @@ const ReadingChoiceForm::Design RuneSetDesign = {
 ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
     : ChildForm(QLatin1String(design.name), parent), m_step(design.step) {
     setWindowTitle(QStringLiteral("Tavren Runes Reading Software"));
+    // A choice is the way out: a bare close would leave the reading's panels with no window.
+    SetClosableByUser(false);
     setFont(Font(8.25));
     setMouseTracking(true);
     const QFont text = Font(8.25);

@@ -13,6 +13,7 @@ QMdiSubWindow* ChildForm::SubWindow() const { return qobject_cast<QMdiSubWindow*
 
 void ChildForm::CloseForm() {
     if (m_closed) return;
+    m_closingByProgram = true;
     if (QMdiSubWindow* sub = SubWindow())
         sub->close(); // closes this widget first, then the frame
     else
@@ -20,6 +21,12 @@ void ChildForm::CloseForm() {
 }
 
 void ChildForm::closeEvent(QCloseEvent* event) {
+    if (!m_closed && !m_closableByUser && !m_closingByProgram) {
+        // A way out the window does not offer (its frame's close, or a close asked of every
+        // window at once): it stays.
+        event->ignore();
+        return;
+    }
     if (!m_closed) {
         m_closed = true;
         Form_Unload();

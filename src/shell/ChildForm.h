@@ -24,6 +24,12 @@ public:
     void CloseForm();
     bool IsClosed() const { return m_closed; }
 
+    // Whether the person may close the window from its frame (close box, window menu, Ctrl+F4).
+    // A window that is not closable that way goes only by its own commands or by the program.
+    bool ClosableByUser() const { return m_closableByUser; }
+    // Whether the window fills the document area rather than keeping a size of its own.
+    bool FillsClientArea() const { return m_filledArea != nullptr; }
+
     // Position of the window's frame inside the main window's document area, in twips.
     void MoveTwips(int left, int top);
     int WidthTwips() const;
@@ -44,6 +50,8 @@ Q_SIGNALS:
 
 protected:
     void AddMenu(QMenu* menu) { m_menus.append(menu); }
+    // Called in the constructor, before the main window frames the window.
+    void SetClosableByUser(bool closable) { m_closableByUser = closable; }
     virtual void Form_Unload() {}
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -55,6 +63,8 @@ private:
 
     QList<QMenu*> m_menus;
     bool m_closed = false;
+    bool m_closableByUser = true;
+    bool m_closingByProgram = false;
     QSize m_composition;           // designed extent of the controls, margins included; empty until filling
     QPoint m_compositionShift;     // how far the controls now sit from their designed places
     QWidget* m_filledArea = nullptr; // the document area's viewport this window fills

@@ -348,18 +348,47 @@ QPixmap frmMDI::RuneStonePicture(int set, int rune) { return assets::RuneStonePi
 
 // --- Program selector -------------------------------------------------------------------------
 
+namespace {
+// A program window's menu offers only what the window can do: it moves; it is never kept on top
+// of its siblings; it is sized only when it has no fixed size and does not fill the area; and it
+// is closed from there only when its frame may close it at all.
+void TrimWindowMenu(QMdiSubWindow* sub, const ChildForm* form) {
+    const bool resizable = form->minimumSize() != form->maximumSize() && !form->FillsClientArea();
+    const bool closable = form->ClosableByUser();
+    QMenu* menu = sub->systemMenu();
+    if (!menu) return;
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        const QString text = action->text();
+        const bool drop = text == QMdiSubWindow::tr("Stay on &Top") ||
+                          (!resizable && text == QMdiSubWindow::tr("&Size")) ||
+                          (!closable && (text == QMdiSubWindow::tr("&Close") || action->isSeparator()));
+        if (!drop) continue;
+        // Taken off the frame as well as the menu, so that its shortcut (Ctrl+F4) goes too.
+        menu->removeAction(action);
+        sub->removeAction(action);
+    }
+}
+} // namespace
+
 QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
     auto* sub = new QMdiSubWindow(m_mdiArea);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint);
+    // The frame draws its close box whenever it has a window menu, so a window that may not be
+    // closed from its frame gets neither (what is left of its menu, Move, stays on a right-click
+    // on the title).
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form->ClosableByUser()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    sub->setWindowFlags(flags);
     sub->setWidget(form);
     sub->setWindowIcon(windowIcon());
     m_mdiArea->addSubWindow(sub);
     if (form->minimumSize() == form->maximumSize()) sub->adjustSize();
     connect(form, &ChildForm::formClosed, this, [this] { QTimer::singleShot(0, this, &frmMDI::UpdateMenuBar); });
     form->Form_Load();
-    if (!form->IsClosed()) sub->show();
+    if (form->IsClosed()) return sub;
+    TrimWindowMenu(sub, form);
+    sub->show();
     return sub;
 }
 

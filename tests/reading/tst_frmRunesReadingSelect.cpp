@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -24,6 +25,7 @@ using namespace modRunesReading;
 
 namespace {
 
+const QString EntryWindow = QStringLiteral("frmRunesReadingEntry");
 const QString RuneSetWindow = QStringLiteral("frmRunesReadingSelect");
 const QString SpreadWindow = QStringLiteral("frmRunesReadingSpread");
 const QString ResultWindow = QStringLiteral("frmRunesReadingResult");
@@ -36,7 +38,7 @@ struct Reading {
     RecordingDesktop desktop;
     frmMDI mdi;
 
-    Reading(int runeOption, int spreadOption) {
+    Reading(int runeOption, int spreadOption, bool next = true) {
         // A screen with room for every window at its designed place.
         mdi.resize(1280, 960);
         mdi.show();
@@ -44,7 +46,7 @@ struct Reading {
         mdi.OpenProgram(ProgramKind::RunesReading);
         mdi.findChild<QRadioButton*>(QStringLiteral("optRune_%1").arg(runeOption))->click();
         mdi.findChild<QRadioButton*>(QStringLiteral("optSpread_%1").arg(spreadOption))->click();
-        mdi.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        if (next) mdi.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
     }
 
     QStringList openWindows() {
@@ -70,6 +72,15 @@ struct Reading {
         return last;
     }
 };
+
+// What the window's frame menu offers, as shown.
+QStringList windowMenu(QMdiSubWindow* sub) {
+    QStringList shown;
+    for (QAction* action : sub->systemMenu()->actions()) {
+        if (action->isVisible() && !action->isSeparator()) shown << action->text();
+    }
+    return shown;
+}
 
 QColor textColour(QLabel* label) {
     return label->palette().color(QPalette::WindowText);
@@ -207,6 +218,38 @@ private Q_SLOTS:
         r.mdi.resize(1280, 960);
         QTRY_VERIFY(centred());
         QTRY_COMPARE(scrollRange(), 0);
+    }
+
+    void readingStepsCannotBeClosedFromTheirFrame_data() {
+        QTest::addColumn<int>("runeOption");
+        QTest::addColumn<int>("spreadOption");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("entry") << ChooseLater << ChooseLater << false << EntryWindow;
+        QTest::newRow("rune sets") << ChooseLater << ChooseLater << true << RuneSetWindow;
+        QTest::newRow("spreads") << 0 << ChooseLater << true << SpreadWindow;
+    }
+    void readingStepsCannotBeClosedFromTheirFrame() {
+        QFETCH(int, runeOption);
+        QFETCH(int, spreadOption);
+        QFETCH(bool, next);
+        QFETCH(QString, window);
+        Reading r(runeOption, spreadOption, next);
+        QTRY_COMPARE(r.openWindows(), QStringList{window});
+        QMdiSubWindow* sub = r.window()->SubWindow();
+        // No close box: the frame draws one for any window with a window menu.
+        QVERIFY(!(sub->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+        QCOMPARE(windowMenu(sub), QStringList{"&Move"});
+
+        // Neither the frame's close (what its close box and menu do) nor Ctrl+F4 closes it.
+        r.mdi.DocumentArea()->setActiveSubWindow(sub);
+        QTest::keyClick(r.window()->focusWidget() ? r.window()->focusWidget() : r.window(), Qt::Key_F4,
+                        Qt::ControlModifier);
+        QVERIFY(!sub->close());
+        r.mdi.DocumentArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        QCOMPARE(r.openWindows(), QStringList{window});
+        QVERIFY(sub->isVisible());
     }
 
     void pointerOnEveryControlButTheBanner() {

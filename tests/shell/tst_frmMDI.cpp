@@ -35,6 +35,12 @@ public:
         }
     }
 
+    bool fills = false;
+
+    void Form_Load() override {
+        if (fills) FillClientArea();
+    }
+
 protected:
     void Form_Unload() override { unloaded << objectName(); }
 };
@@ -250,6 +256,33 @@ private Q_SLOTS:
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].text, QStringLiteral("This program is not part of this version yet."));
         RegisterFirstWindow(ProgramKind::RunicTarot, {});
+    }
+
+    void windowMenusOfferOnlyWhatTheWindowCanDo_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("fixed size") << "fixed" << QStringList{"&Move", "&Close"};
+        QTest::newRow("fills the area") << "fill" << QStringList{"&Move", "&Close"};
+        QTest::newRow("free size") << "free" << QStringList{"&Move", "&Size", "&Close"};
+    }
+    void windowMenusOfferOnlyWhatTheWindowCanDo() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, offered);
+        frmMDI mdi;
+        mdi.show();
+        auto* form = new TestForm(QStringLiteral("frmRunesNumerologyMain"));
+        if (kind != QLatin1String("fixed")) {
+            form->setMinimumSize(0, 0);
+            form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        form->fills = kind == QLatin1String("fill");
+        QMdiSubWindow* sub = mdi.ShowChild(form);
+        QStringList shown;
+        for (QAction* action : sub->systemMenu()->actions()) {
+            if (action->isVisible() && !action->isSeparator()) shown << action->text();
+        }
+        QCOMPARE(shown, offered);
+        QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
     void aChildsOwnMenusReplaceTheMainMenusWhileItIsInFront() {
