@@ -11,6 +11,7 @@
 #include "shell/modHelp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -23,6 +24,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using controls::IndexedName;
 using controls::Make;
@@ -131,6 +134,8 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     ShowReadingSteps(false);
     ShowReadingSidePanel(false);
     cmdSelectOption[0]->setFocus();
+    // Watches every press of the application once the window it guards exists.
+    qApp->installEventFilter(this);
 
     // Restored size: the designed client area, centred on the screen.
     resize(look::TwipsSize(11880, 8190));
@@ -504,11 +509,62 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+namespace {
+QMdiSubWindow* ProgramWindowOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool frmMDI::IsStaleSecondClick(QWidget* target, QEvent* event) {
+    // A click that closes a window opens the next one under the pointer; the second half of a
+    // double-click must not then make a choice there. Qt delivers that half as a double-click
+    // press to whatever is under the pointer now, so it is dropped, with its release, unless it
+    // lands in the window that took the first press.
+    // A press that a widget passes on to its parents comes by here once for each of them: only
+    // its first delivery, to the widget under the pointer, decides.
+    const auto firstDelivery = [this, event] {
+        const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
+        const bool first = time != m_lastPressTime || event->type() != m_lastPressType;
+        m_lastPressTime = time;
+        m_lastPressType = event->type();
+        return first;
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (target->window() != this || !firstDelivery()) return false;
+        m_pressedIn = ProgramWindowOf(target);
+        m_pressedInProgram = m_pressedIn != nullptr;
+        m_swallowRelease = false;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (target->window() != this) return false;
+        if (firstDelivery()) {
+            const QMdiSubWindow* now = ProgramWindowOf(target);
+            m_swallowRelease = now != m_pressedIn.data() || (m_pressedInProgram && !m_pressedIn);
+        }
+        return m_swallowRelease;
+    case QEvent::MouseButtonRelease:
+        if (!m_swallowRelease) return false;
+        m_swallowRelease = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->isWidgetType() && IsStaleSecondClick(static_cast<QWidget*>(watched), event)) return true;
     if (watched == picMain && event->type() == QEvent::MouseMove) {
         picMain_MouseMove();
+    } else if (watched == Picture6 && event->type() == QEvent::MouseButtonPress) {
+        m_bannerPressed = true;
     } else if (watched == Picture6 && event->type() == QEvent::MouseButtonRelease) {
-        modHelp::OpenWebPage(modHelp::WebPage::HomePage);
+        // Only a click that began on the strip visits the forum.
+        if (std::exchange(m_bannerPressed, false)) modHelp::OpenWebPage(modHelp::WebPage::HomePage);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QEvent>
+#include <QPointer>
 
 #include <array>
 
@@ -93,9 +95,18 @@ private:
     void picMain_MouseMove();
     void UpdateMenuBar();
     void SettleLayout();
+    bool IsStaleSecondClick(QWidget* target, QEvent* event);
 
     QMdiArea* m_mdiArea;
     QWidget* m_client;
     bool m_quitting = false;
     bool m_stepsFitted = false;
+    // Where the last mouse press went: the program window (none for the main window's own
+    // strips), so that the second press of a double-click can be held to the same window.
+    QPointer<QMdiSubWindow> m_pressedIn;
+    bool m_pressedInProgram = false;
+    bool m_swallowRelease = false;
+    bool m_bannerPressed = false;
+    quint64 m_lastPressTime = 0;
+    QEvent::Type m_lastPressType = QEvent::None;
 };

@@ -252,6 +252,25 @@ private Q_SLOTS:
         QVERIFY(sub->isVisible());
     }
 
+    void aDoubleClickMakesOneChoice() {
+        Reading r(ChooseLater, ChooseLater);
+        QTRY_COMPARE(r.openWindows(), QStringList{RuneSetWindow});
+        // The spread window opens with a choice right where the rune set was chosen.
+        ClickableLabel* picture = r.picture(2);
+        const QPoint at = picture->mapTo(&r.mdi, picture->rect().center());
+        // Through the main window, as the pointer does: each press goes to what is under it then.
+        QTest::mouseDClick(r.mdi.windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(r.openWindows(), QStringList{SpreadWindow});
+        QCoreApplication::processEvents();
+        QCOMPARE(r.openWindows(), QStringList{SpreadWindow});
+        QCOMPARE(SelectedRuneSet, RuneSet::Jade);
+        QCOMPARE(SelectedSpread, SpreadKind::ChooseLater);
+        // The next click is a click again.
+        QTest::mouseClick(r.mdi.windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(r.openWindows(), QStringList{ResultWindow});
+        QCOMPARE(SelectedSpread, SpreadKind::Diamond);
+    }
+
     void pointerOnEveryControlButTheBanner() {
         Reading r(ChooseLater, ChooseLater);
         QTRY_COMPARE(r.openWindows(), QStringList{RuneSetWindow});

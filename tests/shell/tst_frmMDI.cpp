@@ -178,6 +178,20 @@ private Q_SLOTS:
         QCOMPARE(desktop.openedUrls, (QList<QUrl>{home, home}));
     }
 
+    void aReleaseWithoutItsPressOpensNothing() {
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        // As when the press went to a window that closed before the button came up.
+        QTest::mouseRelease(mdi.lblCaption[3], Qt::LeftButton);
+        QTest::mouseRelease(mdi.lblElvanorBanner, Qt::LeftButton);
+        QTest::mouseRelease(mdi.Picture6, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(mdi.picMain->isVisible());
+        QVERIFY(desktop.openedUrls.isEmpty());
+        QTest::mouseClick(mdi.lblElvanorBanner, Qt::LeftButton);
+        QCOMPARE(desktop.openedUrls.size(), 1);
+    }
+
     void programWindowsCloseInTheirOrder() {
         frmMDI mdi;
         mdi.show();
