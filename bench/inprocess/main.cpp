@@ -10,6 +10,9 @@
 #include "shell/frmMDI.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
@@ -85,6 +88,30 @@ struct ReadingRun {
     }
 };
 
+// Runic Astrology from its Generate button to the result window painted on screen, one sign after
+// another. The input window is opened outside the timing; the pictures have been painted before.
+struct AstrologyRun {
+    frmMDI& mdi;
+    int sign = 0;
+
+    ChildForm* input() const { return mdi.FindProgramWindow(QStringLiteral("frmRunicAstrologyMain")); }
+    void prepare() {
+        mdi.OpenProgram(ProgramKind::RunicAstrology);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        input()->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
+        // The 25th of each month in turn: a different sign every run.
+        input()->findChild<QComboBox*>(QStringLiteral("cmbDate"))->setCurrentIndex(24);
+        input()->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->setCurrentIndex(sign++ % 12);
+    }
+    void run() {
+        input()->findChild<QAbstractButton*>(QStringLiteral("cmdRunicAstrology"))->click();
+        // Pending layout and the main window's menu change go first; then the window with its
+        // frame is painted once in full (grab paints even where the platform shows nothing).
+        QCoreApplication::processEvents();
+        mdi.FindProgramWindow(QStringLiteral("frmRunicAstrologyDisplay"))->SubWindow()->grab();
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +125,7 @@ int main(int argc, char** argv) {
     frmMDI mdi;
     mdi.show();
     ReadingRun reading{mdi};
+    AstrologyRun astrology{mdi};
     int stone = 0;
     const std::vector<Measurement> measurements = {
         {"paint all pictures", 9, assets::ClearPictureCache, paintEverything},
@@ -109,6 +137,8 @@ int main(int argc, char** argv) {
          }},
         {"reading from Next to the written result", 51, [&reading] { reading.prepare(); },
          [&reading] { reading.run(); }},
+        {"Runic Astrology from Generate to the result window fully shown", 51, [&astrology] { astrology.prepare(); },
+         [&astrology] { astrology.run(); }},
     };
     QTextStream out(stdout);
     for (const Measurement& m : measurements)

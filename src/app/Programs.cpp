@@ -1,9 +1,11 @@
 #include "app/Programs.h"
 
+#include "astrology/frmRunicAstrologyMain.h"
 #include "numerology/frmRunesNumerologyMain.h"
 #include "reading/frmRunesReadingEntry.h"
 #include "reading/modRunesReading.h"
 #include "shell/ProgramWindows.h"
+#include "tarot/frmRunicTarotMain.h"
 
 void RegisterAllPrograms() {
     modRunesReading::LoadReadingTables();
@@ -11,4 +13,6 @@ void RegisterAllPrograms() {
     // One line per program.
     RegisterFirstWindow(ProgramKind::RunesReading, [] { return new frmRunesReadingEntry; });
     RegisterFirstWindow(ProgramKind::RunesNumerology, [] { return new frmRunesNumerologyMain; });
+    RegisterFirstWindow(ProgramKind::RunicAstrology, [] { return new frmRunicAstrologyMain; });
+    RegisterFirstWindow(ProgramKind::RunicTarot, [] { return new frmRunicTarotMain; });
 }

@@ -63,9 +63,59 @@ QLinearGradient vertical(double top, double bottom, const QColor& a, const QColo
 
 } // namespace
 
+namespace {
+// A plain numbered stone for the spread layouts: at this size a rune would smudge, while a
+// numeral tells the casting order at a glance.
+void numberedStone(QPainter& p, const QRectF& box, int number, std::uint32_t seed) {
+    const QPainterPath outline = pebble(box, seed, 9, 0.05, 0.45);
+    softShadow(p, outline, {0.7, 1.5}, 2.5, 170);
+    QRadialGradient body(QPointF(box.left() + box.width() * 0.35, box.top() + box.height() * 0.25),
+                         box.height() * 0.95);
+    body.setColorAt(0, QColor(0xff, 0xfa, 0xea));
+    body.setColorAt(0.55, QColor(0xe6, 0xd8, 0xb4));
+    body.setColorAt(1, QColor(0xa8, 0x94, 0x6a));
+    p.fillPath(outline, body);
+    p.strokePath(outline, QPen(QColor(0x2a, 0x1a, 0x06), 0.9));
+    const QPainterPath digit =
+        textPath(QString::number(number), font(QStringLiteral("DejaVu Sans"), box.height() * 0.62, QFont::Bold),
+                 box.center() + QPointF(0, 0.3));
+    p.fillPath(digit.translated(0, 0.7), flat(QColor(255, 255, 255, 170)));
+    p.fillPath(digit, QColor(0x4a, 0x1e, 0x06));
+}
+} // namespace
+
+std::vector<QRectF> spreadStonePlaces(int spread) {
+    // The result window's three by three grid, as steps from the cloth's middle.
+    const double dx = 19.5, dy = 25;
+    const QPointF mid(31.5, 42);
+    std::vector<QPointF> centres;
+    switch (spread) {
+    case 0: // Cross: top, left, centre, right, bottom.
+        centres = {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}};
+        break;
+    case 1: // Diamond: top, left, right, bottom round an empty heart.
+        centres = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+        break;
+    case 2: // Fork: the two ways left and right, the stone that decides below them.
+        centres = {{-1, -0.5}, {1, -0.5}, {0, 0.6}};
+        break;
+    case 3: // Norn: past, present and future in a row, above the line of time.
+        centres = {{-1, -0.2}, {0, -0.2}, {1, -0.2}};
+        break;
+    case 4: // Single: one stone, big enough to carry its rune.
+        return {QRectF(mid.x() - 15, mid.y() - 20, 30, 40)};
+    default:
+        return {};
+    }
+    std::vector<QRectF> places;
+    for (const QPointF& step : centres)
+        places.emplace_back(mid.x() + step.x() * dx - 8, mid.y() + step.y() * dy - 10.5, 16, 21);
+    return places;
+}
+
 void paintSpreadDiagram(QPainter& p, int spread) {
     p.setRenderHint(QPainter::Antialiasing);
-    // A reading cloth with a gilt border and a faint circle where the stones are laid.
+    // A reading cloth with a gilt border.
     const QRectF cloth(0.5, 0.5, 62, 83);
     QPainterPath clothPath;
     clothPath.addRoundedRect(cloth, 5, 5);
@@ -74,54 +124,74 @@ void paintSpreadDiagram(QPainter& p, int spread) {
     felt.setColorAt(1, QColor(0x14, 0x0c, 0x2c));
     p.fillPath(clothPath, felt);
     p.strokePath(clothPath, QPen(QColor(0xc8, 0x9c, 0x40), 1));
-    p.setPen(QPen(flat(QColor(0xc8, 0x9c, 0x40, 90)), 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(31.5, 42), 27, 27);
 
-    // Positions: (column, row) offsets from the centre, in the order the stones are read.
-    struct Spot {
-        double dx, dy;
-    };
-    std::vector<Spot> spots;
+    const std::vector<QRectF> places = spreadStonePlaces(spread);
+    std::vector<QPointF> stones;
+    for (const QRectF& place : places)
+        stones.push_back(place.center());
+    const double dx = 19.5, dy = 25;
+    const QPointF mid(31.5, 42);
+    auto at = [&](double col, double row) { return mid + QPointF(col * dx, row * dy); };
+    const QColor gilt(0xe8, 0xc0, 0x60);
+    const QPen figure(flat(withAlpha(gilt, 200)), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setBrush(Qt::NoBrush);
     switch (spread) {
-    case 0:
-        spots = {{-1, 0}, {0, 0}, {0, -1}, {0, 1}, {1, 0}};
-        break; // Cross
-    case 1:
-        spots = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
-        break; // Diamond
-    case 2:
-        spots = {{-0.8, -0.5}, {0.8, -0.5}, {0, 0.6}};
-        break; // Fork
-    case 3:
-        spots = {{-1, 0}, {0, 0}, {1, 0}};
-        break; // Norn
-    default:
-        spots = {{0, 0}};
-        break; // Single
+    case 0: // Cross: top, left, centre, right, bottom, inside a ring that shows between the arms.
+        p.setPen(figure);
+        p.drawEllipse(mid, dx, dy);
+        break;
+    case 1: { // Diamond: top, left, right, bottom round an empty heart.
+        QPolygonF lozenge;
+        lozenge << at(0, -1) << at(1, 0) << at(0, 1) << at(-1, 0);
+        p.setPen(figure);
+        p.drawPolygon(lozenge);
+        p.setPen(Qt::NoPen);
+        p.setBrush(flat(withAlpha(gilt, 200)));
+        p.drawPath(star(mid, 4.5, 1.6, 4, -90));
+        break;
     }
-    const std::array<QStringView, 5> runes = {u"Fehu", u"Othala", u"Raidho", u"Algiz", u"Jera"};
-    const double w = spread == 4 ? 22 : 14, h = spread == 4 ? 30 : 19;
-    const QPointF centre(31.5, 42);
-    // Faint lines joining the stones in reading order show how the spread is laid.
-    if (spots.size() > 1) {
-        QPainterPath route;
-        for (std::size_t i = 0; i < spots.size(); ++i) {
-            const QPointF at = centre + QPointF(spots[i].dx * 18, spots[i].dy * 23);
-            if (i == 0)
-                route.moveTo(at);
-            else
-                route.lineTo(at);
+    case 2: { // Fork: the two ways left and right, the stone that decides below them.
+        const QPointF fork = at(0, 0);
+        QPainterPath road;
+        road.moveTo(mid.x(), 80);
+        road.lineTo(fork);
+        road.lineTo(stones[0]);
+        road.moveTo(fork);
+        road.lineTo(stones[1]);
+        p.strokePath(road, QPen(flat(withAlpha(gilt, 190)), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        break;
+    }
+    case 3: { // Norn: past, present and future in a row, above the line of time.
+        const double y = at(0, 0.5).y();
+        QPainterPath time;
+        time.moveTo(4.5, y);
+        time.lineTo(56, y);
+        for (const QPointF& s : stones) {
+            time.moveTo(s.x(), y - 2);
+            time.lineTo(s.x(), y + 2);
         }
-        p.strokePath(route, QPen(flat(QColor(0xe8, 0xd0, 0x90, 110)), 1, Qt::DashLine));
+        p.strokePath(time, figure);
+        QPainterPath head;
+        head.moveTo(60, y);
+        head.lineTo(54.5, y - 3.2);
+        head.lineTo(54.5, y + 3.2);
+        head.closeSubpath();
+        p.fillPath(head, flat(withAlpha(gilt, 200)));
+        break;
     }
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        const QPointF at = centre + QPointF(spots[i].dx * 18, spots[i].dy * 23);
-        const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
-        softShadow(p, pebble(box, std::uint32_t(30 + i), 9, 0.06, 0.35), {0.6, 1.4}, 2.5, 140);
-        iconStone(p, box, FieldMaterial, runes[i % runes.size()], spread == 4 ? 2.2 : 1.6,
-                  std::uint32_t(30 + i + spread * 7), 0.8);
+    default: { // Single: one stone, big enough to carry its rune, in a soft light.
+        QRadialGradient light(mid, 30);
+        light.setColorAt(0, withAlpha(gilt, 120));
+        light.setColorAt(1, withAlpha(gilt, 0));
+        fillArea(p, QRectF(mid.x() - 30, mid.y() - 30, 60, 60), light);
+        const QRectF box = places.front();
+        softShadow(p, pebble(box, 34, 9, 0.06, 0.35), {0.8, 1.8}, 3, 160);
+        iconStone(p, box, FieldMaterial, u"Fehu", 3, 34, 1);
+        return;
     }
+    }
+    for (std::size_t i = 0; i < places.size(); ++i)
+        numberedStone(p, places[i], int(i) + 1, std::uint32_t(30 + i + spread * 7));
 }
 
 void paintSideCollage(QPainter& p) {
@@ -298,34 +368,133 @@ void paintProgramButtonIcon(QPainter& p, int index) {
         }
         break;
     }
-    default: { // Runic Astrology: the zodiac wheel with the sun rune at its heart.
+    default: { // Runic Astrology: the zodiac wheel, its twelve houses in the colours of their
+               // elements, with the first sign's glyph at the heart.
         const QPointF c(16, 16);
-        QRadialGradient sky(QPointF(13, 12), 16);
-        sky.setColorAt(0, QColor(0x5a, 0x84, 0xea));
-        sky.setColorAt(1, QColor(0x0c, 0x1c, 0x5c));
+        const double outer = 15, inner = 8.6;
+        softShadow(
+            p,
+            [&] {
+                QPainterPath disc;
+                disc.addEllipse(c, outer, outer);
+                return disc;
+            }(),
+            {0.5, 1}, 2, 150, 1);
+        const std::array<QColor, 4> elements = {QColor(0xc8, 0x48, 0x26), QColor(0x58, 0x8c, 0x3a),
+                                                QColor(0xe6, 0xc2, 0x58), QColor(0x36, 0x66, 0xb8)};
         p.setPen(Qt::NoPen);
-        p.setBrush(sky);
-        p.drawEllipse(c, 14.5, 14.5);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0xf0, 0xc0, 0x48), 2.2));
-        p.drawEllipse(c, 13, 13);
-        p.setPen(QPen(QColor(0xf0, 0xc0, 0x48), 1));
-        p.drawEllipse(c, 8.5, 8.5);
         for (int k = 0; k < 12; ++k) {
-            const double a = k * Pi / 6;
-            p.drawLine(c + QPointF(8.5 * std::cos(a), 8.5 * std::sin(a)),
-                       c + QPointF(12 * std::cos(a), 12 * std::sin(a)));
+            p.setBrush(elements[std::size_t(k % 4)]);
+            p.drawPie(QRectF(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer), (90 - 30 * k) * 16, -30 * 16);
         }
+        // Light from the upper left over the whole wheel.
+        QRadialGradient lit(QPointF(11, 9), 20);
+        lit.setColorAt(0, QColor(255, 255, 255, 110));
+        lit.setColorAt(0.5, QColor(255, 255, 255, 0));
+        lit.setColorAt(1, QColor(0, 0, 0, 90));
+        p.setBrush(lit);
+        p.drawEllipse(c, outer, outer);
+        p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0x2a, 0x1a, 0x04), 0.8));
-        p.drawEllipse(c, 14.5, 14.5);
-        p.strokePath(RuneGlyphPath(RuneGlyphIndex(u"Sowilo"), QRectF(c.x() - 5, c.y() - 6, 10, 12)),
-                     QPen(QColor(0xff, 0xe8, 0x80), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * Pi / 6 - Pi / 2;
+            p.drawLine(c + QPointF(inner * std::cos(a), inner * std::sin(a)),
+                       c + QPointF(outer * std::cos(a), outer * std::sin(a)));
+        }
+        QRadialGradient sky(QPointF(14, 13), inner + 2);
+        sky.setColorAt(0, QColor(0x3a, 0x4a, 0xa8));
+        sky.setColorAt(1, QColor(0x0c, 0x14, 0x4a));
+        p.setBrush(sky);
+        p.setPen(QPen(QColor(0xf0, 0xc0, 0x48), 1.4));
+        p.drawEllipse(c, inner, inner);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xf0, 0xc0, 0x48), 1.2));
+        p.drawEllipse(c, outer - 0.9, outer - 0.9);
+        p.setPen(QPen(QColor(0x2a, 0x1a, 0x04), 0.8));
+        p.drawEllipse(c, outer - 0.2, outer - 0.2);
+        // The ram's horns: from the top of the stem they rise apart and curl over outwards.
+        QPainterPath aries;
+        for (int side : {-1, 1}) {
+            aries.moveTo(c + QPointF(0, -1.4));
+            aries.cubicTo(c + QPointF(side * 0.5, -3.8), c + QPointF(side * 1.8, -5.3), c + QPointF(side * 3.1, -5.3));
+            aries.cubicTo(c + QPointF(side * 4.9, -5.3), c + QPointF(side * 5.7, -3.3), c + QPointF(side * 4.4, -1.3));
+        }
+        aries.moveTo(c + QPointF(0, -1.4));
+        aries.lineTo(c + QPointF(0, 5.4));
+        p.strokePath(aries, QPen(QColor(0xff, 0xe0, 0x70), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         break;
     }
     }
 }
 
+namespace {
+// The program icon at 16 and 24 pixels, laid out on the pixel grid: the gold stone's straight
+// sides fall on pixel edges and Othala is set pixel by pixel, each of its slanting strokes a
+// staircase of short runs, so that nothing is left half-covered and grey.
+void paintPixelProgramIcon(QPainter& p, int size) {
+    // Per size: the stone, its corner radius, the first row of the rune, the width of a stroke
+    // and, row by row, how many steps left of the middle the left stroke's run of pixels sits
+    // (negative once it has crossed to the right). The right stroke mirrors the left: from the
+    // peak the two run down and out to the shoulders, turn in to cross, and run on to the feet.
+    struct Layout {
+        QRectF stone;
+        double round;
+        int top, thick;
+        std::vector<int> offsets;
+        double ring;
+    };
+    static const Layout L16{QRectF(3, 0, 10, 16), 3, 2, 1, {0, 1, 1, 2, 2, 1, 0, -1, -2, -2, -3, -3}, 1};
+    static const Layout L24{
+        QRectF(5, 1, 14, 22), 4, 3, 2, {-1, 0, 1, 1, 2, 3, 3, 2, 1, 1, 0, -1, -2, -2, -3, -4, -5, -5}, 1.5};
+    static const Layout L32{
+        QRectF(8, 3, 16, 26), 5, 5, 2, {-1, 0, 1, 1, 2, 3, 3, 4, 4, 3, 2, 2, 1, 0, -1, -1, -2, -3, -4, -4, -5, -6}, 2};
+    const Layout& l = size == 16 ? L16 : size == 24 ? L24 : L32;
+    const double c = size / 2.0;
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The night disc and its gilt ring, still showing at either side of the stone.
+    QRadialGradient sky(QPointF(c * 0.8, c * 0.7), size * 0.65);
+    sky.setColorAt(0, QColor(0x4a, 0x3c, 0x9a));
+    sky.setColorAt(1, QColor(0x12, 0x0c, 0x34));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawEllipse(QPointF(c, c), c, c);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0xe8, 0xc0, 0x60), l.ring));
+    p.drawEllipse(QPointF(c, c), c - l.ring / 2, c - l.ring / 2);
+
+    // The stone: whole pixels from edge to edge, a one-pixel rim inside them.
+    if (size > 16) {
+        QPainterPath shadow;
+        shadow.addRoundedRect(l.stone.translated(0.5, 1), l.round, l.round);
+        p.fillPath(shadow, flat(QColor(0, 0, 0, 110)));
+    }
+    QPainterPath body;
+    body.addRoundedRect(l.stone, l.round, l.round);
+    QLinearGradient gold(l.stone.topLeft(), l.stone.bottomRight());
+    gold.setColorAt(0, QColor(0xff, 0xf0, 0xa8));
+    gold.setColorAt(0.45, QColor(0xe8, 0xb4, 0x3c));
+    gold.setColorAt(1, QColor(0xa0, 0x68, 0x10));
+    p.fillPath(body, gold);
+    QPainterPath rim;
+    rim.addRoundedRect(l.stone.adjusted(0.5, 0.5, -0.5, -0.5), l.round - 0.5, l.round - 0.5);
+    p.strokePath(rim, QPen(QColor(0x4a, 0x2c, 0x04), 1));
+
+    const int middle = size / 2; // the first column right of the centre line
+    const QColor ink(0x3e, 0x22, 0x02);
+    for (int k = 0; k < int(l.offsets.size()); ++k) {
+        const int left = middle - l.offsets[std::size_t(k)] - l.thick;
+        p.fillRect(QRect(left, l.top + k, l.thick, 1), ink);
+        p.fillRect(QRect(size - left - l.thick, l.top + k, l.thick, 1), ink);
+    }
+}
+} // namespace
+
 void paintProgramIcon(QPainter& p, int size) {
+    if (size == 16 || size == 24 || size == 32) {
+        paintPixelProgramIcon(p, size);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     // Drawn on a 64-unit grid; small sizes get bolder lines and fewer details.
     const double s = size / 64.0;

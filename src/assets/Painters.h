@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPainterPath>
+#include <QRectF>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -29,9 +32,15 @@ inline constexpr double StoneHeight = 151;
 // A stone in the box (0, 0, 113, 151); `seed` varies its outline and markings.
 void paintStone(QPainter& p, StoneStyle style, std::uint32_t seed, const StoneFace& face);
 
-void paintSunSign(QPainter& p, int sign);            // 200x200, sign 0..11 (Aries..Pisces)
-void paintTarotCard(QPainter& p, int card);          // 142x250, card 0..16 in list order
-void paintSpreadDiagram(QPainter& p, int spread);    // 63x84, spread 0..4 (Cross..Single)
+// The centre line of the gilt border inside a Lapis stone of `seed` (the stones of the stars):
+// whatever is inlaid on the face keeps a clear margin from it.
+QPainterPath inlayBorder(std::uint32_t seed);
+
+void paintSunSign(QPainter& p, int sign);         // 200x200, sign 0..11 (Aries..Pisces)
+void paintTarotCard(QPainter& p, int card);       // 142x250, card 0..16 in list order
+void paintSpreadDiagram(QPainter& p, int spread); // 63x84, spread 0..4 (Cross..Single)
+// Where a spread layout puts its stones, in casting order (empty for an unknown spread).
+std::vector<QRectF> spreadStonePlaces(int spread);
 void paintSideCollage(QPainter& p);                  // 241x748
 void paintSelectionPointer(QPainter& p);             // 32x32, black and white only
 void paintProgramButtonIcon(QPainter& p, int index); // 32x32

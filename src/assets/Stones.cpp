@@ -42,11 +42,12 @@ struct FaceLayout {
 };
 
 FaceLayout layoutFor(const StoneFace& face, const QRectF& body) {
-    const bool extra = !face.number.isEmpty() || face.planet != Planet::None;
-    const double h = extra ? 60 : 74;
-    const double cy = body.center().y() - (extra ? 12 : 2);
+    const bool number = !face.number.isEmpty() && face.planet == Planet::None;
+    const bool extra = number || face.planet != Planet::None;
+    const double h = number ? 56 : extra ? 60 : 74;
+    const double cy = body.center().y() - (number ? 15 : extra ? 12 : 2);
     return {QRectF(body.center().x() - h / 2, cy - h / 2, h, h), extra ? 8.0 : 9.0,
-            QPointF(body.center().x(), body.bottom() - 24)};
+            QPointF(body.center().x(), body.bottom() - (number ? 27 : 24))};
 }
 
 // The centre line of what is cut into the face (the rune, or a question mark's area).
@@ -57,10 +58,6 @@ QPainterPath glyphCentre(const StoneFace& face, const FaceLayout& l) {
 QPainterPath questionArea(const FaceLayout& l) {
     return textPath(QStringLiteral("?"), font(QStringLiteral("DejaVu Serif"), 92, QFont::Bold),
                     l.glyphBox.center() + QPointF(0, 2));
-}
-
-QPainterPath numberArea(const StoneFace& face, const FaceLayout& l) {
-    return textPath(face.number, font(QStringLiteral("DejaVu Serif"), 24, QFont::Bold), l.markCentre);
 }
 
 // A carving of an area (text) rather than of a centre line.
@@ -77,7 +74,6 @@ void carveArea(QPainter& p, const QPainterPath& area, double depth, const Groove
 void cutFace(QPainter& p, const StoneFace& face, const FaceLayout& l, const Groove& g) {
     if (face.glyph >= 0) carve(p, glyphCentre(face, l), l.strokeWidth, g);
     if (face.question) carveArea(p, questionArea(l), 3.2, g);
-    if (!face.number.isEmpty()) carveArea(p, numberArea(face, l), 1.8, g);
 }
 
 // Thin random veins or cracks across the stone.
@@ -148,10 +144,11 @@ void dropShadow(QPainter& p, const QPainterPath& outline, int alpha) {
     behindStone(p, [&] { softShadow(p, outline, {1, 4}, 7, alpha); });
 }
 
-void planetMark(QPainter& p, Planet planet, QPointF centre, const QColor& disc, const QColor& ink) {
-    if (planet == Planet::None) return;
+// The badge below the rune: a planet's sign, or a number, in a plain disc or pill of its own so
+// that it reads clearly on any stone.
+void faceMark(QPainter& p, const StoneFace& face, QPointF centre, const QColor& disc, const QColor& ink) {
     QString symbol;
-    switch (planet) {
+    switch (face.planet) {
     case Planet::Sun:
         symbol = QString(QChar(0x2609));
         break;
@@ -173,7 +170,10 @@ void planetMark(QPainter& p, Planet planet, QPointF centre, const QColor& disc, 
     case Planet::None:
         break;
     }
-    const double rx = symbol.size() > 1 ? 19 : 12, ry = 12;
+    const bool number = symbol.isEmpty();
+    if (number) symbol = face.number;
+    if (symbol.isEmpty()) return;
+    const double ry = number ? 15 : 13, rx = symbol.size() > 1 ? ry + 8 : ry;
     QRectF badge(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     QLinearGradient g(badge.topLeft(), badge.bottomLeft());
     g.setColorAt(0, disc.lighter(135));
@@ -185,8 +185,8 @@ void planetMark(QPainter& p, Planet planet, QPointF centre, const QColor& disc, 
     p.drawRoundedRect(badge, ry, ry);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPath(
-        textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), 17, QFont::Bold), badge.adjusted(4, 4, -4, -4)));
+    const QRectF room = number ? badge.adjusted(5, 5.5, -5, -5.5) : badge.adjusted(3.5, 3.5, -3.5, -3.5);
+    p.drawPath(textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), number ? 22 : 20, QFont::Bold), room));
     p.restore();
 }
 
@@ -220,7 +220,7 @@ void paintGold(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xff, 0xf6, 0xcc, 220), QColor(0x4a, 0x2c, 0x04), QColor(0x9c, 0x6a, 0x16)});
-    planetMark(p, face.planet, l.markCentre, QColor(0x40, 0x2a, 0x08), QColor(0xf6, 0xd7, 0x6e));
+    faceMark(p, face, l.markCentre, QColor(0x40, 0x2a, 0x08), QColor(0xf6, 0xd7, 0x6e));
 
     onStone(p, [&] { specular(p, {box.left() + 30, box.top() + 16}, 26, 12, 190); });
     p.strokePath(outline, QPen(QColor(0x4e, 0x30, 0x05), 1.0));
@@ -265,7 +265,7 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     QPainterPath centre = glyphCentre(face, l);
     if (!centre.isEmpty()) glow(p, centre, QColor(0x9f, 0xe8, 0xff, 160), 8, 5);
     cutFace(p, face, l, {QColor(255, 255, 255, 235), QColor(0x0e, 0x3c, 0x6a), QColor(0x3f, 0x8f, 0xc8)});
-    planetMark(p, face.planet, l.markCentre, QColor(0xd8, 0xf4, 0xff), QColor(0x0e, 0x3c, 0x6a));
+    faceMark(p, face, l.markCentre, QColor(0xd8, 0xf4, 0xff), QColor(0x0e, 0x3c, 0x6a));
 
     // A bright sliver along the upper left edge, where the light enters the ice.
     onStone(p, [&] {
@@ -307,7 +307,7 @@ void paintJade(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xd6, 0xff, 0xe0, 120), QColor(0x0a, 0x33, 0x1c), QColor(0xf0, 0xea, 0xc8)});
-    planetMark(p, face.planet, l.markCentre, QColor(0xee, 0xe6, 0xc0), QColor(0x0a, 0x3a, 0x22));
+    faceMark(p, face, l.markCentre, QColor(0xee, 0xe6, 0xc0), QColor(0x0a, 0x3a, 0x22));
 
     onStone(p, [&] { specular(p, {box.left() + 34, box.top() + 20}, 24, 11, 220); });
     p.strokePath(outline, QPen(QColor(0x06, 0x2c, 0x18), 1.0));
@@ -360,8 +360,7 @@ void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
         glow(p, q, QColor(0x80, 0xd8, 0xff, 230), 8, 5);
         p.fillPath(q, QColor(0xe8, 0xf8, 0xff));
     }
-    if (!face.number.isEmpty()) p.fillPath(numberArea(face, l), QColor(0xe8, 0xf8, 0xff));
-    planetMark(p, face.planet, l.markCentre, QColor(0x9a, 0x7a, 0xe8), Qt::white);
+    faceMark(p, face, l.markCentre, QColor(0x9a, 0x7a, 0xe8), Qt::white);
 
     onStone(p, [&] { specular(p, {box.left() + 32, box.top() + 16}, 20, 9, 120); });
     p.strokePath(outline, QPen(QColor(0xd8, 0xc0, 0xff), 1.2));
@@ -410,7 +409,7 @@ void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xf2, 0xee, 0xe4, 150), QColor(0x3a, 0x16, 0x0c), QColor(0xb0, 0x32, 0x1c)});
-    planetMark(p, face.planet, l.markCentre, QColor(0xb0, 0x32, 0x1c), QColor(0xf2, 0xee, 0xe4));
+    faceMark(p, face, l.markCentre, QColor(0xb0, 0x32, 0x1c), QColor(0xf2, 0xee, 0xe4));
 
     onStone(p, [&] { specular(p, {box.left() + 34, box.top() + 20}, 26, 14, 70); });
     p.strokePath(outline, QPen(QColor(0x3e, 0x3a, 0x34), 1.0));
@@ -441,18 +440,26 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     });
 
     // A gilt border inside the rim marks these as the stones of the stars.
-    const QPointF c = box.center();
-    const QPainterPath border = scaledAbout(outline, c, 1 - 14 / box.width(), 1 - 14 / box.height());
+    const QPainterPath border = inlayBorder(seed);
     QLinearGradient gilt(0, box.top(), 0, box.bottom());
     gilt.setColorAt(0, QColor(0xff, 0xf0, 0xa8));
     gilt.setColorAt(0.5, QColor(0xd8, 0xa4, 0x30));
     gilt.setColorAt(1, QColor(0x8a, 0x5a, 0x10));
     p.strokePath(border, QPen(QBrush(gilt), 1.6));
 
-    const FaceLayout l = layoutFor(face, box);
+    // The inlay keeps well clear of the border: a smaller rune than a cut stone carries, its
+    // corners rounded as gold wire bends, and the planet's badge lifted off the border.
+    FaceLayout l = layoutFor(face, box);
+    const double shrink = face.planet == Planet::None ? 0.88 : 0.86;
+    const QPointF glyphMiddle = l.glyphBox.center() + QPointF(0, face.planet == Planet::None ? 0 : -3.5);
+    l.glyphBox =
+        QRectF(glyphMiddle.x() - l.glyphBox.width() * shrink / 2, glyphMiddle.y() - l.glyphBox.height() * shrink / 2,
+               l.glyphBox.width() * shrink, l.glyphBox.height() * shrink);
+    l.strokeWidth = 7.5;
+    l.markCentre += QPointF(0, -5.5);
     const QPainterPath centre = glyphCentre(face, l);
     if (!centre.isEmpty()) {
-        const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::SquareCap, Qt::MiterJoin).simplified();
+        const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::RoundCap, Qt::RoundJoin).simplified();
         p.fillPath(inlay.translated(0.6, 1.6), flat(QColor(0, 0, 0x20, 140)));
         QLinearGradient gold(0, l.glyphBox.top(), 0, l.glyphBox.bottom());
         gold.setColorAt(0, QColor(0xff, 0xf2, 0xb0));
@@ -462,8 +469,7 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
         p.strokePath(inlay, QPen(QColor(0x5a, 0x3a, 0x06), 0.7));
     }
     if (face.question) p.fillPath(questionArea(l), gilt);
-    if (!face.number.isEmpty()) p.fillPath(numberArea(face, l), gilt);
-    planetMark(p, face.planet, l.markCentre, QColor(0xe0, 0xb0, 0x40), QColor(0x10, 0x22, 0x66));
+    faceMark(p, face, l.markCentre, QColor(0xe0, 0xb0, 0x40), QColor(0x10, 0x22, 0x66));
 
     onStone(p, [&] { specular(p, {box.left() + 32, box.top() + 18}, 24, 10, 150); });
     p.strokePath(outline, QPen(QColor(0x05, 0x0e, 0x34), 1.0));
@@ -502,7 +508,7 @@ void paintAmber(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     const FaceLayout l = layoutFor(face, box);
     cutFace(p, face, l, {QColor(0xff, 0xec, 0xb8, 190), QColor(0x3a, 0x14, 0x00), QColor(0x86, 0x3c, 0x06)});
-    planetMark(p, face.planet, l.markCentre, QColor(0x5a, 0x20, 0x02), QColor(0xff, 0xd0, 0x6a));
+    faceMark(p, face, l.markCentre, QColor(0x5a, 0x20, 0x02), QColor(0xff, 0xec, 0xb8));
 
     onStone(p, [&] { specular(p, {box.left() + 32, box.top() + 20}, 24, 11, 210); });
     p.strokePath(outline, QPen(QColor(0x4a, 0x18, 0x00), 1.0));
@@ -510,6 +516,12 @@ void paintAmber(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 }
 
 } // namespace
+
+QPainterPath inlayBorder(std::uint32_t seed) {
+    const QRectF box = bodyFor(seed);
+    const QPainterPath outline = pebble(box, seed, 10, 0.04, 0.7);
+    return scaledAbout(outline, box.center(), 1 - 14 / box.width(), 1 - 14 / box.height());
+}
 
 void paintStone(QPainter& p, StoneStyle style, std::uint32_t seed, const StoneFace& face) {
     p.save();

@@ -6,6 +6,9 @@
 #include <QPen>
 #include <QRadialGradient>
 
+#include <QTransform>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -76,6 +79,13 @@ QLinearGradient giltGradient(double top, double bottom) {
     g.setColorAt(0.35, QColor(0xf0, 0xc4, 0x50));
     g.setColorAt(0.7, QColor(0xb8, 0x82, 0x20));
     g.setColorAt(1, QColor(0x7a, 0x4c, 0x0a));
+    return g;
+}
+
+QLinearGradient vertical(double top, double bottom, const QColor& a, const QColor& b) {
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, a);
+    g.setColorAt(1, b);
     return g;
 }
 
@@ -195,20 +205,24 @@ void paintSunSign(QPainter& p, int sign) {
     p.fillPath(glyph, giltGradient(glyphCentre.y() - 34, glyphCentre.y() + 34));
     p.strokePath(glyph, QPen(QColor(0x4a, 0x2a, 0x02), 1.2));
 
-    // The ribbon with the name.
-    const QRectF ribbon(c.x() - 62, c.y() + 34, 124, 26);
+    // The ribbon with the name. It lies across the lower medallion, inside the band of glyphs:
+    // its body ends short of the glyphs at four and eight o'clock, and its tails hang down
+    // into the gap between those and the glyphs at five and seven.
+    const QRectF ribbon(c.x() - 56, c.y() + 32, 112, 24);
     QPainterPath tails;
     for (int side : {-1, 1}) {
-        const double x0 = c.x() + side * 54, x1 = c.x() + side * 76;
-        tails.moveTo(x0, ribbon.top() + 6);
-        tails.lineTo(x1, ribbon.top() + 6);
-        tails.lineTo(x1 - side * 7, ribbon.top() + 19);
-        tails.lineTo(x1, ribbon.bottom() + 6);
-        tails.lineTo(x0, ribbon.bottom() + 6);
+        const double x0 = c.x() + side * 50, x1 = c.x() + side * 64;
+        const double top = c.y() + 49, bottom = c.y() + 63;
+        tails.moveTo(x0, top);
+        tails.lineTo(x1, top);
+        tails.lineTo(x1 - side * 5, (top + bottom) / 2);
+        tails.lineTo(x1, bottom);
+        tails.lineTo(x0, bottom);
         tails.closeSubpath();
     }
-    p.fillPath(tails, QColor(0xb8, 0xa0, 0x70));
-    p.strokePath(tails, QPen(QColor(0x5a, 0x40, 0x18), 1));
+    softShadow(p, tails, {0, 1.5}, 3, 90);
+    p.fillPath(tails, vertical(c.y() + 49, c.y() + 63, QColor(0xc8, 0xb0, 0x7c), QColor(0x9a, 0x82, 0x54)));
+    p.strokePath(tails, QPen(QColor(0x5a, 0x40, 0x18), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath band2;
     band2.moveTo(ribbon.left(), ribbon.top());
     band2.quadTo(c.x(), ribbon.top() - 6, ribbon.right(), ribbon.top());
@@ -221,10 +235,19 @@ void paintSunSign(QPainter& p, int sign) {
     softShadow(p, band2, {0, 2}, 4, 100);
     p.fillPath(band2, parchment);
     p.strokePath(band2, QPen(QColor(0x5a, 0x40, 0x18), 1.1));
-    const QPainterPath name =
-        textPathFitted(QString::fromUtf16(s.name), font(QStringLiteral("DejaVu Serif"), 17, QFont::Bold),
-                       ribbon.adjusted(8, 2, -8, -5));
-    p.fillPath(name, mix(ec.deep, Qt::black, 0.2));
+    // Long names are set a little narrower before they are set smaller, so every name keeps
+    // about the same height and a margin at both ends.
+    const QRectF nameBox = ribbon.adjusted(9, 1, -9, -6);
+    QPainterPath name;
+    name.addText(0, 0, font(QStringLiteral("DejaVu Serif"), 16, QFont::Bold), QString::fromUtf16(s.name));
+    const QRectF ink = name.boundingRect();
+    const double sx = std::min(1.0, nameBox.width() / ink.width());
+    const double narrow = std::max(sx, 0.84), size = std::min(1.0, sx / narrow);
+    QTransform fit;
+    fit.translate(nameBox.center().x(), nameBox.center().y());
+    fit.scale(narrow * size, size);
+    fit.translate(-ink.center().x(), -ink.center().y());
+    p.fillPath(fit.map(name), mix(ec.deep, Qt::black, 0.2));
 
     // A thin gilt edge round the tile.
     p.setBrush(Qt::NoBrush);

@@ -1,6 +1,5 @@
 #include "assets/PaintKit.h"
 #include "assets/Painters.h"
-#include "assets/RuneGlyphs.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,10 +9,12 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
-// The tarot cards: a dark frame, the numeral at the head, a picture window with the card's
-// emblem and a name plate at the foot. Emblems are drawn in a box of EW x EH with one ink line
-// round every shape, like a coloured woodcut.
+// The tarot cards: a dark frame, the numeral at the head, a picture window with the card's scene
+// and a name plate at the foot. Every scene is drawn in a box of EW x EH like a coloured woodcut:
+// flat colours lightly shaded, one ink line round every shape, and people built the same way on
+// every card (an oval head, a robe hanging from the shoulders, limbs as tubes with round hands).
 namespace assets::art {
 namespace {
 
@@ -28,38 +29,62 @@ struct CardInfo {
     QColor skyTop, skyBottom;
 };
 
+// Numbered in the order that puts Strength eighth and Justice eleventh, which is the order the
+// scenes below follow (the lion tamed by a woman, justice seated between pillars).
 const std::array<CardInfo, 17> Cards = {{
-    {u"Chariot", u"VII", QColor(0x5c, 0x9c, 0xe0), QColor(0xf4, 0xe4, 0xb8)},
-    {u"Devil", u"XV", QColor(0x12, 0x04, 0x06), QColor(0x7a, 0x14, 0x0a)},
-    {u"Emperor", u"IV", QColor(0xe8, 0x6a, 0x30), QColor(0xff, 0xd8, 0x8a)},
-    {u"Empress", u"III", QColor(0x9c, 0xcc, 0x6a), QColor(0xff, 0xf0, 0xb4)},
-    {u"Hanged Man", u"XII", QColor(0x9c, 0xb4, 0xd0), QColor(0xe4, 0xec, 0xf0)},
-    {u"Hierophant", u"V", QColor(0x7a, 0x6c, 0x96), QColor(0xcc, 0xc0, 0xd8)},
-    {u"High Priestess", u"II", QColor(0x0c, 0x1a, 0x48), QColor(0x34, 0x58, 0x96)},
-    {u"Justice", u"VIII", QColor(0x4e, 0x30, 0x70), QColor(0xc8, 0xa4, 0xd8)},
-    {u"Lovers", u"VI", QColor(0xff, 0xc8, 0x80), QColor(0xf8, 0xa8, 0xb0)},
-    {u"Magician", u"I", QColor(0xff, 0xe4, 0x8c), QColor(0xf0, 0xb0, 0x3c)},
-    {u"Moon", u"XVIII", QColor(0x08, 0x12, 0x3c), QColor(0x2c, 0x4c, 0x86)},
-    {u"Star", u"XVII", QColor(0x0a, 0x16, 0x4a), QColor(0x44, 0x30, 0x84)},
-    {u"Strength", u"XI", QColor(0xfa, 0xea, 0xa0), QColor(0xb0, 0xcc, 0x6c)},
-    {u"Sun", u"XIX", QColor(0x4a, 0xa4, 0xf0), QColor(0xd0, 0xec, 0xff)},
-    {u"Tower", u"XVI", QColor(0x14, 0x14, 0x24), QColor(0x58, 0x54, 0x70)},
+    {u"Chariot", u"VII", QColor(0xf4, 0xc8, 0x4c), QColor(0xfa, 0xec, 0xb4)},
+    {u"Devil", u"XV", QColor(0x0c, 0x06, 0x08), QColor(0x2a, 0x10, 0x10)},
+    {u"Emperor", u"IV", QColor(0xe8, 0x70, 0x34), QColor(0xfa, 0xc8, 0x7c)},
+    {u"Empress", u"III", QColor(0xf6, 0xd4, 0x5c), QColor(0xfa, 0xee, 0xb8)},
+    {u"Hanged Man", u"XII", QColor(0x9c, 0xb8, 0xd4), QColor(0xe6, 0xee, 0xf0)},
+    {u"Hierophant", u"V", QColor(0x8a, 0x86, 0x96), QColor(0xc8, 0xc4, 0xcc)},
+    {u"High Priestess", u"II", QColor(0x1a, 0x2e, 0x5c), QColor(0x3c, 0x5c, 0x94)},
+    {u"Justice", u"XI", QColor(0xf4, 0xcc, 0x50), QColor(0xfa, 0xe8, 0xa8)},
+    {u"Lovers", u"VI", QColor(0x3c, 0x8c, 0xd8), QColor(0xc4, 0xe4, 0xf8)},
+    {u"Magician", u"I", QColor(0xf6, 0xd0, 0x54), QColor(0xfa, 0xea, 0xa4)},
+    {u"Moon", u"XVIII", QColor(0x10, 0x1c, 0x4c), QColor(0x3a, 0x56, 0x8e)},
+    {u"Star", u"XVII", QColor(0x10, 0x16, 0x48), QColor(0x4a, 0x3c, 0x8a)},
+    {u"Strength", u"VIII", QColor(0xf6, 0xd0, 0x54), QColor(0xfa, 0xec, 0xb0)},
+    {u"Sun", u"XIX", QColor(0x6c, 0xb4, 0xf0), QColor(0xd4, 0xee, 0xff)},
+    {u"Tower", u"XVI", QColor(0x0c, 0x0c, 0x1c), QColor(0x40, 0x3c, 0x5a)},
     {u"Wheel Of Fortune", u"X", QColor(0x3c, 0x7c, 0xcc), QColor(0xb8, 0xdc, 0xf8)},
-    {u"World", u"XXI", QColor(0x8c, 0xa8, 0xec), QColor(0xec, 0xea, 0xff)},
+    {u"World", u"XXI", QColor(0x4c, 0x8c, 0xdc), QColor(0xcc, 0xe4, 0xfa)},
 }};
+
+// ---- palette ------------------------------------------------------------------------------
 
 const QColor Ink(0x2a, 0x1a, 0x0e);
 const QColor Gold(0xf0, 0xc0, 0x48);
 const QColor Silver(0xd8, 0xdc, 0xe4);
+const QColor Skin(0xf6, 0xd0, 0xa8);
+const QColor Red(0xc4, 0x32, 0x2a);
+const QColor Blue(0x2e, 0x5e, 0xb8);
+const QColor Grass(0x6a, 0xa4, 0x40);
+const QColor Leaf(0x3a, 0x7a, 0x30);
+const QColor Purple(0x74, 0x40, 0x98);
+const QColor White(0xf8, 0xf4, 0xe8);
+const QColor StoneGrey(0xae, 0xac, 0xb4);
+const QColor Wood(0x8a, 0x58, 0x2c);
+const QColor Blond(0xf0, 0xc4, 0x50);
+const QColor Brown(0x5a, 0x36, 0x1c);
+const QColor Grey(0xe4, 0xe4, 0xe4);
+const QColor Water(0x4a, 0x8c, 0xd8);
 
-QPen inkPen(double w = 1.2) {
+// ---- drawing helpers ----------------------------------------------------------------------
+
+QPen inkPen(double w = 1.1) {
     return QPen(Ink, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // Fills a shape and draws its ink line.
-void shape(QPainter& p, const QPainterPath& path, const QBrush& fill, double line = 1.2) {
+void shape(QPainter& p, const QPainterPath& path, const QBrush& fill, double line = 1.1) {
     p.fillPath(path, fill);
     p.strokePath(path, inkPen(line));
+}
+
+void line(QPainter& p, QPointF a, QPointF b, const QColor& colour, double w) {
+    p.setPen(QPen(colour, w, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
 }
 
 QLinearGradient vertical(double top, double bottom, const QColor& a, const QColor& b) {
@@ -74,6 +99,15 @@ QLinearGradient gilt(double top, double bottom) {
     g.setColorAt(0, QColor(0xff, 0xf4, 0xc0));
     g.setColorAt(0.5, Gold);
     g.setColorAt(1, QColor(0xa8, 0x74, 0x18));
+    return g;
+}
+
+// Cloth lit from the left: lighter on the left edge, darker on the right.
+QLinearGradient cloth(const QColor& c, double left, double right) {
+    QLinearGradient g(left, 0, right, 0);
+    g.setColorAt(0, mix(c, Qt::white, 0.3));
+    g.setColorAt(0.45, c);
+    g.setColorAt(1, mix(c, Qt::black, 0.3));
     return g;
 }
 
@@ -93,15 +127,75 @@ QPainterPath polygon(std::initializer_list<QPointF> points) {
     path.closeSubpath();
     return path;
 }
+QPainterPath curve(const std::vector<QPointF>& points) {
+    if (points.size() > 2) return smoothOpen(points);
+    QPainterPath path(points.front());
+    path.lineTo(points.back());
+    return path;
+}
 
-QPainterPath heart(QPointF c, double size) {
-    const double s = size / 2;
-    QPainterPath path;
-    path.moveTo(c.x(), c.y() + s * 0.95);
-    path.cubicTo(c.x() - s * 1.3, c.y() + s * 0.1, c.x() - s * 0.9, c.y() - s * 1.05, c.x(), c.y() - s * 0.45);
-    path.cubicTo(c.x() + s * 0.9, c.y() - s * 1.05, c.x() + s * 1.3, c.y() + s * 0.1, c.x(), c.y() + s * 0.95);
+// A limb, a rope or a staff: a tube along the points with an ink edge.
+void tube(QPainter& p, const std::vector<QPointF>& points, double w, const QBrush& fill) {
+    const QPainterPath c = curve(points);
+    p.strokePath(c, QPen(Ink, w + 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(c, QPen(fill, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void hand(QPainter& p, QPointF c, double r = 2.2) {
+    shape(p, ellipse(c, r, r), Skin, 0.8);
+}
+
+// An arm in a sleeve (or bare, with Skin) ending in a hand.
+void arm(QPainter& p, const std::vector<QPointF>& points, double w, const QColor& sleeve) {
+    tube(p, points, w, QBrush(cloth(sleeve, points.front().x() - 6, points.front().x() + 6)));
+    hand(p, points.back(), w * 0.45);
+}
+
+// Ground that rises to the ridge through `ridge` (left to right) and runs to the foot of the box.
+QPainterPath land(const std::vector<QPointF>& ridge) {
+    QPainterPath path = smoothOpen(ridge);
+    path.lineTo(ridge.back().x(), EH + 4);
+    path.lineTo(ridge.front().x(), EH + 4);
     path.closeSubpath();
     return path;
+}
+QPainterPath peaks(std::initializer_list<QPointF> ridge) {
+    QPolygonF poly(QList<QPointF>{ridge});
+    poly << QPointF(poly.back().x(), EH + 4) << QPointF(poly.front().x(), EH + 4);
+    QPainterPath path;
+    path.addPolygon(poly);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath cloud(QPointF c, double w) {
+    QPainterPath path;
+    path.addEllipse(c + QPointF(-w * 0.28, 0), w * 0.3, w * 0.22);
+    path.addEllipse(c + QPointF(w * 0.05, -w * 0.1), w * 0.3, w * 0.27);
+    path.addEllipse(c + QPointF(w * 0.32, w * 0.02), w * 0.24, w * 0.19);
+    path.setFillRule(Qt::WindingFill);
+    return path.simplified();
+}
+
+void drawCloud(QPainter& p, QPointF c, double w, const QColor& colour = QColor(0xf8, 0xfa, 0xff)) {
+    shape(p, cloud(c, w),
+          vertical(c.y() - w * 0.4, c.y() + w * 0.2, colour, mix(colour, QColor(0x90, 0xa0, 0xc0), 0.4)), 0.9);
+}
+
+QPainterPath pillar(double x, double top, double w, double bottom) {
+    QPainterPath path;
+    path.addRect(x, top + 7, w, bottom - top - 13);
+    path.addRect(x - 2.5, top, w + 5, 7);
+    path.addRect(x - 2.5, bottom - 6, w + 5, 6);
+    path.setFillRule(Qt::WindingFill);
+    return path.simplified();
+}
+
+void drawPillar(QPainter& p, double x, double top, double w, double bottom, const QColor& colour) {
+    shape(p, pillar(x, top, w, bottom), cloth(colour, x - 2, x + w + 2));
+    p.setPen(flatPen(withAlpha(Ink, 110), 0.7));
+    p.drawLine(QPointF(x, top + 7), QPointF(x + w, top + 7));
+    p.drawLine(QPointF(x, bottom - 6), QPointF(x + w, bottom - 6));
 }
 
 QPainterPath lemniscate(QPointF c, double halfWidth) {
@@ -120,864 +214,1587 @@ QPainterPath lemniscate(QPointF c, double halfWidth) {
 
 void drawLemniscate(QPainter& p, QPointF c, double halfWidth) {
     const QPainterPath l = lemniscate(c, halfWidth);
-    p.strokePath(l, QPen(Ink, 5.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.strokePath(l, QPen(QBrush(gilt(c.y() - 8, c.y() + 8)), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(l, QPen(Ink, 3.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(l, QPen(QBrush(gilt(c.y() - 6, c.y() + 6)), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void sparkleStars(QPainter& p, std::uint32_t seed, int count, const QRectF& area, int alpha = 200) {
+void crown(QPainter& p, QPointF base, double w, double h, int points, const QColor& jewel = Red) {
+    QPainterPath c;
+    const double left = base.x() - w / 2;
+    c.moveTo(left, base.y());
+    c.lineTo(left, base.y() - h * 0.5);
+    for (int i = 0; i < points; ++i) {
+        const double x0 = left + w * i / points, x1 = left + w * (i + 1) / points;
+        c.lineTo((x0 + x1) / 2, base.y() - h);
+        c.lineTo(x1, base.y() - h * (i + 1 < points ? 0.45 : 0.5));
+    }
+    c.lineTo(left + w, base.y());
+    c.closeSubpath();
+    shape(p, c, gilt(base.y() - h, base.y()), 0.9);
+    shape(p, ellipse({base.x(), base.y() - h * 0.3}, 1.3, 1.3), jewel, 0.6);
+}
+
+// ---- people -------------------------------------------------------------------------------
+
+enum class HairStyle { Short, Long, Bald };
+
+struct Look {
+    QColor hair = Brown;
+    HairStyle style = HairStyle::Short;
+    bool beard = false;
+    QColor beardColour = White;
+    double turn = 0; // -1 looking left .. 1 looking right
+};
+
+// A head of radius `r` round `c`, with its neck, hair and face.
+void head(QPainter& p, QPointF c, double r, const Look& look = {}) {
+    auto at = [&](double x, double y) { return c + QPointF(x * r, y * r); };
+    const QBrush hair(vertical(c.y() - r, c.y() + 2 * r, mix(look.hair, Qt::white, 0.2), look.hair));
+    if (look.style == HairStyle::Long)
+        shape(p,
+              smoothClosed({at(0, -1.2), at(0.98, -0.85), at(1.18, 0.1), at(1.2, 1.3), at(1.4, 2.4), at(0.6, 2.1),
+                            at(-0.6, 2.1), at(-1.4, 2.4), at(-1.2, 1.3), at(-1.18, 0.1), at(-0.98, -0.85)}),
+              hair, 0.9);
+    shape(p, rect(c.x() - 0.32 * r, c.y() + 0.5 * r, 0.64 * r, 1.0 * r), Skin, 0.8);
+    shape(p, ellipse(c, 0.86 * r, r), Skin, 1.0);
+    const double t = look.turn * 0.28 * r;
+    if (look.beard) {
+        shape(p,
+              smoothClosed({at(-0.84, 0.0), at(-0.78, 0.9), at(0, 2.1), at(0.78, 0.9), at(0.84, 0.0), at(0.4, 0.45),
+                            at(0, 0.55), at(-0.4, 0.45)}),
+              QBrush(vertical(c.y(), c.y() + 2 * r, look.beardColour, mix(look.beardColour, Ink, 0.25))), 0.9);
+    }
+    if (look.style != HairStyle::Bald) {
+        const QPainterPath cap = ellipse(at(0, -0.1), 0.98 * r, 1.0 * r);
+        const QPainterPath above = polygon({at(-2, -2), at(2, -2), at(2, 0.25), at(0.78, 0.1), at(0.45, -0.4),
+                                            at(0, -0.5), at(-0.45, -0.4), at(-0.78, 0.1), at(-2, 0.25)});
+        shape(p, cap.intersected(above), hair, 0.9);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    const double eye = std::max(0.5, r * 0.1);
+    p.drawEllipse(QPointF(c.x() - 0.32 * r + t, c.y() + 0.02 * r), eye, eye);
+    p.drawEllipse(QPointF(c.x() + 0.32 * r + t, c.y() + 0.02 * r), eye, eye);
+    line(p, QPointF(c.x() - 0.16 * r + t, c.y() + 0.55 * r), QPointF(c.x() + 0.16 * r + t, c.y() + 0.55 * r),
+         QColor(0xa0, 0x3a, 0x2c), std::max(0.6, r * 0.1));
+}
+
+// The outline of a robe hanging from the shoulders (half-width `shoulder` at the neck) to a hem
+// of half-width `hem` at `hemY`.
+QPainterPath gown(QPointF neck, double shoulder, double hemY, double hem) {
+    const double x = neck.x(), y = neck.y(), h = hemY - y;
+    QPainterPath g;
+    g.moveTo(x - shoulder * 0.4, y);
+    g.quadTo(x - shoulder, y + 0.5, x - shoulder, y + 5);
+    g.cubicTo(x - shoulder, y + h * 0.45, x - hem, hemY - h * 0.3, x - hem, hemY);
+    g.quadTo(x, hemY + 3, x + hem, hemY);
+    g.cubicTo(x + hem, hemY - h * 0.3, x + shoulder, y + h * 0.45, x + shoulder, y + 5);
+    g.quadTo(x + shoulder, y + 0.5, x + shoulder * 0.4, y);
+    g.closeSubpath();
+    return g;
+}
+
+void folds(QPainter& p, const QPainterPath& outline, QPointF neck, double shoulder, double hemY, double hem,
+           const QColor& c, int count) {
+    p.save();
+    p.setClipPath(outline, Qt::IntersectClip);
+    p.setPen(flatPen(withAlpha(mix(c, Ink, 0.6), 140), 0.8));
+    p.setBrush(Qt::NoBrush);
+    const double h = hemY - neck.y();
+    for (int i = 0; i < count; ++i) {
+        const double t = (i + 0.5) / count * 2 - 1;
+        QPainterPath f(QPointF(neck.x() + t * shoulder * 0.45, neck.y() + h * 0.4));
+        f.quadTo(neck.x() + t * hem * 0.55, neck.y() + h * 0.75, neck.x() + t * hem * 0.7, hemY + 3);
+        p.drawPath(f);
+    }
+    p.restore();
+}
+
+QPainterPath robe(QPainter& p, QPointF neck, double shoulder, double hemY, double hem, const QColor& c,
+                  int foldCount = 3) {
+    const QPainterPath g = gown(neck, shoulder, hemY, hem);
+    shape(p, g, cloth(c, neck.x() - hem, neck.x() + hem));
+    folds(p, g, neck, shoulder, hemY, hem, c, foldCount);
+    return g;
+}
+
+// Sprinkles small motifs over a shape, as on an embroidered robe or a tapestry.
+template <typename Motif>
+void pattern(QPainter& p, const QPainterPath& area, double step, double offset, Motif&& motif) {
+    p.save();
+    p.setClipPath(area, Qt::IntersectClip);
+    const QRectF box = area.boundingRect();
+    int row = 0;
+    for (double y = box.top() + offset; y < box.bottom() + step; y += step * 0.86, ++row)
+        for (double x = box.left() + (row % 2 ? step / 2 : 0); x < box.right() + step; x += step)
+            motif(QPointF(x, y));
+    p.restore();
+}
+
+// A feathered wing from `root` to `tip`; its trailing edge hangs `depth` below the leading edge.
+void wing(QPainter& p, QPointF root, QPointF tip, double depth, const QColor& colour, int feathers = 5) {
+    const QPointF d = tip - root;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len;
+    QPointF n(-u.y(), u.x());
+    if (n.y() < 0) n = -n;
+    auto edge = [&](double t) { return root + d * t + n * depth * (1 - t) * (0.55 + 0.9 * t); };
+    QPainterPath w(root);
+    w.quadTo(root + d * 0.5 - n * len * 0.16, tip);
+    for (int i = 0; i < feathers; ++i) {
+        const double t0 = 1.0 - double(i) / feathers, t1 = 1.0 - double(i + 1) / feathers;
+        const QPointF a = edge(t0), b = edge(t1);
+        w.quadTo((a + b) / 2 + n * depth * 0.22 + u * len * 0.04, b);
+    }
+    w.closeSubpath();
+    shape(p, w, vertical(root.y() - len * 0.3, root.y() + depth, mix(colour, Qt::white, 0.35), colour), 0.9);
+    p.setPen(flatPen(withAlpha(Ink, 120), 0.6));
+    for (int i = 1; i < feathers; ++i) {
+        const double t = double(i) / feathers;
+        p.drawLine(root + d * t * 0.85 + n * depth * 0.1, edge(t) - n * 0.5);
+    }
+}
+
+// A bare torso from the shoulders (`top`) to the thighs (`bottom`): broad-shouldered for a man,
+// narrow-waisted and full at the hips for a woman.
+QPainterPath torso(double x, double top, double bottom, bool woman) {
+    const double h = bottom - top;
+    const double shoulder = woman ? 5.2 : 6.2, waist = woman ? 3.6 : 4.4, hip = woman ? 6.2 : 5.0;
+    return smoothClosed({{x - shoulder, top},
+                         {x + shoulder, top},
+                         {x + waist, top + h * 0.45},
+                         {x + hip, top + h * 0.78},
+                         {x + hip * 0.9, bottom},
+                         {x - hip * 0.9, bottom},
+                         {x - hip, top + h * 0.78},
+                         {x - waist, top + h * 0.45}});
+}
+
+// ---- things -------------------------------------------------------------------------------
+
+void chalice(QPainter& p, QPointF base, double h) {
+    const double x = base.x(), y = base.y();
+    QPainterPath cup(QPointF(x - h * 0.36, y - h));
+    cup.lineTo(x + h * 0.36, y - h);
+    cup.quadTo(x + h * 0.34, y - h * 0.45, x + h * 0.08, y - h * 0.4);
+    cup.lineTo(x + h * 0.06, y - h * 0.12);
+    cup.lineTo(x + h * 0.28, y);
+    cup.lineTo(x - h * 0.28, y);
+    cup.lineTo(x - h * 0.06, y - h * 0.12);
+    cup.lineTo(x - h * 0.08, y - h * 0.4);
+    cup.quadTo(x - h * 0.34, y - h * 0.45, x - h * 0.36, y - h);
+    cup.closeSubpath();
+    shape(p, cup, cloth(Gold, x - h * 0.4, x + h * 0.4), 0.8);
+}
+
+void pentacle(QPainter& p, QPointF c, double r) {
+    shape(p, ellipse(c, r, r), gilt(c.y() - r, c.y() + r), 0.9);
+    p.strokePath(star(c, r * 0.75, r * 0.75 * 0.382, 5), inkPen(0.6));
+}
+
+void sword(QPainter& p, QPointF hilt, QPointF tip, double w) {
+    const QPointF d = tip - hilt;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len, n(-u.y(), u.x());
+    shape(p, polygon({hilt + n * w / 2, tip - u * w, tip, tip - u * w - n * 0.01, hilt - n * w / 2}),
+          QBrush(vertical(std::min(hilt.y(), tip.y()), std::max(hilt.y(), tip.y()) + 1, White, Silver)), 0.7);
+    p.strokePath(curve({hilt + u * 1, tip - u * w}), QPen(flat(withAlpha(QColor(0x80, 0x88, 0x98), 200)), 0.6));
+    tube(p, {hilt - n * w * 1.6, hilt + n * w * 1.6}, w * 0.55, Gold);
+    tube(p, {hilt, hilt - u * w * 2.2}, w * 0.6, Wood);
+    shape(p, ellipse(hilt - u * w * 2.8, w * 0.55, w * 0.55), Gold, 0.6);
+}
+
+void staff(QPainter& p, QPointF a, QPointF b, double w, const QBrush& fill) {
+    tube(p, {a, b}, w, fill);
+}
+
+// A budding wooden staff.
+void wand(QPainter& p, QPointF a, QPointF b) {
+    staff(p, a, b, 2.2, QColor(0xb0, 0x7c, 0x40));
+    const QPointF d = b - a;
+    for (double t : {0.3, 0.6, 0.85}) {
+        const QPointF at = a + d * t;
+        p.save();
+        p.translate(at);
+        p.rotate(std::atan2(d.y(), d.x()) * 180 / Pi + (t > 0.5 ? -35 : 35));
+        shape(p, ellipse({2.5, 0}, 2.4, 1.0), QColor(0x5a, 0xa0, 0x3a), 0.5);
+        p.restore();
+    }
+}
+
+void scales(QPainter& p, QPointF top, double half) {
+    tube(p, {top, top + QPointF(0, 6)}, 1.2, Gold);
+    tube(p, {top + QPointF(-half, 1.5), top + QPointF(half, 1.5)}, 1.4, Gold);
+    for (int side : {-1, 1}) {
+        const QPointF hook = top + QPointF(side * half, 1.5);
+        p.setPen(QPen(Ink, 0.6));
+        p.drawLine(hook, hook + QPointF(-4.5, 9));
+        p.drawLine(hook, hook + QPointF(4.5, 9));
+        QPainterPath pan(hook + QPointF(-5.5, 9));
+        pan.quadTo(hook.x(), hook.y() + 15, hook.x() + 5.5, hook.y() + 9);
+        pan.closeSubpath();
+        shape(p, pan, gilt(hook.y() + 9, hook.y() + 13), 0.7);
+    }
+    shape(p, ellipse(top, 1.6, 1.6), Gold, 0.6);
+}
+
+void rose(QPainter& p, QPointF c, double r, const QColor& colour = Red) {
+    for (int side : {-1, 1})
+        shape(p, ellipse(c + QPointF(side * r * 1.1, r * 0.5), r * 0.8, r * 0.45), Leaf, 0.6);
+    QRadialGradient g(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
+    g.setColorAt(0, mix(colour, Qt::white, 0.35));
+    g.setColorAt(1, mix(colour, Qt::black, 0.2));
+    shape(p, ellipse(c, r, r), g, 0.7);
+    QPainterPath swirl;
+    swirl.moveTo(c + QPointF(-r * 0.5, 0));
+    swirl.quadTo(c + QPointF(-r * 0.4, -r * 0.6), c + QPointF(r * 0.2, -r * 0.4));
+    swirl.quadTo(c + QPointF(r * 0.6, 0), c + QPointF(0, r * 0.3));
+    p.strokePath(swirl, QPen(flat(withAlpha(Ink, 150)), 0.6));
+}
+
+void lily(QPainter& p, QPointF base, double h) {
+    const QPointF top = base - QPointF(0, h);
+    line(p, base, top + QPointF(0, 2), Leaf, 1.1);
+    shape(p, ellipse(base + QPointF(-2.5, -h * 0.35), 2.4, 1.0), Grass, 0.5);
+    for (int k = -1; k <= 1; ++k) {
+        p.save();
+        p.translate(top);
+        p.rotate(k * 38);
+        shape(p, ellipse({0, -2.6}, 1.5, 3.0), White, 0.6);
+        p.restore();
+    }
+}
+
+void sunflower(QPainter& p, QPointF c, double r) {
+    for (int i = 0; i < 12; ++i) {
+        p.save();
+        p.translate(c);
+        p.rotate(i * 30);
+        shape(p, ellipse({0, -r * 0.95}, r * 0.28, r * 0.55), QColor(0xf8, 0xc8, 0x20), 0.5);
+        p.restore();
+    }
+    shape(p, ellipse(c, r * 0.5, r * 0.5), QColor(0x6a, 0x3a, 0x12), 0.6);
+}
+
+void sparkle(QPainter& p, std::uint32_t seed, int count, const QRectF& area, int alpha = 220) {
     Rng rng(seed);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        p.setBrush(flat(QColor(255, 255, 255, int(rng.range(alpha / 3.0, alpha)))));
-        const double r = rng.range(0.4, 1.2);
+        p.setBrush(flat(QColor(255, 255, 240, int(rng.range(alpha / 3.0, alpha)))));
+        const double r = rng.range(0.4, 1.1);
         p.drawEllipse(QPointF(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom())), r, r);
     }
 }
 
-QPainterPath crown(QPointF base, double w, double h, int points) {
-    QPainterPath path;
-    const double left = base.x() - w / 2;
-    path.moveTo(left, base.y());
-    path.lineTo(left, base.y() - h * 0.55);
-    for (int i = 0; i < points; ++i) {
-        const double x0 = left + w * i / points, x1 = left + w * (i + 1) / points;
-        path.lineTo((x0 + x1) / 2, base.y() - h);
-        path.lineTo(x1, base.y() - h * (i + 1 < points ? 0.45 : 0.55));
+// An eight-rayed star.
+void starOfEight(QPainter& p, QPointF c, double r, const QColor& colour) {
+    shape(p, star(c, r, r * 0.42, 8), QBrush(colour), std::max(0.5, r * 0.08));
+}
+
+// ---- beasts -------------------------------------------------------------------------------
+
+// A lion's face in its mane, looking at the viewer.
+void lionHead(QPainter& p, QPointF c, double r) {
+    std::vector<QPointF> mane;
+    for (int i = 0; i < 22; ++i) {
+        const double a = 2 * Pi * i / 22;
+        const double rr = r * (i % 2 ? 0.82 : 1.0);
+        mane.emplace_back(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a) * 1.05);
     }
-    path.lineTo(left + w, base.y());
-    path.closeSubpath();
-    return path;
+    QRadialGradient g(c, r);
+    g.setColorAt(0.4, QColor(0xe0, 0x8a, 0x2a));
+    g.setColorAt(1, QColor(0xa0, 0x52, 0x14));
+    shape(p, smoothClosed(mane), g, 0.9);
+    for (int side : {-1, 1})
+        shape(p, ellipse(c + QPointF(side * r * 0.38, -r * 0.48), r * 0.16, r * 0.16), QColor(0xe8, 0xb8, 0x60), 0.6);
+    shape(p,
+          smoothClosed({c + QPointF(0, -r * 0.55), c + QPointF(r * 0.45, -r * 0.3), c + QPointF(r * 0.42, r * 0.3),
+                        c + QPointF(0, r * 0.62), c + QPointF(-r * 0.42, r * 0.3), c + QPointF(-r * 0.45, -r * 0.3)}),
+          QColor(0xf0, 0xc0, 0x6a), 0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    for (int side : {-1, 1})
+        p.drawEllipse(c + QPointF(side * r * 0.2, -r * 0.14), r * 0.07 + 0.3, r * 0.07 + 0.3);
+    p.fillPath(polygon({c + QPointF(-r * 0.13, r * 0.12), c + QPointF(r * 0.13, r * 0.12), c + QPointF(0, r * 0.26)}),
+               QColor(0x5a, 0x2a, 0x1a));
+    for (int side : {-1, 1})
+        shape(p, ellipse(c + QPointF(side * r * 0.11, r * 0.36), r * 0.12, r * 0.1), QColor(0xfa, 0xe4, 0xc0), 0.5);
 }
 
-void drawCrown(QPainter& p, QPointF base, double w, double h, int points) {
-    const QPainterPath c = crown(base, w, h, points);
-    shape(p, c, gilt(base.y() - h, base.y()));
-    shape(p, rect(base.x() - w / 2, base.y() - h * 0.22, w, h * 0.22), QColor(0xc8, 0x90, 0x28));
-    for (int i = 0; i < points; ++i) {
-        const double x = base.x() - w / 2 + w * (i + 0.5) / points;
-        shape(p, ellipse({x, base.y() - h - 2.2}, 2.6, 2.6), QColor(0xff, 0xf0, 0xb0), 0.9);
-        shape(p, ellipse({x, base.y() - h * 0.11}, 2.2, 2.2),
-              i % 2 ? QColor(0x2a, 0x6a, 0xd0) : QColor(0xd0, 0x20, 0x30), 0.8);
+// The faces of the four creatures of the corners, each on its cloud with a book.
+enum class Creature { Angel, Eagle, Bull, Lion };
+
+void creature(QPainter& p, QPointF c, Creature kind) {
+    drawCloud(p, c + QPointF(0, 8), 26);
+    switch (kind) {
+    case Creature::Angel:
+        wing(p, c + QPointF(-3, 2), c + QPointF(-13, -6), 6, White, 3);
+        wing(p, c + QPointF(3, 2), c + QPointF(13, -6), 6, White, 3);
+        head(p, c, 5, {Blond, HairStyle::Long});
+        break;
+    case Creature::Eagle: {
+        QPainterPath h = smoothClosed({c + QPointF(-5, 6), c + QPointF(-6, -2), c + QPointF(-1, -6), c + QPointF(5, -4),
+                                       c + QPointF(6, 2), c + QPointF(3, 7)});
+        shape(p, h, vertical(c.y() - 6, c.y() + 7, QColor(0xa8, 0x7a, 0x4a), QColor(0x6a, 0x44, 0x22)), 0.9);
+        QPainterPath beak(c + QPointF(4, -3));
+        beak.quadTo(c + QPointF(11, -3), c + QPointF(10, 3));
+        beak.quadTo(c + QPointF(8, 1), c + QPointF(5, 1));
+        beak.closeSubpath();
+        shape(p, beak, QColor(0xf2, 0xc0, 0x38), 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ink);
+        p.drawEllipse(c + QPointF(2, -2), 0.9, 0.9);
+        break;
     }
+    case Creature::Bull: {
+        for (int side : {-1, 1}) {
+            QPainterPath horn(c + QPointF(side * 4, -4));
+            horn.quadTo(c + QPointF(side * 11, -5), c + QPointF(side * 9, -11));
+            horn.quadTo(c + QPointF(side * 8, -7), c + QPointF(side * 3, -6.5));
+            horn.closeSubpath();
+            shape(p, horn, QColor(0xf4, 0xec, 0xd8), 0.7);
+            shape(p, ellipse(c + QPointF(side * 7, -1), 3, 1.6), QColor(0x8a, 0x5a, 0x34), 0.7);
+        }
+        shape(p,
+              smoothClosed({c + QPointF(-5, -6), c + QPointF(5, -6), c + QPointF(4.5, 3), c + QPointF(0, 6.5),
+                            c + QPointF(-4.5, 3)}),
+              QColor(0x9a, 0x64, 0x38), 0.9);
+        shape(p, ellipse(c + QPointF(0, 4.5), 3.6, 2.6), QColor(0xe0, 0xb0, 0x90), 0.7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ink);
+        for (int side : {-1, 1}) {
+            p.drawEllipse(c + QPointF(side * 2.4, -1.5), 0.8, 0.8);
+            p.drawEllipse(c + QPointF(side * 1.3, 4.6), 0.5, 0.6);
+        }
+        break;
+    }
+    case Creature::Lion:
+        lionHead(p, c, 8);
+        break;
+    }
+    // The open book each one reads.
+    const QPointF b = c + QPointF(0, 10);
+    shape(p,
+          polygon({b + QPointF(-7, -1), b + QPointF(0, 1), b + QPointF(7, -1), b + QPointF(7, 3), b + QPointF(0, 5),
+                   b + QPointF(-7, 3)}),
+          White, 0.7);
+    line(p, b + QPointF(0, 1), b + QPointF(0, 5), Ink, 0.6);
 }
 
-QPainterPath cloud(QPointF c, double w) {
-    QPainterPath path;
-    path.addEllipse(c + QPointF(-w * 0.28, 0), w * 0.3, w * 0.22);
-    path.addEllipse(c + QPointF(w * 0.05, -w * 0.1), w * 0.3, w * 0.27);
-    path.addEllipse(c + QPointF(w * 0.32, w * 0.02), w * 0.24, w * 0.19);
-    path.setFillRule(Qt::WindingFill);
-    return path.simplified();
+// A dog or wolf sitting and howling up at the sky, facing right from `seat` (the haunch).
+void howler(QPainter& p, QPointF seat, bool facingRight, const QColor& coat, bool pointedEars) {
+    p.save();
+    p.translate(seat);
+    if (!facingRight) p.scale(-1, 1);
+    const QBrush fur(vertical(-26, 4, mix(coat, Qt::white, 0.25), mix(coat, Qt::black, 0.15)));
+    // Hind leg and tail behind, then the body rising to the chest and the raised head.
+    QPainterPath tail(QPointF(-6, 2));
+    tail.quadTo(-14, 2, -15, -6);
+    tail.quadTo(-11, -1, -5, -2);
+    tail.closeSubpath();
+    shape(p, tail, fur, 0.8);
+    const QPainterPath body = smoothClosed({{-7, 3}, {-8, -5}, {-2, -13}, {4, -20}, {9, -19}, {10, -10}, {9, 3}});
+    shape(p, body, fur, 0.9);
+    tube(p, {{6, -8}, {7, 3}}, 2.6, fur);
+    tube(p, {{9, -9}, {10.5, 3}}, 2.6, fur);
+    const QPainterPath thigh = ellipse({-3, -2}, 5.5, 5);
+    shape(p, thigh, fur, 0.8);
+    // The head thrown back, muzzle to the sky.
+    const QPainterPath skull =
+        smoothClosed({{3, -20}, {5, -26}, {10, -31}, {14, -34}, {15, -31}, {12, -25}, {10, -19}});
+    shape(p, skull, fur, 0.9);
+    if (pointedEars)
+        shape(p, polygon({{4, -25}, {1, -31}, {7, -27}}), fur, 0.7);
+    else
+        shape(p, smoothClosed({{5, -26}, {1, -25}, {0, -20}, {3, -22}}), QBrush(mix(coat, Qt::black, 0.35)), 0.7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(8.5, -27), 0.8, 0.8);
+    p.drawEllipse(QPointF(14.6, -33.2), 0.9, 0.9);
+    line(p, {12.5, -27.5}, {14.8, -30.5}, Ink, 0.6);
+    p.restore();
 }
 
-QPainterPath pillar(double x, double top, double w, double bottom) {
-    QPainterPath path;
-    path.addRect(x, top + 8, w, bottom - top - 8);
-    path.addRect(x - 3, top, w + 6, 8);
-    path.addRect(x - 3, bottom - 6, w + 6, 6);
-    path.setFillRule(Qt::WindingFill);
-    return path.simplified();
-}
+// ---- the scenes ---------------------------------------------------------------------------
 
-// ---- the emblems -------------------------------------------------------------------------
+// A sphinx's face in its striped headcloth, the cloth falling to the shoulders.
+void sphinxHead(QPainter& p, QPointF h, bool dark, double k) {
+    auto at = [&](double x, double y) { return h + QPointF(x * k, y * k); };
+    const QPainterPath headcloth =
+        smoothClosed({at(0, -8), at(7, -4.5), at(8.5, 7), at(0, 8.5), at(-8.5, 7), at(-7, -4.5)});
+    shape(p, headcloth, dark ? QColor(0x22, 0x20, 0x2a) : QColor(0xf8, 0xf6, 0xee), 0.9);
+    p.save();
+    p.setClipPath(headcloth, Qt::IntersectClip);
+    for (double y = -6.5; y < 9; y += 2.4)
+        line(p, at(-10, y), at(10, y), dark ? Gold : QColor(0x4a, 0x7a, 0xc8), 0.9 * k);
+    p.restore();
+    shape(p, ellipse(at(0, 0.5), 3.8 * k, 4.6 * k), dark ? QColor(0x7a, 0x66, 0x60) : Skin, 0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(at(-1.4, 0), 0.6, 0.6);
+    p.drawEllipse(at(1.4, 0), 0.6, 0.6);
+    line(p, at(-0.8, 2.8), at(0.8, 2.8), QColor(0x8a, 0x3a, 0x2c), 0.6);
+}
 
 void chariot(QPainter& p) {
-    p.fillRect(QRectF(0, 128, EW, EH - 128), vertical(128, EH, QColor(0xc8, 0xb0, 0x78), QColor(0x8c, 0x74, 0x44)));
-    // Canopy of stars on four posts.
+    // A walled city and a river far behind.
+    shape(p, land({{-2, 84}, {40, 80}, {80, 83}, {120, 79}}), vertical(78, EH, QColor(0xa8, 0xc0, 0x7c), Grass), 0.9);
+    p.fillPath(polygon({{44, 100}, {74, 100}, {84, 84}, {78, 84}}), QColor(0x8c, 0xbc, 0xe4));
+    const QColor wall(0xc8, 0xb4, 0x94);
+    shape(p, rect(4, 70, 110, 12), cloth(wall, 4, 114), 0.8);
+    for (double x : {8.0, 30.0, 84.0, 106.0})
+        shape(p, rect(x - 4, 60, 8, 22), cloth(wall, x - 4, x + 4), 0.8);
+    for (double x = 6; x < 112; x += 5)
+        p.fillRect(QRectF(x, 68, 2.4, 2.4), QColor(0xa0, 0x8c, 0x70));
+    // The canopy of stars on its posts.
     for (double x : {30.0, 88.0})
-        shape(p, rect(x - 2, 48, 4, 46), gilt(48, 94), 1);
-    QPainterPath canopy;
-    canopy.moveTo(20, 52);
-    canopy.quadTo(59, 26, 98, 52);
-    canopy.lineTo(98, 58);
-    canopy.quadTo(59, 36, 20, 58);
+        staff(p, {x, 36}, {x, 96}, 2.6, QBrush(gilt(36, 96)));
+    QPainterPath canopy(QPointF(22, 36));
+    canopy.quadTo(59, 18, 96, 36);
+    canopy.lineTo(96, 42);
+    canopy.quadTo(59, 28, 22, 42);
     canopy.closeSubpath();
-    shape(p, canopy, QColor(0x1c, 0x2c, 0x6c));
-    for (int i = 0; i < 5; ++i) {
-        const double x = 30 + 14.5 * i;
-        const double y = 50 - 9 * std::sin(Pi * (x - 20) / 78);
-        p.fillPath(star({x, y}, 3, 1.3, 5), Gold);
+    shape(p, canopy, QColor(0x24, 0x3c, 0x8c));
+    for (int i = 0; i < 6; ++i) {
+        const double x = 28 + 12.4 * i;
+        const double y = 36 - 9.6 * std::sin(Pi * (x - 22) / 74);
+        p.fillPath(star({x, y}, 2.6, 1.1, 6), QColor(0xff, 0xe8, 0x80));
     }
-    // The charioteer, crowned with a star.
-    shape(p, ellipse({59, 62}, 6.5, 7), QColor(0xf2, 0xcc, 0xa4));
-    p.fillPath(star({59, 52}, 4.5, 1.8, 8), Gold);
-    shape(p, polygon({{48, 92}, {50, 72}, {68, 72}, {70, 92}}), vertical(72, 92, Silver, QColor(0x80, 0x88, 0x98)));
-    // The car with its winged sign.
-    const QPainterPath car = polygon({{24, 90}, {94, 90}, {88, 126}, {30, 126}});
-    shape(p, car, vertical(90, 126, QColor(0x4a, 0x6c, 0xc8), QColor(0x1c, 0x2c, 0x70)));
-    p.strokePath(polygon({{28, 94}, {90, 94}, {85, 122}, {33, 122}}), QPen(Gold, 1.4));
-    QPainterPath wings;
-    wings.moveTo(59, 108);
-    wings.cubicTo(50, 98, 40, 100, 36, 104);
-    wings.cubicTo(44, 106, 50, 110, 59, 112);
-    wings.cubicTo(68, 110, 74, 106, 82, 104);
-    wings.cubicTo(78, 100, 68, 98, 59, 108);
-    shape(p, wings, Gold, 0.9);
-    shape(p, ellipse({59, 108}, 4, 4), QColor(0xd0, 0x30, 0x30), 0.9);
-    // Wheels.
-    for (double x : {32.0, 86.0}) {
-        shape(p, ellipse({x, 130}, 14, 14), QColor(0x6a, 0x42, 0x1a), 1.2);
-        p.fillPath(ellipse({x, 130}, 10.5, 10.5), QColor(0x3a, 0x26, 0x10));
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * Pi / 4;
-            p.setPen(QPen(Gold, 1.6));
-            p.drawLine(QPointF(x, 130), QPointF(x + 10.5 * std::cos(a), 130 + 10.5 * std::sin(a)));
+    // The charioteer in armour, crowned, his sceptre raised.
+    shape(p, polygon({{45, 64}, {73, 64}, {70, 96}, {48, 96}}), cloth(Silver, 45, 73), 1.0);
+    p.strokePath(curve({{50, 76}, {59, 80}, {68, 76}}), inkPen(0.6));
+    arm(p, {{48, 67}, {42, 78}, {46, 88}}, 4.2, Silver);
+    for (int side : {-1, 1}) {
+        QPainterPath moon = ellipse({59 + side * 11.0, 66}, 4.5, 4.5).subtracted(ellipse({59 + side * 11.0, 64}, 4, 4));
+        shape(p, moon, QColor(0xf4, 0xe0, 0x80), 0.6);
+    }
+    shape(p, rect(55, 68, 8, 8), QColor(0xe0, 0x9a, 0x2a), 0.7);
+    head(p, {59, 54}, 6.5, {QColor(0x6a, 0x44, 0x22)});
+    crown(p, {59, 49}, 12, 6, 3);
+    p.fillPath(star({59, 40}, 3.4, 1.4, 8), QColor(0xff, 0xf0, 0x90));
+    arm(p, {{70, 67}, {77, 76}, {77, 84}}, 4.2, Silver);
+    staff(p, {76, 50}, {78, 100}, 1.8, QBrush(gilt(50, 100)));
+    shape(p, ellipse({76, 49}, 2.6, 2.6), Gold, 0.7);
+    hand(p, {77, 84}, 2.1);
+    // Wheels at its sides, half hidden by the car.
+    for (double x : {28.0, 90.0}) {
+        shape(p, ellipse({x, 118}, 10, 10), QColor(0x6a, 0x42, 0x1a), 1.0);
+        p.fillPath(ellipse({x, 118}, 7, 7), QColor(0x3a, 0x26, 0x10));
+        for (int k = 0; k < 6; ++k) {
+            const double a = k * Pi / 3;
+            line(p, {x, 118}, {x + 7 * std::cos(a), 118 + 7 * std::sin(a)}, Gold, 1.2);
         }
-        shape(p, ellipse({x, 130}, 3, 3), Gold, 0.9);
+        shape(p, ellipse({x, 118}, 2, 2), Gold, 0.6);
     }
+    // The car of stone with its winged sign.
+    const QPainterPath car = rect(26, 94, 66, 34);
+    shape(p, car, cloth(QColor(0xc8, 0xc4, 0xc8), 26, 92), 1.1);
+    p.strokePath(rect(29, 97, 60, 28), QPen(flat(withAlpha(Ink, 120)), 0.6));
+    for (int side : {-1, 1})
+        wing(p, {59 + side * 4.0, 104}, {59 + side * 22.0, 100}, 5, QColor(0xe8, 0xa8, 0x30), 4);
+    shape(p, ellipse({59, 105}, 4.2, 4.2), Red, 0.8);
+    // The two sphinxes that draw it, one black and one white, lying before it.
+    for (int side : {-1, 1}) {
+        const bool dark = side < 0;
+        const QPointF c(59 + side * 21.0, 148);
+        const QColor body = dark ? QColor(0x3a, 0x36, 0x3e) : QColor(0xf2, 0xee, 0xe6);
+        const QBrush fur(vertical(c.y() - 14, c.y() + 8, mix(body, Qt::white, 0.2), mix(body, Qt::black, 0.15)));
+        QPainterPath tail(c + QPointF(side * 18, -6));
+        tail.quadTo(c + QPointF(side * 24, -10), c + QPointF(side * 21, -16));
+        p.strokePath(tail, inkPen(2.4));
+        p.strokePath(tail, QPen(fur, 1.0, Qt::SolidLine, Qt::RoundCap));
+        shape(p, ellipse(c + QPointF(side * 9, -5), 11, 6.5), fur, 0.9); // the back lying behind
+        shape(p, ellipse(c + QPointF(0, -2), 7.5, 7), fur, 0.9);         // the breast
+        for (double dx : {-3.8, 3.8})
+            shape(p, ellipse(c + QPointF(dx, 6.5), 3, 2.4), fur, 0.8);
+        sphinxHead(p, c + QPointF(0, -13), dark, 1.0);
+    }
+}
+
+// A bat's wing from `root` out to `tip`, its trailing edge cut between the finger bones.
+void batWing(QPainter& p, QPointF root, double side) {
+    auto at = [&](double x, double y) { return root + QPointF(side * x, y); };
+    QPainterPath w(at(0, 0));
+    w.cubicTo(at(10, -14), at(24, -22), at(40, -26));
+    w.lineTo(at(44, -20));
+    w.quadTo(at(34, -14), at(38, -4));
+    w.quadTo(at(28, -6), at(28, 6));
+    w.quadTo(at(18, 0), at(14, 12));
+    w.quadTo(at(8, 4), at(0, 10));
+    w.closeSubpath();
+    shape(p, w, vertical(root.y() - 26, root.y() + 12, QColor(0x5a, 0x1c, 0x20), QColor(0x28, 0x08, 0x0c)), 1.0);
+    p.setPen(QPen(QColor(0x8a, 0x3a, 0x3a), 0.8));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF& end : {at(38, -4), at(28, 6), at(14, 12)})
+        p.drawLine(at(6, -4), end);
 }
 
 void devil(QPainter& p) {
-    QRadialGradient fire(QPointF(59, 160), 90);
-    fire.setColorAt(0, QColor(0xff, 0x70, 0x10, 150));
-    fire.setColorAt(1, QColor(0xff, 0x40, 0x00, 0));
+    QRadialGradient fire(QPointF(59, 60), 70);
+    fire.setColorAt(0, QColor(0xa0, 0x30, 0x10, 160));
+    fire.setColorAt(1, QColor(0x60, 0x10, 0x00, 0));
     fillArea(p, QRectF(0, 0, EW, EH), fire);
-    // Bat wings.
-    QPainterPath wings;
-    wings.moveTo(59, 60);
-    wings.cubicTo(40, 40, 18, 28, 4, 36);
-    wings.lineTo(12, 52);
-    wings.quadTo(18, 56, 16, 66);
-    wings.quadTo(24, 64, 28, 74);
-    wings.quadTo(38, 70, 44, 80);
-    wings.lineTo(59, 78);
-    wings.lineTo(74, 80);
-    wings.quadTo(80, 70, 90, 74);
-    wings.quadTo(94, 64, 102, 66);
-    wings.quadTo(100, 56, 106, 52);
-    wings.lineTo(114, 36);
-    wings.cubicTo(100, 28, 78, 40, 59, 60);
-    shape(p, wings, vertical(30, 80, QColor(0x4a, 0x10, 0x1a), QColor(0x20, 0x04, 0x0a)));
-    p.setPen(QPen(QColor(0x80, 0x2a, 0x30), 0.8));
-    for (const QPointF& end :
-         {QPointF(16, 66), QPointF(28, 74), QPointF(44, 80), QPointF(102, 66), QPointF(90, 74), QPointF(74, 80)})
-        p.drawLine(QPointF(end.x() < 59 ? 50 : 68, 60), end);
-    // Horns.
+    // The half-block he squats on, with the ring the chains run from.
+    const QPainterPath block = rect(40, 98, 38, 24);
+    // The wings, then the dark body on its bird's legs.
+    batWing(p, {52, 56}, -1);
+    batWing(p, {66, 56}, 1);
+    const QColor hide(0x7a, 0x3a, 0x28), fur(0x4a, 0x30, 0x24);
+    const QPainterPath trunk = smoothClosed({{50, 56}, {68, 56}, {70, 72}, {67, 90}, {51, 90}, {48, 72}});
+    shape(p, trunk, cloth(hide, 48, 70));
+    shape(p, block, vertical(98, 122, QColor(0x4a, 0x46, 0x50), QColor(0x1a, 0x18, 0x1e)));
+    p.strokePath(ellipse({59, 110}, 3.4, 3.4), QPen(Silver, 1.6));
+    // Squatting on it on a goat's haunches and a bird's feet.
     for (int side : {-1, 1}) {
-        QPainterPath horn;
-        horn.moveTo(59 + side * 8, 50);
-        horn.cubicTo(59 + side * 16, 40, 59 + side * 28, 34, 59 + side * 26, 18);
-        horn.cubicTo(59 + side * 24, 30, 59 + side * 18, 38, 59 + side * 12, 56);
+        tube(p, {{59 + side * 5.0, 84}, {59 + side * 15.0, 90}, {59 + side * 11.0, 97}}, 6.5,
+             QBrush(cloth(fur, 44, 74)));
+        for (int k = -1; k <= 1; ++k)
+            line(p, {59 + side * 11.0, 97}, {59 + side * 11.0 + k * 3.0, 100.5}, QColor(0xe8, 0xd8, 0xb0), 1.1);
+    }
+    p.fillPath(ellipse({59, 74}, 5, 7), flat(QColor(0xe0, 0x90, 0x60, 90)));
+    // One hand raised, the other holding a torch downward.
+    arm(p, {{50, 60}, {40, 56}, {36, 44}}, 4.6, hide);
+    line(p, {34.5, 40}, {36, 44}, Skin, 1.0);
+    arm(p, {{68, 60}, {76, 70}, {78, 80}}, 4.6, hide);
+    staff(p, {76, 74}, {82, 94}, 2, QBrush(Wood));
+    QPainterPath flame(QPointF(82, 94));
+    flame.quadTo(88, 98, 84, 106);
+    flame.quadTo(82, 100, 79, 102);
+    flame.quadTo(78, 97, 82, 94);
+    shape(p, flame, vertical(94, 106, QColor(0xff, 0xe0, 0x60), QColor(0xf0, 0x60, 0x20)), 0.7);
+    // The goat's head: horns, long ears, the reversed star above.
+    for (int side : {-1, 1}) {
+        QPainterPath horn(QPointF(59 + side * 2.0, 32));
+        horn.cubicTo(59 + side * 10.0, 20, 59 + side * 20.0, 16, 59 + side * 23.0, 4);
+        horn.cubicTo(59 + side * 17.0, 14, 59 + side * 13.0, 24, 59 + side * 9.0, 35);
         horn.closeSubpath();
-        shape(p, horn, vertical(18, 56, QColor(0xf4, 0xea, 0xd0), QColor(0x9a, 0x8a, 0x6a)));
+        shape(p, horn, vertical(6, 36, QColor(0xf0, 0xe4, 0xc8), QColor(0x9a, 0x8a, 0x6a)), 0.9);
+        QPainterPath ear(QPointF(59 + side * 6.0, 37));
+        ear.quadTo(59 + side * 16.0, 34, 59 + side * 18.0, 40);
+        ear.quadTo(59 + side * 12.0, 42, 59 + side * 6.0, 41);
+        ear.closeSubpath();
+        shape(p, ear, QColor(0x7a, 0x3a, 0x28), 0.8);
     }
-    // The head.
-    QPainterPath head;
-    head.moveTo(59, 88);
-    head.cubicTo(46, 86, 42, 70, 43, 60);
-    head.cubicTo(44, 48, 52, 44, 59, 44);
-    head.cubicTo(66, 44, 74, 48, 75, 60);
-    head.cubicTo(76, 70, 72, 86, 59, 88);
-    QRadialGradient skin(QPointF(55, 56), 30);
-    skin.setColorAt(0, QColor(0xe0, 0x50, 0x30));
-    skin.setColorAt(1, QColor(0x80, 0x14, 0x0c));
-    shape(p, head, skin);
+    const QPainterPath face = smoothClosed({{50, 31}, {59, 27}, {68, 31}, {67, 45}, {62, 57}, {56, 57}, {51, 45}});
+    shape(p, face, cloth(QColor(0x9a, 0x50, 0x34), 50, 68));
+    shape(p, smoothClosed({{55, 52}, {63, 52}, {61, 64}, {59, 67}, {57, 64}}), fur, 0.8); // the beard
     for (int side : {-1, 1}) {
-        const QPainterPath eye = polygon({{59 + side * 3.0, 61}, {59 + side * 11.0, 57}, {59 + side * 9.0, 63}});
-        glow(p, eye, QColor(0xff, 0xe0, 0x40, 160), 3, 3);
-        shape(p, eye, QColor(0xff, 0xf0, 0x60), 0.8);
+        const QPainterPath eye = ellipse({59 + side * 3.6, 39}, 1.9, 1.2);
+        glow(p, eye, QColor(0xff, 0xd0, 0x30, 150), 2, 2);
+        shape(p, eye, QColor(0xff, 0xe8, 0x50), 0.5);
     }
-    QPainterPath mouth;
-    mouth.moveTo(52, 73);
-    mouth.quadTo(59, 78, 66, 73);
-    p.strokePath(mouth, inkPen(1.6));
-    shape(p, polygon({{55, 82}, {63, 82}, {59, 95}}), QColor(0x3a, 0x0a, 0x06), 0.9); // the beard
-    // An inverted pentagram between the horns.
-    p.strokePath(star({59, 30}, 8, 8 * 0.382, 5, 90), QPen(Gold, 1.3));
-    // The block and its chains.
-    shape(p, rect(36, 110, 46, 26), vertical(110, 136, QColor(0x5a, 0x50, 0x58), QColor(0x24, 0x20, 0x26)));
-    p.strokePath(ellipse({59, 124}, 5, 5), QPen(Silver, 2));
-    for (int side : {-1, 1}) {
-        for (int k = 0; k < 6; ++k) {
-            const double t = (k + 0.5) / 6;
-            const QPointF at(59 + side * (8 + 44 * t), 128 + 30 * t * t);
-            p.save();
-            p.translate(at);
-            p.rotate(side * (20 + 30 * t) + (k % 2 ? 90 : 0));
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(Ink, 3));
-            p.drawEllipse(QPointF(0, 0), 4.5, 2.6);
-            p.setPen(QPen(Silver, 1.6));
-            p.drawEllipse(QPointF(0, 0), 4.5, 2.6);
-            p.restore();
+    p.fillPath(ellipse({57.6, 51}, 0.8, 0.6), Ink);
+    p.fillPath(ellipse({60.4, 51}, 0.8, 0.6), Ink);
+    p.strokePath(star({59, 15}, 6, 6 * 0.382, 5, 90), QPen(QColor(0xf8, 0xf0, 0xe0), 1.1));
+    // The man and the woman chained to the block, horned and tailed like their master.
+    struct Captive {
+        double x;
+        bool woman;
+    };
+    for (const Captive& c : {Captive{24, false}, Captive{94, true}}) {
+        const double s = c.x < 59 ? -1 : 1;
+        QPainterPath tail(QPointF(c.x + s * 4, 130));
+        tail.quadTo(c.x + s * 14, 136, c.x + s * 12, 146);
+        p.strokePath(tail, inkPen(2.6));
+        p.strokePath(tail, QPen(Skin, 1.2, Qt::SolidLine, Qt::RoundCap));
+        if (c.woman) {
+            for (int k = 0; k < 4; ++k)
+                shape(p, ellipse({c.x + s * 12 + (k % 2) * 2.0 - 1, 147.0 + k * 1.8}, 1.5, 1.5),
+                      QColor(0x8a, 0x3a, 0x8a), 0.5);
+        } else {
+            shape(p, polygon({{c.x + s * 12, 146}, {c.x + s * 10, 150}, {c.x + s * 13, 152}, {c.x + s * 14.5, 148}}),
+                  QColor(0xf8, 0x8a, 0x20), 0.6);
         }
+        for (double dx : {-3.0, 3.0})
+            tube(p, {{c.x + dx, 128}, {c.x + dx * 1.1, 154}}, 4.2, Skin);
+        shape(p, torso(c.x, 104, 132, c.woman), cloth(Skin, c.x - 6, c.x + 6), 1.0);
+        arm(p, {{c.x - 6, 106}, {c.x - 8, 118}, {c.x - 7, 128}}, 3.2, Skin);
+        arm(p, {{c.x + 6, 106}, {c.x + 8, 118}, {c.x + 7, 128}}, 3.2, Skin);
+        head(p, {c.x, 95}, 5.5,
+             {c.woman ? Blond : QColor(0x5a, 0x3a, 0x1c), c.woman ? HairStyle::Long : HairStyle::Short, false, White,
+              -s * 0.5});
+        for (int side : {-1, 1})
+            shape(p, polygon({{c.x + side * 2.0, 89.5}, {c.x + side * 3.8, 84.5}, {c.x + side * 4.0, 90.5}}),
+                  QColor(0xf0, 0xe4, 0xc8), 0.5);
+        // The loose chain from the neck to the ring.
+        QPainterPath chain(QPointF(c.x, 101));
+        chain.quadTo(c.x - s * 8, 118, 59 + s * 3.4, 110);
+        p.strokePath(chain, QPen(Ink, 2.4));
+        p.strokePath(chain, QPen(Silver, 1.2, Qt::DotLine));
+        p.strokePath(ellipse({c.x, 101}, 4, 1.6), QPen(Silver, 1.0));
     }
+    shape(p, land({{-2, 152}, {40, 150}, {80, 153}, {120, 150}}), QColor(0x1c, 0x14, 0x14), 0.8);
 }
 
-void emperor(QPainter& p) {
-    // Mountains behind the throne.
-    shape(p, polygon({{0, 118}, {22, 86}, {38, 104}, {62, 74}, {86, 100}, {102, 82}, {118, 104}, {118, EH}, {0, EH}}),
-          vertical(74, EH, QColor(0xa0, 0x6a, 0x50), QColor(0x5a, 0x34, 0x24)));
-    // The stone throne with ram's horns.
-    QPainterPath throne;
-    throne.addRoundedRect(22, 62, 74, 98, 8, 8);
-    shape(p, throne, vertical(62, EH, QColor(0xc8, 0xc0, 0xb4), QColor(0x70, 0x68, 0x60)));
+// A ram's head carved in the stone of the throne.
+void ramHead(QPainter& p, QPointF c, double r) {
+    shape(p,
+          smoothClosed({c + QPointF(-r * 0.5, -r * 0.7), c + QPointF(r * 0.5, -r * 0.7), c + QPointF(r * 0.35, r * 0.6),
+                        c + QPointF(0, r * 0.95), c + QPointF(-r * 0.35, r * 0.6)}),
+          QColor(0xe8, 0xe0, 0xd0), 0.8);
     for (int side : {-1, 1}) {
-        const QPointF c(59 + side * 34, 66);
         QPainterPath spiral;
-        for (int i = 0; i <= 40; ++i) {
-            const double t = i / 40.0;
-            const double a = side * (Pi * 3.2 * t) + (side < 0 ? 0 : Pi);
-            const double r = 9 * (1 - 0.8 * t);
-            const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        for (int i = 0; i <= 30; ++i) {
+            const double t = i / 30.0;
+            const double a = side > 0 ? (-Pi / 2 + 2.6 * Pi * t) : (-Pi / 2 - 2.6 * Pi * t);
+            const double rr = r * 0.7 * (1 - 0.7 * t);
+            const QPointF pt(c.x() + side * r * 0.75 + rr * std::cos(a), c.y() - r * 0.15 + rr * std::sin(a));
             if (i == 0)
                 spiral.moveTo(pt);
             else
                 spiral.lineTo(pt);
         }
-        shape(p, ellipse(c, 9.5, 9.5), QColor(0xe8, 0xe0, 0xd0));
-        p.strokePath(spiral, inkPen(1.6));
+        p.strokePath(spiral, QPen(Ink, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.strokePath(spiral, QPen(QColor(0xd8, 0xc8, 0xa8), 1.4, Qt::SolidLine, Qt::RoundCap));
     }
-    drawCrown(p, {59, 64}, 50, 34, 5);
-    // The ankh sceptre and the orb.
-    shape(p, rect(33, 96, 5, 54), gilt(96, 150), 1);
-    QPainterPath loop;
-    loop.addEllipse(QPointF(35.5, 88), 6, 8);
-    loop.addEllipse(QPointF(35.5, 88), 3, 5);
-    loop.setFillRule(Qt::OddEvenFill);
-    shape(p, loop, Gold, 1);
-    shape(p, rect(26, 96, 19, 4), Gold, 1);
-    shape(p, ellipse({84, 122}, 11, 11), gilt(111, 133));
-    p.strokePath(ellipse({84, 122}, 11, 4), inkPen(0.8));
-    shape(p, rect(82.5, 103, 3, 9), Gold, 0.8);
-    shape(p, rect(79, 105, 10, 3), Gold, 0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    for (int side : {-1, 1})
+        p.drawEllipse(c + QPointF(side * r * 0.22, -r * 0.1), 0.6, 0.6);
 }
 
-QPainterPath venusSymbol(QPointF c, double r) {
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    path.moveTo(c.x(), c.y() + r);
-    path.lineTo(c.x(), c.y() + r * 2.2);
-    path.moveTo(c.x() - r * 0.65, c.y() + r * 1.6);
-    path.lineTo(c.x() + r * 0.65, c.y() + r * 1.6);
-    return path;
+void emperor(QPainter& p) {
+    // Bare red mountains.
+    shape(p, peaks({{-2, 96}, {14, 70}, {26, 84}, {44, 58}, {60, 80}, {76, 60}, {96, 86}, {108, 66}, {120, 80}}),
+          vertical(58, EH, QColor(0xb8, 0x5a, 0x38), QColor(0x6a, 0x2c, 0x1c)), 1.0);
+    // The throne, with ram's heads at its top corners and on its arms.
+    const QColor stone(0xb4, 0xb0, 0xb0);
+    shape(p, rect(26, 30, 66, 116), cloth(stone, 26, 92), 1.1);
+    shape(p, rect(18, 96, 14, 50), cloth(stone, 18, 32), 1.0);
+    shape(p, rect(86, 96, 14, 50), cloth(stone, 86, 100), 1.0);
+    for (const QPointF& at : {QPointF(31, 34), QPointF(87, 34), QPointF(25, 96), QPointF(93, 96)})
+        ramHead(p, at, 6);
+    // The emperor: red robe over armour, white beard, crown, ankh sceptre and orb.
+    for (double dx : {-6.0, 6.0})
+        tube(p, {{59 + dx, 124}, {59 + dx * 1.2, 142}}, 5, QBrush(cloth(Silver, 50, 68)));
+    for (double dx : {-6.0, 6.0})
+        shape(p, ellipse({59 + dx * 1.25, 143}, 4, 2), QColor(0x6a, 0x6a, 0x74), 0.7);
+    robe(p, {59, 62}, 12, 128, 24, Red, 4);
+    shape(p, rect(52, 66, 14, 16), cloth(Silver, 52, 66), 0.7); // the breastplate
+    arm(p, {{48, 66}, {40, 80}, {42, 90}}, 5, Red);
+    arm(p, {{70, 66}, {78, 80}, {78, 90}}, 5, Red);
+    // Ankh in his right hand.
+    staff(p, {42, 72}, {42, 104}, 2.2, QBrush(gilt(72, 104)));
+    QPainterPath loop = ellipse({42, 67}, 3.4, 4.6).subtracted(ellipse({42, 67}, 1.6, 2.8));
+    shape(p, loop, Gold, 0.7);
+    tube(p, {{37.5, 73}, {46.5, 73}}, 1.8, Gold);
+    hand(p, {42, 90}, 2.3);
+    // The orb in his left.
+    shape(p, ellipse({78, 84}, 5, 5), gilt(79, 89), 0.8);
+    tube(p, {{78, 79}, {78, 75}}, 1.2, Gold);
+    tube(p, {{76.5, 76.5}, {79.5, 76.5}}, 1.0, Gold);
+    hand(p, {78, 90}, 2.3);
+    head(p, {59, 52}, 7.5, {White, HairStyle::Short, true, White});
+    crown(p, {59, 46}, 15, 9, 4);
+    // The steps before the throne.
+    shape(p, rect(10, 146, 98, 16), vertical(146, EH, QColor(0xa0, 0x9a, 0x96), QColor(0x6a, 0x64, 0x62)), 1.0);
 }
 
 void wheatEar(QPainter& p, QPointF base, double height, double lean) {
     const QPointF top(base.x() + lean, base.y() - height);
-    p.setPen(QPen(QColor(0x8a, 0x6a, 0x1a), 1.3));
-    p.drawLine(base, top);
-    for (int k = 0; k < 5; ++k) {
-        const double t = 0.55 + 0.09 * k;
-        const QPointF at = base + (top - base) * t;
+    line(p, base, top, QColor(0x9a, 0x7a, 0x2a), 1.0);
+    for (int k = 0; k < 4; ++k) {
+        const QPointF at = base + (top - base) * (0.62 + 0.11 * k);
         for (int side : {-1, 1}) {
             p.save();
             p.translate(at);
-            p.rotate(side * 30 + lean);
-            shape(p, ellipse({side * 2.6, -2.0}, 2.0, 3.6), QColor(0xf0, 0xc8, 0x50), 0.6);
+            p.rotate(side * 28 + lean * 3);
+            shape(p, ellipse({side * 1.8, -1.6}, 1.4, 2.6), QColor(0xf2, 0xc8, 0x50), 0.5);
             p.restore();
         }
     }
 }
 
+void heartShield(QPainter& p, QPointF c, double size) {
+    const double s = size / 2;
+    QPainterPath h(QPointF(c.x(), c.y() + s * 0.95));
+    h.cubicTo(c.x() - s * 1.3, c.y() + s * 0.1, c.x() - s * 0.9, c.y() - s * 1.05, c.x(), c.y() - s * 0.45);
+    h.cubicTo(c.x() + s * 0.9, c.y() - s * 1.05, c.x() + s * 1.3, c.y() + s * 0.1, c.x(), c.y() + s * 0.95);
+    h.closeSubpath();
+    shape(p, h, cloth(QColor(0xd0, 0x6a, 0x4a), c.x() - s, c.x() + s), 1.0);
+    QPainterPath venus = ellipse({c.x(), c.y() - s * 0.15}, s * 0.22, s * 0.22);
+    venus.moveTo(c.x(), c.y() + s * 0.07);
+    venus.lineTo(c.x(), c.y() + s * 0.55);
+    venus.moveTo(c.x() - s * 0.18, c.y() + s * 0.33);
+    venus.lineTo(c.x() + s * 0.18, c.y() + s * 0.33);
+    p.strokePath(venus, QPen(Gold, 1.3, Qt::SolidLine, Qt::RoundCap));
+}
+
 void empress(QPainter& p) {
-    shape(p, polygon({{0, 128}, {30, 118}, {70, 124}, {118, 114}, {118, EH}, {0, EH}}),
-          vertical(114, EH, QColor(0x7a, 0xa8, 0x3a), QColor(0x3a, 0x6a, 0x1c)));
-    for (int i = 0; i < 9; ++i)
-        wheatEar(p, {8.0 + i * 12.8, 158}, 30 + (i % 3) * 5, (i % 2 ? 3 : -3));
-    // The crown of twelve stars.
-    for (int i = 0; i < 12; ++i) {
-        const double a = Pi * (1.08 + 0.84 * i / 11.0);
-        const QPointF at(59 + 46 * std::cos(a), 80 + 50 * std::sin(a));
-        shape(p, star(at, 4.6, 2, 6), gilt(at.y() - 5, at.y() + 5), 0.7);
+    // A wood and a waterfall behind the garden.
+    shape(p, land({{-2, 86}, {30, 80}, {60, 84}, {90, 78}, {120, 82}}),
+          vertical(78, EH, Grass, QColor(0x4a, 0x7a, 0x2c)), 0.9);
+    Rng rng(41);
+    for (int i = 0; i < 9; ++i) {
+        const double x = i < 5 ? 4 + i * 7.0 : 82 + (i - 5) * 9.0;
+        const double y = 64 + rng.range(-6, 6);
+        tube(p, {{x, y + 10}, {x, y + 22}}, 1.6, Wood);
+        shape(p, pebble(QRectF(x - 7, y - 8, 14, 20), 50 + i, 8, 0.15, 0.1),
+              vertical(y - 8, y + 12, QColor(0x4e, 0x8a, 0x3a), QColor(0x22, 0x52, 0x22)), 0.8);
     }
-    // The heart-shaped shield with the sign of Venus.
-    const QPainterPath shield = heart({59, 84}, 62);
-    softShadow(p, shield, {1, 2}, 4, 90);
-    QRadialGradient copper(QPointF(50, 70), 50);
-    copper.setColorAt(0, QColor(0xf8, 0xb0, 0x90));
-    copper.setColorAt(1, QColor(0xa0, 0x38, 0x30));
-    shape(p, shield, copper, 1.4);
-    p.strokePath(heart({59, 85}, 52), QPen(Gold, 1.4));
-    const QPainterPath venus = venusSymbol({59, 72}, 8);
-    p.strokePath(venus, QPen(Ink, 5.4, Qt::SolidLine, Qt::RoundCap));
-    p.strokePath(venus, QPen(QBrush(gilt(62, 100)), 3.4, Qt::SolidLine, Qt::RoundCap));
+    p.fillPath(polygon({{100, 30}, {108, 30}, {110, 86}, {98, 86}}),
+               vertical(30, 86, QColor(0xd8, 0xec, 0xfa), QColor(0x7a, 0xb4, 0xe8)));
+    p.strokePath(curve({{103, 34}, {103, 84}}), QPen(flat(withAlpha(Qt::white, 200)), 1.0));
+    // The couch and its red cushions.
+    shape(p, rect(24, 70, 70, 56), cloth(QColor(0xd8, 0x9a, 0x38), 24, 94), 1.0);
+    for (int side : {-1, 1}) {
+        QPainterPath cushion;
+        cushion.addRoundedRect(QRectF(59 + side * 28.0 - 8, 90, 16, 24), 5, 5);
+        shape(p, cushion, cloth(Red, 59 + side * 28.0 - 8, 59 + side * 28.0 + 8), 0.9);
+        p.strokePath(curve({{59 + side * 28.0 - 5, 102}, {59 + side * 28.0, 100}, {59 + side * 28.0 + 5, 102}}),
+                     QPen(flat(withAlpha(Ink, 110)), 0.6));
+    }
+    // The empress in a white gown sprigged with pomegranates, her sceptre raised.
+    const QPainterPath g = robe(p, {58, 62}, 11, 132, 27, White, 4);
+    pattern(p, g, 9, 6, [&](QPointF at) {
+        shape(p, ellipse(at, 1.8, 1.8), QColor(0xd8, 0x40, 0x30), 0.4);
+        line(p, at + QPointF(0, -1.8), at + QPointF(0, -3.0), Leaf, 0.7);
+    });
+    arm(p, {{48, 66}, {40, 78}, {42, 88}}, 4.6, White);
+    staff(p, {42, 62}, {41, 100}, 1.8, QBrush(gilt(62, 100)));
+    shape(p, ellipse({42, 60}, 3, 3), gilt(57, 63), 0.7);
+    hand(p, {42, 88}, 2.2);
+    arm(p, {{68, 66}, {74, 80}, {68, 92}}, 4.6, White);
+    head(p, {58, 50}, 7.5, {Blond, HairStyle::Long, false, White, 0.1});
+    shape(p, ellipse({58, 44}, 7.4, 2.0), QColor(0x4a, 0x8a, 0x3a), 0.6); // a wreath of myrtle
+    for (int i = 0; i < 12; ++i) {
+        const double a = Pi * (1.05 + 0.9 * i / 11.0);
+        const QPointF at(58 + 17 * std::cos(a), 50 + 17 * std::sin(a));
+        shape(p, star(at, 3.2, 1.4, 6), gilt(at.y() - 3, at.y() + 3), 0.5);
+    }
+    heartShield(p, {92, 122}, 20);
+    // Ripe wheat in front.
+    for (int i = 0; i < 12; ++i)
+        wheatEar(p, {4.0 + i * 10.0, 163}, 24 + (i % 3) * 4, (i % 2 ? 2.5 : -2.5));
 }
 
 void hangedMan(QPainter& p) {
-    shape(p, polygon({{0, 146}, {40, 140}, {80, 144}, {118, 138}, {118, EH}, {0, EH}}),
-          vertical(138, EH, QColor(0x7a, 0x9a, 0x50), QColor(0x4a, 0x6a, 0x2a)));
-    // The living gallows: two trunks and a beam, sprouting leaves.
-    const QColor wood(0x8a, 0x5a, 0x2a);
-    shape(p, rect(10, 14, 9, 136), vertical(14, 150, wood, QColor(0x5a, 0x38, 0x18)));
-    shape(p, rect(99, 14, 9, 136), vertical(14, 150, wood, QColor(0x5a, 0x38, 0x18)));
-    shape(p, rect(6, 10, 106, 10), vertical(10, 20, QColor(0xa8, 0x74, 0x3a), wood));
-    for (const QPointF& leaf :
-         {QPointF(14, 44), QPointF(104, 60), QPointF(14, 96), QPointF(104, 112), QPointF(30, 8), QPointF(86, 8)}) {
+    shape(p, land({{-2, 132}, {30, 124}, {70, 130}, {120, 122}}), QColor(0xa8, 0xc8, 0x98), 0.7);
+    shape(p, land({{-2, 148}, {40, 144}, {80, 147}, {120, 143}}), vertical(143, EH, Grass, QColor(0x4a, 0x6a, 0x2a)),
+          0.9);
+    // The living tree: an upright trunk and a bough across it, both sprouting.
+    const QBrush bark(cloth(QColor(0x8a, 0x5c, 0x2e), 52, 66));
+    shape(p, polygon({{53, 20}, {65, 20}, {67, 152}, {51, 152}}), bark, 1.1);
+    shape(p, smoothClosed({{6, 14}, {59, 11}, {112, 14}, {112, 22}, {59, 21}, {6, 22}}),
+          vertical(11, 22, QColor(0xa8, 0x76, 0x40), QColor(0x6a, 0x44, 0x1e)), 1.1);
+    for (const QPointF& at : {QPointF(12, 11), QPointF(30, 10), QPointF(90, 10), QPointF(106, 11), QPointF(53, 40),
+                              QPointF(66, 128), QPointF(52, 140)}) {
         p.save();
-        p.translate(leaf);
-        p.rotate(leaf.x() < 59 ? -40 : 40);
-        shape(p, ellipse({leaf.x() < 59 ? -5.0 : 5.0, 0}, 6, 3), QColor(0x4a, 0x9a, 0x3a), 0.8);
+        p.translate(at);
+        p.rotate(at.x() < 59 ? -50 : 40);
+        shape(p, ellipse({at.x() < 59 ? -4.0 : 4.0, 0}, 4.5, 2.2), QColor(0x5a, 0xa4, 0x3a), 0.6);
         p.restore();
     }
-    // The rope, then the man hanging head down from one foot, the other leg crossed behind.
-    p.setPen(QPen(QColor(0xc8, 0xa8, 0x6a), 2.2));
-    p.drawLine(QPointF(59, 20), QPointF(59, 36));
-    QPainterPath bent;
-    bent.moveTo(59, 84);
-    bent.lineTo(41, 64);
-    bent.lineTo(57, 50);
-    p.strokePath(bent, QPen(Ink, 10.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.strokePath(bent, QPen(QColor(0xc0, 0x30, 0x30), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    shape(p, rect(54.5, 36, 9, 50), QColor(0xc0, 0x30, 0x30));
-    shape(p, ellipse({59, 36}, 5.5, 3.5), QColor(0x6a, 0x42, 0x1a), 0.9);
-    // Arms folded behind the back.
-    shape(p, polygon({{48, 90}, {42, 108}, {50, 118}}), QColor(0x30, 0x50, 0xa8), 1);
-    shape(p, polygon({{70, 90}, {76, 108}, {68, 118}}), QColor(0x30, 0x50, 0xa8), 1);
-    QPainterPath tunic;
-    tunic.moveTo(47, 84);
-    tunic.lineTo(71, 84);
-    tunic.lineTo(69, 120);
-    tunic.lineTo(49, 120);
-    tunic.closeSubpath();
-    shape(p, tunic, vertical(84, 120, QColor(0x4a, 0x70, 0xd0), QColor(0x24, 0x3c, 0x8a)));
-    shape(p, rect(47.5, 88, 23, 4), Gold, 0.8);
-    // The halo round his head.
-    QRadialGradient halo(QPointF(59, 131), 20);
-    halo.setColorAt(0, QColor(0xff, 0xf0, 0x80, 240));
-    halo.setColorAt(0.6, QColor(0xff, 0xd0, 0x40, 160));
-    halo.setColorAt(1, QColor(0xff, 0xd0, 0x40, 0));
-    fillArea(p, QRectF(34, 106, 50, 50), halo);
-    shape(p, ellipse({59, 130}, 8, 9), QColor(0xf2, 0xcc, 0xa4));
-    QPainterPath hair; // hanging down from the head, since he is upside down
-    hair.moveTo(50.5, 133);
-    hair.quadTo(59, 137, 67.5, 133);
-    hair.quadTo(66, 143, 59, 144);
-    hair.quadTo(52, 143, 50.5, 133);
-    shape(p, hair, QColor(0x8a, 0x5a, 0x2a), 0.9);
-}
-
-void key(QPainter& p, QPointF bow, double angleDeg, const QColor& metal) {
+    // The rope round his right ankle.
+    tube(p, {{59, 20}, {59, 30}}, 1.6, QColor(0xd8, 0xb8, 0x70));
+    // Head down: the straight leg from the bough, the other bent behind it into a four.
+    tube(p, {{59, 32}, {59, 70}}, 7, QBrush(cloth(Red, 55, 63)));
+    tube(p, {{61, 68}, {77, 52}, {62, 44}}, 6.5, QBrush(cloth(Red, 60, 76)));
+    shape(p, ellipse({59, 30}, 3.6, 2.4), QColor(0xf0, 0xc0, 0x40), 0.7);
+    shape(p, ellipse({60, 43}, 2.4, 3.6), QColor(0xf0, 0xc0, 0x40), 0.7);
+    // The arms folded behind his back make a triangle below the shoulders.
+    shape(p, polygon({{47, 102}, {59, 82}, {71, 102}}), QColor(0x2e, 0x4e, 0x9a), 1.0);
+    const QPainterPath tunic = smoothClosed({{51, 66}, {67, 66}, {70, 86}, {69, 104}, {49, 104}, {48, 86}});
+    shape(p, tunic, cloth(Blue, 48, 70), 1.1);
+    line(p, {50, 74}, {68, 74}, QColor(0x8a, 0x5a, 0x2a), 1.6);
+    tube(p, {{50, 102}, {44, 92}, {52, 84}}, 4.4, QBrush(Blue));
+    tube(p, {{68, 102}, {74, 92}, {66, 84}}, 4.4, QBrush(Blue));
+    // The halo round his head, and his hair falling towards the ground.
+    QRadialGradient halo(QPointF(59, 114), 15);
+    halo.setColorAt(0.5, QColor(0xff, 0xe8, 0x70, 230));
+    halo.setColorAt(1, QColor(0xff, 0xe0, 0x60, 0));
+    p.fillPath(ellipse({59, 114}, 15, 15), halo);
+    p.strokePath(ellipse({59, 114}, 11, 11), QPen(QColor(0xe8, 0xa8, 0x20), 1.2));
+    // Upside down his hair falls from the crown of his head towards the ground.
+    shape(p, smoothClosed({{52.5, 113}, {65.5, 113}, {66, 120}, {62.5, 126}, {59, 123.5}, {55.5, 126}, {52, 120}}),
+          QBrush(vertical(113, 126, Blond, mix(Blond, Ink, 0.2))), 0.8);
     p.save();
-    p.translate(bow);
-    p.rotate(angleDeg);
-    QPainterPath k;
-    k.addEllipse(QPointF(0, 0), 8, 8);
-    k.addRect(-2.2, 6, 4.4, 48);
-    k.addRect(2, 44, 8, 4);
-    k.addRect(2, 50, 6, 4);
-    k.setFillRule(Qt::WindingFill);
-    QPainterPath hole;
-    hole.addEllipse(QPointF(0, 0), 3.5, 3.5);
-    shape(p, k.simplified().subtracted(hole), vertical(-8, 54, metal.lighter(130), metal.darker(150)), 1.1);
+    p.translate(59, 112);
+    p.rotate(180);
+    head(p, {0, 0}, 6.5, {Blond});
     p.restore();
 }
 
 void hierophant(QPainter& p) {
-    // A red hanging between two grey pillars.
-    shape(p, rect(24, 10, 70, 150), vertical(10, 160, QColor(0xb8, 0x28, 0x28), QColor(0x60, 0x10, 0x14)), 1);
-    p.setPen(QPen(flat(QColor(0x50, 0x08, 0x0a, 140)), 1));
-    for (int i = 1; i < 6; ++i)
-        p.drawLine(QPointF(24 + i * 11.7, 12), QPointF(24 + i * 11.7, 158));
-    for (double x : {8.0, 96.0})
-        shape(p, pillar(x, 8, 14, EH), vertical(8, EH, QColor(0xd8, 0xd4, 0xcc), QColor(0x80, 0x7c, 0x78)));
-    // The triple cross.
-    shape(p, rect(56.5, 22, 5, 108), gilt(22, 130), 1);
-    for (int i = 0; i < 3; ++i)
-        shape(p, rect(59 - (7 + 5 * i), 30 + 10 * i, 2 * (7 + 5 * i), 4.5), Gold, 1);
-    // The crossed keys.
-    key(p, {32, 148}, -145, QColor(0xe0, 0xb0, 0x40));
-    key(p, {86, 148}, 145, QColor(0xb8, 0xbc, 0xc8));
+    // A grey hall: two pillars, the throne between them.
+    shape(p, rect(-2, 110, 122, 52), vertical(110, EH, QColor(0x9a, 0x96, 0x9c), QColor(0x62, 0x5e, 0x66)), 0.8);
+    p.setPen(flatPen(withAlpha(Ink, 90), 0.6));
+    for (double y = 118; y < EH; y += 10)
+        p.drawLine(QPointF(0, y), QPointF(EW, y));
+    drawPillar(p, 6, 8, 14, 112, QColor(0x9c, 0x98, 0xa0));
+    drawPillar(p, 98, 8, 14, 112, QColor(0x9c, 0x98, 0xa0));
+    shape(p, rect(32, 30, 54, 84), cloth(QColor(0x8a, 0x84, 0x8e), 32, 86), 1.0);
+    // The pontiff in red over white, with the triple crown and the triple cross.
+    robe(p, {59, 52}, 12, 112, 28, Red, 4);
+    shape(p, rect(55, 52, 8, 62), cloth(White, 55, 63), 0.7);
+    for (double y : {62.0, 80.0, 98.0}) {
+        line(p, {59, y - 3}, {59, y + 3}, Ink, 0.8);
+        line(p, {56.5, y}, {61.5, y}, Ink, 0.8);
+    }
+    shape(p, smoothClosed({{47, 55}, {59, 52}, {71, 55}, {66, 62}, {52, 62}}), QColor(0x4a, 0x7a, 0x4a), 0.7);
+    // Right hand raised in blessing.
+    arm(p, {{48, 58}, {40, 64}, {40, 52}}, 4.6, Red);
+    line(p, {39.2, 50}, {39.2, 46.5}, Skin, 1.1);
+    line(p, {41, 50}, {41, 46.5}, Skin, 1.1);
+    // The staff with three crossbars in the left.
+    staff(p, {80, 26}, {80, 112}, 2, QBrush(gilt(26, 112)));
+    for (double y : {30.0, 35.0, 40.0})
+        tube(p, {{80 - (y - 24) * 0.35, y}, {80 + (y - 24) * 0.35, y}}, 1.4, Gold);
+    arm(p, {{70, 58}, {78, 70}, {80, 76}}, 4.6, Red);
+    head(p, {59, 42}, 7, {QColor(0xe0, 0xd8, 0xcc), HairStyle::Short, true, QColor(0xe4, 0xdc, 0xd0)});
+    // The triple crown: three gold rings stacked to a point.
+    QPainterPath tiara(QPointF(52, 37));
+    tiara.quadTo(52, 20, 59, 14);
+    tiara.quadTo(66, 20, 66, 37);
+    tiara.closeSubpath();
+    shape(p, tiara, cloth(Gold, 52, 66), 0.9);
+    for (double y : {33.0, 27.0, 21.5})
+        line(p, {53, y}, {65, y}, QColor(0xa8, 0x6a, 0x10), 1.2);
+    shape(p, ellipse({59, 13}, 1.8, 1.8), Gold, 0.6);
+    // The crossed keys at his feet.
+    for (int side : {-1, 1}) {
+        const QPointF head(59 + side * 9.0, 114), bit(59 - side * 9.0, 126);
+        staff(p, head, bit, 1.6, QBrush(side < 0 ? Gold : Silver));
+        QPainterPath bow = ellipse(head, 2.6, 2.6).subtracted(ellipse(head, 1.1, 1.1));
+        shape(p, bow, side < 0 ? Gold : Silver, 0.6);
+        shape(p, rect(bit.x() - 1.5, bit.y() - 1, 3, 3), side < 0 ? Gold : Silver, 0.5);
+    }
+    // Two tonsured monks kneeling before him, seen from behind: roses on one robe, lilies on the other.
+    for (int side : {-1, 1}) {
+        const double x = 59 + side * 27.0;
+        const QPainterPath back =
+            smoothClosed({{x - 13, 162}, {x - 12, 142}, {x - 6, 134}, {x + 6, 134}, {x + 12, 142}, {x + 13, 162}});
+        shape(p, back, cloth(side < 0 ? QColor(0xd0, 0x5a, 0x30) : QColor(0xe8, 0xe4, 0xf0), x - 13, x + 13), 1.0);
+        pattern(p, back, 8, 4, [&](QPointF at) {
+            if (side < 0)
+                shape(p, ellipse(at, 1.9, 1.9), QColor(0xb0, 0x18, 0x20), 0.4);
+            else
+                for (int k = -1; k <= 1; ++k)
+                    line(p, at, at + QPointF(k * 1.6, -2.4), QColor(0x4a, 0x7a, 0x4a), 0.8);
+        });
+        shape(p, ellipse({x, 128}, 6, 6.5), QColor(0x6a, 0x44, 0x22), 0.9);
+        shape(p, ellipse({x, 124}, 3.4, 2.2), Skin, 0.6); // the shaven crown
+    }
 }
 
 void highPriestess(QPainter& p) {
-    sparkleStars(p, 61, 20, QRectF(0, 0, EW, 40));
-    // The veil of pomegranates.
-    shape(p, rect(28, 34, 62, 126), vertical(34, 160, QColor(0x7a, 0x2e, 0x6a), QColor(0x40, 0x14, 0x3a)), 1);
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 3; ++c) {
-            const QPointF at(38 + c * 21 + (r % 2 ? 10 : 0), 46 + r * 24);
-            if (at.x() > 86) continue;
-            shape(p, ellipse(at, 4.2, 4.6), QColor(0xe0, 0x30, 0x40), 0.7);
-            p.fillPath(polygon({{at.x() - 1.8, at.y() - 4.2}, {at.x(), at.y() - 7}, {at.x() + 1.8, at.y() - 4.2}}),
-                       QColor(0x4a, 0x8a, 0x30));
-        }
-    // The dark pillar and the light one.
-    shape(p, pillar(6, 28, 18, EH), vertical(28, EH, QColor(0x3a, 0x3a, 0x40), QColor(0x0a, 0x0a, 0x0e)));
-    shape(p, pillar(94, 28, 18, EH), vertical(28, EH, QColor(0xff, 0xff, 0xf8), QColor(0xb8, 0xb4, 0xa8)));
-    const QFont letter = font(QStringLiteral("DejaVu Serif"), 14, QFont::Bold);
-    p.fillPath(textPath(QStringLiteral("B"), letter, {15, 60}), QColor(0xf4, 0xf0, 0xe4));
-    p.fillPath(textPath(QStringLiteral("J"), letter, {103, 60}), QColor(0x1a, 0x1a, 0x20));
-    // The crown of the three moons.
-    shape(p, ellipse({59, 20}, 7, 7), QColor(0xf4, 0xf4, 0xff));
+    // The veil hung with pomegranates between the black and white pillars.
+    const QPainterPath veil = rect(22, 14, 74, 126);
+    shape(p, veil, vertical(14, 140, QColor(0xf0, 0xc0, 0x80), QColor(0xc8, 0x86, 0x50)), 0.9);
+    pattern(p, veil, 17, 8, [&](QPointF at) {
+        shape(p, ellipse(at, 2.8, 2.8), QColor(0xc0, 0x24, 0x2a), 0.5);
+        p.fillPath(polygon({at + QPointF(-1.2, -2.6), at + QPointF(0, -4.2), at + QPointF(1.2, -2.6)}),
+                   QColor(0xc0, 0x24, 0x2a));
+        for (int side : {-1, 1})
+            shape(p, ellipse(at + QPointF(side * 4.4, -1.5), 2.2, 1.0), QColor(0x4a, 0x8a, 0x3a), 0.4);
+    });
+    shape(p, rect(-2, 138, 122, 24), vertical(138, EH, QColor(0x4a, 0x7a, 0xc0), QColor(0x1e, 0x3e, 0x7a)), 0.8);
     for (int side : {-1, 1}) {
-        QPainterPath crescent = ellipse({59 + side * 14.0, 20}, 6, 6).subtracted(ellipse({59 + side * 10.5, 20}, 5, 5));
-        shape(p, crescent, QColor(0xf4, 0xf4, 0xff), 0.9);
+        const double x = side < 0 ? 6 : 98;
+        const QColor c = side < 0 ? QColor(0x2a, 0x2a, 0x32) : QColor(0xf0, 0xee, 0xe8);
+        drawPillar(p, x, 6, 14, 150, c);
+        p.fillPath(textPath(side < 0 ? QStringLiteral("B") : QStringLiteral("J"),
+                            font(QStringLiteral("DejaVu Serif"), 10, QFont::Bold), {x + 7, 40}),
+                   side < 0 ? White : QColor(0x2a, 0x2a, 0x32));
     }
-    // The scroll of hidden law.
-    QPainterPath scroll;
-    scroll.addRoundedRect(44, 76, 30, 40, 3, 3);
-    shape(p, scroll, vertical(76, 116, QColor(0xfc, 0xf4, 0xdc), QColor(0xd8, 0xc8, 0x9c)));
-    shape(p, ellipse({59, 76}, 16, 3.5), QColor(0xe8, 0xdc, 0xb8), 1);
-    shape(p, ellipse({59, 116}, 16, 3.5), QColor(0xe8, 0xdc, 0xb8), 1);
-    p.setPen(QPen(QColor(0x6a, 0x50, 0x30), 1));
-    for (int i = 0; i < 5; ++i)
-        p.drawLine(QPointF(49, 86 + i * 5.6), QPointF(i % 2 ? 64 : 69, 86 + i * 5.6));
-    // The crescent at her feet.
-    const QPainterPath moon = ellipse({59, 142}, 22, 11).subtracted(ellipse({59, 136}, 20, 9));
-    glow(p, moon, QColor(0xc8, 0xe0, 0xff, 150), 4, 3);
-    shape(p, moon, QColor(0xf0, 0xf4, 0xff));
+    // The seat of white stone.
+    shape(p, rect(34, 84, 50, 56), cloth(QColor(0xe8, 0xe4, 0xe0), 34, 84), 1.0);
+    // The priestess in blue, a white cross on her breast and the scroll in her lap.
+    robe(p, {59, 64}, 11, 140, 24, Blue, 4);
+    shape(p, smoothClosed({{52, 42}, {66, 42}, {69, 74}, {59, 69}, {49, 74}}), QColor(0xec, 0xf2, 0xfa), 0.8);
+    shape(p,
+          polygon({{57.5, 67},
+                   {60.5, 67},
+                   {60.5, 70},
+                   {64, 70},
+                   {64, 73},
+                   {60.5, 73},
+                   {60.5, 77},
+                   {57.5, 77},
+                   {57.5, 73},
+                   {54, 73},
+                   {54, 70},
+                   {57.5, 70}}),
+          White, 0.5);
+    arm(p, {{49, 68}, {44, 82}, {52, 94}}, 4.6, Blue);
+    arm(p, {{69, 68}, {74, 82}, {66, 94}}, 4.6, Blue);
+    shape(p, rect(46, 92, 26, 6), vertical(92, 98, White, QColor(0xd8, 0xcc, 0xa8)), 0.8);
+    for (double x : {46.0, 72.0})
+        shape(p, ellipse({x, 95}, 2, 3.2), QColor(0xe8, 0xdc, 0xb4), 0.6);
+    hand(p, {52, 94}, 2.1);
+    hand(p, {66, 94}, 2.1);
+    head(p, {59, 52}, 7, {QColor(0x2a, 0x1c, 0x14), HairStyle::Long});
+    // The horned crown: a full moon between two crescents.
+    const QColor moonlight(0xf4, 0xe6, 0x9a);
+    for (int side : {-1, 1}) {
+        const QPainterPath horn =
+            ellipse({59 + side * 6.5, 38}, 5, 5).subtracted(ellipse({59 + side * 8.4, 36.2}, 4.4, 4.4));
+        shape(p, horn, moonlight, 0.7);
+    }
+    shape(p, ellipse({59, 37}, 4.4, 4.4), moonlight, 0.8);
+    // The crescent moon at her feet.
+    shape(p, ellipse({59, 143}, 12, 6).subtracted(ellipse({59, 139.5}, 11, 5)), QColor(0xf6, 0xe0, 0x60), 0.8);
 }
 
 void justice(QPainter& p) {
-    for (double x : {6.0, 98.0})
-        shape(p, pillar(x, 20, 14, EH), vertical(20, EH, QColor(0xb8, 0xa8, 0xc8), QColor(0x6a, 0x5c, 0x7a)));
-    // The upright sword.
-    shape(p, polygon({{59, 12}, {63.5, 22}, {63.5, 110}, {54.5, 110}, {54.5, 22}}),
-          vertical(12, 110, QColor(0xff, 0xff, 0xff), QColor(0x98, 0xa0, 0xb0)));
-    p.setPen(QPen(QColor(0x80, 0x88, 0x98), 0.8));
-    p.drawLine(QPointF(59, 22), QPointF(59, 108));
-    shape(p, rect(42, 110, 34, 5), Gold, 1);
-    shape(p, rect(56, 115, 6, 20), QColor(0x6a, 0x2a, 0x1a), 1);
-    shape(p, ellipse({59, 138}, 5, 5), gilt(133, 143), 1);
-    // The balance.
-    shape(p, rect(16, 48, 86, 4.5), gilt(48, 53), 1);
-    shape(p, ellipse({59, 50}, 4, 4), Gold, 1);
-    for (int side : {-1, 1}) {
-        const double x = 59 + side * 38;
-        p.setPen(QPen(Ink, 0.9));
-        p.drawLine(QPointF(x, 52), QPointF(x - 14, 92));
-        p.drawLine(QPointF(x, 52), QPointF(x + 14, 92));
-        QPainterPath pan;
-        pan.moveTo(x - 17, 92);
-        pan.lineTo(x + 17, 92);
-        pan.quadTo(x + 14, 104, x, 104);
-        pan.quadTo(x - 14, 104, x - 17, 92);
-        shape(p, pan, gilt(92, 104), 1.1);
-        shape(p, ellipse({x, 50}, 2.5, 2.5), Gold, 0.8);
-    }
+    // A purple curtain between two grey pillars.
+    shape(p, rect(20, 20, 78, 110), vertical(20, 130, QColor(0x8a, 0x4a, 0xa8), QColor(0x4a, 0x22, 0x60)), 0.9);
+    p.setPen(flatPen(withAlpha(Ink, 90), 0.7));
+    for (double x = 28; x < 96; x += 9)
+        p.drawLine(QPointF(x, 22), QPointF(x + 1, 128));
+    drawPillar(p, 6, 14, 14, 132, StoneGrey);
+    drawPillar(p, 98, 14, 14, 132, StoneGrey);
+    shape(p, rect(-2, 130, 122, 32), vertical(130, EH, QColor(0xb8, 0xb0, 0xa8), QColor(0x74, 0x6c, 0x66)), 0.8);
+    // The seat, then Justice in red with a green mantle.
+    shape(p, rect(30, 56, 58, 82), cloth(StoneGrey, 30, 88), 1.0);
+    robe(p, {59, 62}, 12, 142, 27, Red, 4);
+    shape(p, smoothClosed({{48, 64}, {59, 61}, {70, 64}, {66, 74}, {52, 74}}), QColor(0x3a, 0x8a, 0x5a), 0.7);
+    shape(p, rect(55.5, 70, 7, 7), Gold, 0.6);
+    // Sword raised in her right hand, scales hanging from her left.
+    arm(p, {{48, 66}, {40, 80}, {40, 88}}, 4.8, Red);
+    sword(p, {40, 82}, {40, 28}, 3.2);
+    hand(p, {40, 86}, 2.3);
+    arm(p, {{70, 66}, {78, 78}, {80, 84}}, 4.8, Red);
+    scales(p, {80, 82}, 12);
+    head(p, {59, 50}, 7.5, {QColor(0x7a, 0x4a, 0x22), HairStyle::Long});
+    crown(p, {59, 44}, 13, 8, 3);
+    shape(p, rect(57.5, 38.5, 3, 3), Blue, 0.5);
 }
 
 void lovers(QPainter& p) {
-    // The sun above, blessing them.
-    for (int k = 0; k < 16; ++k) {
-        const double a = k * Pi / 8;
-        p.fillPath(polygon({{59 + 15 * std::cos(a - 0.12), 34 + 15 * std::sin(a - 0.12)},
-                            {59 + 30 * std::cos(a), 34 + 30 * std::sin(a)},
-                            {59 + 15 * std::cos(a + 0.12), 34 + 15 * std::sin(a + 0.12)}}),
-                   QColor(0xff, 0xe0, 0x60, 200));
+    // The sun behind the angel, and the angel in the clouds with spread wings.
+    QRadialGradient sun(QPointF(59, 18), 22);
+    sun.setColorAt(0, QColor(0xff, 0xf4, 0xb0));
+    sun.setColorAt(0.5, QColor(0xff, 0xd8, 0x50));
+    sun.setColorAt(1, QColor(0xff, 0xc0, 0x30, 0));
+    p.fillPath(ellipse({59, 18}, 22, 22), sun);
+    p.setPen(QPen(QColor(0xf8, 0xc0, 0x30), 1.2));
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * Pi * i / 16;
+        p.drawLine(QPointF(59 + 14 * std::cos(a), 18 + 14 * std::sin(a)),
+                   QPointF(59 + 22 * std::cos(a), 18 + 22 * std::sin(a)));
     }
-    QRadialGradient sun(QPointF(55, 30), 16);
-    sun.setColorAt(0, QColor(0xff, 0xfa, 0xd0));
-    sun.setColorAt(1, QColor(0xff, 0xb0, 0x20));
-    shape(p, ellipse({59, 34}, 14, 14), sun);
-    shape(p, polygon({{0, 140}, {36, 130}, {80, 134}, {118, 126}, {118, EH}, {0, EH}}),
-          vertical(126, EH, QColor(0x8a, 0xc0, 0x5a), QColor(0x3e, 0x78, 0x2a)));
-    // Two hearts linked like rings: the left one passes over the right one at the top crossing
-    // and under it at the bottom.
-    const QPainterPath left = heart({47, 98}, 52), right = heart({71, 98}, 52);
-    const QPen inkBand(Ink, 9.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen redBand(QColor(0xd0, 0x1c, 0x3a), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen roseBand(QColor(0xff, 0x80, 0xa0), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.strokePath(left, inkBand);
-    p.strokePath(left, redBand);
-    p.strokePath(right, inkBand);
-    p.strokePath(right, roseBand);
-    p.save();
-    p.setClipRect(QRectF(44, 70, 30, 26));
-    p.strokePath(left, inkBand);
-    p.strokePath(left, redBand);
-    p.restore();
-    p.strokePath(left, QPen(flat(QColor(255, 255, 255, 70)), 1.6));
-    p.strokePath(right, QPen(flat(QColor(255, 255, 255, 70)), 1.6));
+    wing(p, {52, 38}, {18, 18}, 16, QColor(0xd8, 0x44, 0x38), 6);
+    wing(p, {66, 38}, {100, 18}, 16, QColor(0xd8, 0x44, 0x38), 6);
+    robe(p, {59, 38}, 7, 56, 13, Purple, 2);
+    arm(p, {{53, 40}, {44, 44}, {38, 42}}, 3.6, Purple);
+    arm(p, {{65, 40}, {74, 44}, {80, 42}}, 3.6, Purple);
+    head(p, {59, 30}, 5.5, {QColor(0xe0, 0x5a, 0x2a), HairStyle::Long});
+    drawCloud(p, {50, 56}, 30);
+    drawCloud(p, {74, 57}, 28);
+    // A peak between the lovers, the two trees behind them.
+    shape(p, peaks({{36, 150}, {59, 74}, {82, 150}}),
+          vertical(74, 150, QColor(0x9a, 0x7a, 0x6a), QColor(0x5a, 0x4a, 0x44)), 0.9);
+    shape(p, land({{-2, 140}, {40, 136}, {80, 138}, {120, 135}}), vertical(135, EH, Grass, QColor(0x4a, 0x7a, 0x2a)),
+          0.9);
+    // The tree of flames behind him: a trunk, boughs, and a flame at the end of every twig.
+    tube(p, {{14, 140}, {15, 84}}, 3.2, Wood);
+    const QPointF flames[] = {{15, 76}, {8, 82},  {22, 82},  {4, 92},  {26, 92},  {10, 94},
+                              {20, 94}, {5, 104}, {25, 104}, {15, 88}, {12, 104}, {19, 104}};
+    for (const QPointF& at : flames)
+        line(p, {15, std::min(at.y() + 12, 120.0)}, at + QPointF(0, 3), Wood, 1.0);
+    for (const QPointF& at : flames) {
+        QPainterPath flame(at + QPointF(0, 3.5));
+        flame.quadTo(at + QPointF(-4, 0), at + QPointF(0, -7));
+        flame.quadTo(at + QPointF(4, 0), at + QPointF(0, 3.5));
+        shape(p, flame, vertical(at.y() - 7, at.y() + 3, QColor(0xff, 0xe0, 0x60), QColor(0xf0, 0x60, 0x20)), 0.6);
+    }
+    tube(p, {{104, 140}, {103, 96}}, 3.4, Wood);
+    shape(p, pebble(QRectF(90, 72, 28, 32), 17, 9, 0.15, 0.1), vertical(72, 104, QColor(0x5a, 0xa0, 0x44), Leaf), 0.9);
+    for (const QPointF& at : {QPointF(96, 84), QPointF(106, 80), QPointF(112, 92), QPointF(100, 96)})
+        shape(p, ellipse(at, 2.2, 2.2), Red, 0.5);
+    QPainterPath snake(QPointF(100, 130));
+    snake.cubicTo(110, 124, 96, 116, 106, 110);
+    snake.cubicTo(112, 106, 100, 100, 105, 96);
+    p.strokePath(snake, inkPen(3.2));
+    p.strokePath(snake, QPen(QColor(0x6a, 0xb0, 0x40), 1.6, Qt::SolidLine, Qt::RoundCap));
+    shape(p, ellipse({105, 95}, 2, 1.5), QColor(0x6a, 0xb0, 0x40), 0.5);
+    // The man on the left looks to the woman; she looks up to the angel.
+    struct Lover {
+        double x;
+        bool woman;
+    };
+    for (const Lover& l : {Lover{34, false}, Lover{84, true}}) {
+        const double s = l.woman ? -1 : 1;
+        for (double dx : {-2.6, 2.6})
+            tube(p, {{l.x + dx, 122}, {l.x + dx * 1.1, 146}}, 4.8, Skin);
+        const QPainterPath body = torso(l.x, 102, 126, l.woman);
+        shape(p, body, cloth(Skin, l.x - 6, l.x + 6), 1.0);
+        arm(p, {{l.x - s * 5, 104}, {l.x - s * 7, 114}, {l.x - s * 6, 122}}, 3.4, Skin);
+        arm(p, {{l.x + s * 5, 104}, {l.x + s * 9, 110}, {l.x + s * 14, 108}}, 3.4, Skin);
+        head(p, {l.x, 93}, 5.5,
+             {l.woman ? Blond : QColor(0x6a, 0x40, 0x1c), l.woman ? HairStyle::Long : HairStyle::Short, false, White,
+              s * 0.6});
+    }
 }
 
 void magician(QPainter& p) {
-    // Roses and lilies along the top.
+    // Roses on the arbour above, lilies and roses in the garden below.
+    for (int i = 0; i < 6; ++i)
+        rose(p, {8.0 + i * 20.4, 6.0 + (i % 2) * 3}, 4.2);
+    shape(p, rect(-2, 142, 122, 20), vertical(142, EH, Grass, QColor(0x4a, 0x7a, 0x2a)), 0.8);
+    // The red cloak, the white robe, the snake girdle.
+    const QPointF neck(52, 52);
+    robe(p, neck, 15, 120, 30, Red, 3);
+    robe(p, neck, 8, 120, 15, White, 2);
+    shape(p, rect(44, 80, 16, 3.4), QColor(0x3c, 0x8c, 0x6c), 0.7);
+    // The wand raised to the sky, the other hand pointing to the earth.
+    arm(p, {{44, 56}, {37, 46}, {36, 36}}, 4.4, White);
+    staff(p, {35.5, 14}, {36.5, 38}, 2.2, QBrush(White));
+    for (double y : {13.0, 39.0})
+        shape(p, ellipse({y < 20 ? 35.5 : 36.5, y}, 2, 2), White, 0.6);
+    hand(p, {36, 35}, 2.2);
+    arm(p, {{60, 56}, {68, 68}, {72, 82}}, 4.4, White);
+    line(p, {72, 82}, {73, 88}, Ink, 2.4);
+    line(p, {72, 82}, {73, 88}, Skin, 1.2);
+    head(p, {52, 42}, 7, {QColor(0x2a, 0x1e, 0x16)});
+    line(p, {45.4, 38}, {58.6, 38}, White, 1.6);
+    drawLemniscate(p, {52, 27}, 8);
+    // The table and the four tools upon it.
+    shape(p, rect(6, 104, 106, 6), vertical(104, 110, QColor(0xc0, 0x88, 0x48), Wood), 1.0);
+    shape(p, rect(10, 110, 98, 32), cloth(QColor(0x9a, 0x64, 0x32), 10, 108), 1.0);
+    p.strokePath(rect(16, 114, 86, 24), QPen(flat(withAlpha(Ink, 110)), 0.6));
+    chalice(p, {20, 104}, 13);
+    pentacle(p, {40, 98}, 5.6);
+    sword(p, {58, 101}, {84, 101}, 2.6);
+    wand(p, {88, 103}, {108, 95});
     for (int i = 0; i < 6; ++i) {
-        const QPointF at(8 + i * 20.4, 8);
-        shape(p, ellipse(at, 5.5, 5.5), i % 2 ? QColor(0xf8, 0xf8, 0xf0) : QColor(0xd8, 0x28, 0x30), 0.8);
-        shape(p, ellipse(at, 2, 2), QColor(0xf0, 0xc0, 0x30), 0.6);
+        const double x = 6 + i * 21.0;
+        if (i % 2)
+            rose(p, {x, 152}, 3.6);
+        else
+            lily(p, {x, 160}, 14);
     }
-    drawLemniscate(p, {59, 28}, 18);
-    // The raised wand, its tip alight.
-    QRadialGradient light(QPointF(59, 46), 12);
-    light.setColorAt(0, QColor(0xff, 0xff, 0xe0, 255));
-    light.setColorAt(1, QColor(0xff, 0xff, 0xe0, 0));
-    fillArea(p, QRectF(45, 32, 28, 28), light);
-    shape(p, rect(56.5, 46, 5, 62), vertical(46, 108, QColor(0xff, 0xff, 0xff), QColor(0xc8, 0xc0, 0xb0)), 1);
-    shape(p, ellipse({59, 46}, 3.5, 3.5), Qt::white, 1);
-    shape(p, ellipse({59, 108}, 3.5, 3.5), Qt::white, 1);
-    // The table and the four tools of the craft.
-    shape(p, rect(6, 116, 106, 8), vertical(116, 124, QColor(0xb0, 0x74, 0x3a), QColor(0x7a, 0x48, 0x1c)));
-    shape(p, rect(12, 124, 94, 36), vertical(124, 160, QColor(0x8a, 0x58, 0x28), QColor(0x4a, 0x2c, 0x10)));
-    QPainterPath cup;
-    cup.moveTo(16, 92);
-    cup.lineTo(34, 92);
-    cup.quadTo(34, 104, 26.5, 106);
-    cup.lineTo(26.5, 112);
-    cup.lineTo(31, 116);
-    cup.lineTo(19, 116);
-    cup.lineTo(23.5, 112);
-    cup.lineTo(23.5, 106);
-    cup.quadTo(16, 104, 16, 92);
-    shape(p, cup, gilt(92, 116));
-    shape(p, ellipse({44, 110}, 7, 7), gilt(103, 117));
-    p.strokePath(star({44, 110}, 5.2, 2, 5), inkPen(0.8));
-    shape(p, polygon({{74, 111}, {104, 110}, {108, 112.5}, {104, 115}, {74, 114}}),
-          vertical(110, 115, Qt::white, QColor(0x98, 0xa0, 0xb0)), 0.9);
-    shape(p, rect(70, 107, 3, 11), Gold, 0.8);
-    shape(p, rect(64, 111, 6, 3), QColor(0x6a, 0x2a, 0x1a), 0.8);
-    shape(p, polygon({{80, 104}, {100, 96}, {101.5, 99}, {81.5, 107}}), QColor(0x9a, 0x6a, 0x30), 0.8);
 }
 
 void moon(QPainter& p) {
-    sparkleStars(p, 111, 26, QRectF(0, 0, EW, 80));
-    // The moon: full disc with its crescent lit, and rays.
-    for (int k = 0; k < 32; ++k) {
-        const double a = k * Pi / 16;
-        const double r = k % 2 ? 34 : 38;
-        p.fillPath(polygon({{59 + 24 * std::cos(a - 0.08), 44 + 24 * std::sin(a - 0.08)},
-                            {59 + r * std::cos(a), 44 + r * std::sin(a)},
-                            {59 + 24 * std::cos(a + 0.08), 44 + 24 * std::sin(a + 0.08)}}),
-                   QColor(0xf8, 0xf0, 0xa0, 190));
+    // The moon: a sun-rayed disc holding a crescent face, dropping dew.
+    const QPointF m(59, 28);
+    for (int i = 0; i < 24; ++i) {
+        const double a = 2 * Pi * i / 24;
+        const double r1 = i % 2 ? 21 : 24;
+        shape(p,
+              polygon({m + QPointF(15 * std::cos(a - 0.1), 15 * std::sin(a - 0.1)),
+                       m + QPointF(r1 * std::cos(a), r1 * std::sin(a)),
+                       m + QPointF(15 * std::cos(a + 0.1), 15 * std::sin(a + 0.1))}),
+              QColor(0xf8, 0xe0, 0x70), 0.5);
     }
-    shape(p, ellipse({59, 44}, 24, 24), QColor(0x9c, 0xa8, 0xc8));
-    const QPainterPath crescent = ellipse({59, 44}, 24, 24).subtracted(ellipse({69, 40}, 21, 22));
-    p.fillPath(crescent, QColor(0xff, 0xf8, 0xd0));
-    // A sleeping face in the dark part.
-    QPainterPath face;
-    face.moveTo(60, 38);
-    face.quadTo(64, 41, 68, 38);
-    face.moveTo(63, 52);
-    face.quadTo(66, 54, 70, 52);
-    p.strokePath(face, QPen(QColor(0x4a, 0x50, 0x70), 1.2));
-    p.strokePath(ellipse({59, 44}, 24, 24), inkPen(1.2));
-    // Falling dew.
-    for (const QPointF& d : {QPointF(30, 86), QPointF(47, 80), QPointF(71, 80), QPointF(88, 86), QPointF(59, 92)}) {
-        QPainterPath drop;
-        drop.moveTo(d.x(), d.y() - 5);
-        drop.quadTo(d.x() + 3.5, d.y() + 1, d.x(), d.y() + 2.5);
-        drop.quadTo(d.x() - 3.5, d.y() + 1, d.x(), d.y() - 5);
-        shape(p, drop, Gold, 0.8);
+    shape(p, ellipse(m, 15, 15), QColor(0xf8, 0xe8, 0x90), 1.0);
+    const QPainterPath crescent = ellipse(m, 14, 14).subtracted(ellipse(m + QPointF(6, -2), 12, 12.5));
+    shape(p, crescent, QColor(0xe8, 0xcc, 0x60), 0.7);
+    QPainterPath profile(m + QPointF(-2, -12));
+    profile.quadTo(m + QPointF(2, -6), m + QPointF(0, -3));
+    profile.lineTo(m + QPointF(3, 0));
+    profile.lineTo(m + QPointF(0, 2));
+    profile.quadTo(m + QPointF(2, 5), m + QPointF(-1, 7));
+    profile.quadTo(m + QPointF(1, 10), m + QPointF(-4, 12));
+    p.strokePath(profile, inkPen(0.9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(m + QPointF(-3, -5), 0.8, 0.6);
+    for (const QPointF& d : {QPointF(30, 52), QPointF(44, 58), QPointF(59, 56), QPointF(74, 58), QPointF(88, 52),
+                             QPointF(38, 68), QPointF(80, 68)}) {
+        QPainterPath drop(d + QPointF(0, -3));
+        drop.quadTo(d + QPointF(2.2, 1), d + QPointF(0, 2));
+        drop.quadTo(d + QPointF(-2.2, 1), d + QPointF(0, -3));
+        shape(p, drop, QColor(0xf8, 0xd0, 0x50), 0.5);
     }
-    // The two towers, the path between them and the pool.
-    shape(p, polygon({{0, 118}, {40, 110}, {78, 112}, {118, 116}, {118, EH}, {0, EH}}),
-          vertical(110, EH, QColor(0x3a, 0x5a, 0x3a), QColor(0x1c, 0x30, 0x1c)));
-    for (double x : {6.0, 94.0}) {
-        shape(p, rect(x, 88, 18, 40), vertical(88, 128, QColor(0xb0, 0xa8, 0xa0), QColor(0x6a, 0x64, 0x60)));
-        for (int i = 0; i < 3; ++i)
-            shape(p, rect(x - 1 + i * 7, 83, 5, 5), QColor(0xa0, 0x98, 0x90), 0.8);
-        p.fillRect(QRectF(x + 7, 98, 4, 7), QColor(0xff, 0xd0, 0x60));
+    // Far hills, the two towers, the path winding up from the pool.
+    shape(p, peaks({{-2, 92}, {20, 82}, {40, 90}, {59, 76}, {78, 90}, {98, 82}, {120, 92}}),
+          vertical(76, 100, QColor(0x5a, 0x6a, 0xa0), QColor(0x3a, 0x4a, 0x7a)), 0.8);
+    shape(p, land({{-2, 100}, {40, 96}, {80, 98}, {120, 95}}),
+          vertical(95, EH, QColor(0x4a, 0x8a, 0x54), QColor(0x2a, 0x5a, 0x3a)), 0.9);
+    // The road narrows as it winds away, so it is drawn by its middle line and a width that
+    // grows towards the viewer.
+    const QPainterPath middle = smoothOpen({{59, 96}, {63, 108}, {55, 124}, {59, 142}});
+    QPolygonF left, right;
+    for (int i = 0; i <= 30; ++i) {
+        const double t = i / 30.0;
+        const QPointF m = middle.pointAtPercent(t);
+        const double w = 1.6 + 8 * t;
+        left << m - QPointF(w, 0);
+        right.prepend(m + QPointF(w, 0));
     }
-    QPainterPath path;
-    path.moveTo(54, 112);
-    path.cubicTo(66, 120, 44, 130, 58, 146);
-    path.lineTo(70, 146);
-    path.cubicTo(56, 130, 74, 120, 62, 112);
-    path.closeSubpath();
-    shape(p, path, QColor(0xc8, 0xb8, 0x88), 0.9);
-    shape(p, ellipse({59, 154}, 42, 9), vertical(145, 163, QColor(0x4a, 0x8a, 0xd0), QColor(0x1a, 0x3a, 0x80)), 1);
+    QPainterPath road;
+    road.addPolygon(left + right);
+    road.closeSubpath();
+    shape(p, road, vertical(94, 142, QColor(0x80, 0x7c, 0x6a), QColor(0xb4, 0xa2, 0x78)), 0.7);
+    for (int side : {-1, 1}) {
+        const double x = side < 0 ? 4 : 98;
+        shape(p, rect(x, 60, 16, 52), cloth(StoneGrey, x, x + 16), 1.0);
+        for (int k = 0; k < 4; ++k)
+            shape(p, rect(x - 1 + k * 4.6, 55, 3.2, 5), cloth(StoneGrey, x, x + 16), 0.7);
+        QPainterPath window = rect(x + 6, 68, 4, 7);
+        shape(p, window, QColor(0xf8, 0xe0, 0x70), 0.6);
+    }
+    // The dog and the wolf howling at the moon.
+    howler(p, {28, 118}, true, QColor(0xe8, 0xd8, 0xb0), false);
+    howler(p, {90, 118}, false, QColor(0x80, 0x84, 0x90), true);
+    // The pool and the crayfish crawling out of it.
+    shape(p, ellipse({59, 150}, 40, 12), vertical(138, 162, QColor(0x5a, 0x9a, 0xe0), QColor(0x1e, 0x4a, 0x9a)), 0.9);
+    p.strokePath(curve({{30, 148}, {40, 146}, {48, 148}}), QPen(flat(withAlpha(Qt::white, 150)), 0.7));
+    const QColor shell(0xd8, 0x4a, 0x2a);
+    const QBrush armour(cloth(shell, 52, 66));
+    for (int side : {-1, 1}) {
+        for (int k = 0; k < 3; ++k)
+            line(p, {59 + side * 3.0, 141.0 + k * 2.6}, {59 + side * 7.0, 143.0 + k * 2.6}, Ink, 0.7);
+        tube(p, {{59 + side * 2.5, 137}, {59 + side * 7.0, 133}, {59 + side * 7.5, 127}}, 1.6, armour);
+        // The claw: two jaws opening upward.
+        shape(p,
+              smoothClosed({{59 + side * 6.0, 128},
+                            {59 + side * 5.0, 122},
+                            {59 + side * 7.0, 119},
+                            {59 + side * 7.6, 124},
+                            {59 + side * 9.6, 120},
+                            {59 + side * 10.0, 125},
+                            {59 + side * 8.6, 129}}),
+              armour, 0.6);
+        line(p, {59 + side * 1.0, 133}, {59 + side * 5.0, 122}, Ink, 0.5);
+    }
+    for (int k = 0; k < 5; ++k)
+        shape(p, ellipse({59, 152.0 - k * 3.0}, 3.4 - k * 0.2, 2.0), armour, 0.6);
+    shape(p, ellipse({59, 136}, 3.2, 4), armour, 0.7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(57.8, 134), 0.6, 0.6);
+    p.drawEllipse(QPointF(60.2, 134), 0.6, 0.6);
 }
 
 void starCard(QPainter& p) {
-    sparkleStars(p, 171, 30, QRectF(0, 0, EW, 100));
-    // The great star and seven lesser ones.
-    QRadialGradient halo(QPointF(59, 44), 34);
-    halo.setColorAt(0, QColor(0xff, 0xf8, 0xb0, 200));
-    halo.setColorAt(1, QColor(0xff, 0xf8, 0xb0, 0));
-    fillArea(p, QRectF(20, 6, 78, 78), halo);
-    shape(p, star({59, 44}, 28, 9, 8), QColor(0xff, 0xdc, 0x40), 1.1);
-    p.fillPath(star({59, 44}, 16, 6, 8, -67.5), QColor(0xff, 0xfa, 0xd8));
-    for (int i = 0; i < 7; ++i) {
-        const double a = Pi * (0.9 + 1.2 * i / 6.0);
-        const QPointF at(59 + 46 * std::cos(a), 56 + 36 * std::sin(a) + (i % 2 ? 8 : 0));
-        shape(p, star(at, 7, 2.4, 8), QColor(0xff, 0xff, 0xf4), 0.8);
-    }
-    // A hill, a pool, and water pouring from a jug.
-    shape(p, polygon({{0, 112}, {34, 102}, {70, 110}, {118, 100}, {118, EH}, {0, EH}}),
-          vertical(100, EH, QColor(0x5a, 0x9a, 0x4a), QColor(0x2a, 0x5a, 0x24)));
-    shape(p, ellipse({70, 146}, 44, 12), vertical(134, 158, QColor(0x6a, 0xb0, 0xf0), QColor(0x24, 0x50, 0xa8)), 1);
-    QPainterPath stream;
-    stream.moveTo(38, 112);
-    stream.cubicTo(52, 112, 60, 124, 62, 142);
-    p.strokePath(stream, QPen(QColor(0xd8, 0xf0, 0xff), 3.2, Qt::SolidLine, Qt::RoundCap));
+    sparkle(p, 23, 30, QRectF(4, 4, 110, 60));
+    // The great star and the seven small ones round it.
+    glow(p, star({59, 24}, 18, 7.5, 8), QColor(0xff, 0xf0, 0x80, 120), 5, 3);
+    starOfEight(p, {59, 24}, 18, QColor(0xff, 0xe4, 0x50));
+    for (const QPointF& at : {QPointF(14, 14), QPointF(30, 44), QPointF(14, 66), QPointF(104, 14), QPointF(88, 44),
+                              QPointF(104, 66), QPointF(59, 58)})
+        starOfEight(p, at, 5.2, QColor(0xf8, 0xf8, 0xf0));
+    // A hill with a tree and its bird, the meadow and the pool.
+    shape(p, land({{-2, 112}, {40, 108}, {70, 104}, {96, 88}, {120, 84}}),
+          vertical(84, EH, QColor(0x6a, 0xa0, 0x48), QColor(0x2e, 0x5e, 0x2a)), 0.9);
+    tube(p, {{104, 90}, {103, 64}}, 2.6, Wood);
+    shape(p, pebble(QRectF(92, 50, 24, 22), 5, 8, 0.15, 0.1),
+          vertical(50, 72, QColor(0x4e, 0x8a, 0x3a), QColor(0x22, 0x52, 0x22)), 0.8);
+    shape(p, smoothClosed({{100, 50}, {104, 47}, {108, 50}, {104, 52}}), QColor(0xd8, 0x5a, 0x3a), 0.6);
+    line(p, {100.5, 49.5}, {96, 47}, Ink, 0.8);
+    const QPainterPath pool = ellipse({32, 142}, 34, 14);
+    shape(p, pool, vertical(128, 156, QColor(0x6a, 0xa8, 0xe8), QColor(0x1e, 0x4a, 0x9a)), 0.9);
+    // The maiden kneeling with one knee on the land and one foot in the water, pouring from two jugs.
+    const QBrush skin(cloth(Skin, 46, 76));
+    tube(p, {{65, 114}, {68, 136}, {86, 139}}, 7.5, skin); // the knee on the land, the shin along it
+    shape(p, ellipse({89, 139}, 3.4, 2.2), Skin, 0.6);
+    tube(p, {{60, 112}, {46, 108}, {44, 136}}, 7.5, skin); // the raised knee, the foot in the pool
+    const QPainterPath body =
+        smoothClosed({{54, 84}, {67, 84}, {68, 94}, {65, 104}, {70, 114}, {62, 121}, {55, 114}, {57, 104}, {54, 94}});
+    shape(p, body, skin, 1.0);
+    head(p, {60, 76}, 6.5, {Blond, HairStyle::Long, false, White, -0.5});
+    shape(p, smoothClosed({{63, 72}, {67, 78}, {69, 92}, {66, 100}, {64, 90}, {62, 80}}), QColor(0xe8, 0xb8, 0x40),
+          0.7);
+    // Water from the right jug into the pool, from the left onto the land in five streams.
+    arm(p, {{57, 88}, {46, 96}, {38, 100}}, 4.4, Skin);
     p.save();
-    p.translate(30, 116);
-    p.rotate(-60);
-    QPainterPath jug;
-    jug.moveTo(-6, -12);
-    jug.lineTo(6, -12);
-    jug.lineTo(4, -8);
-    jug.quadTo(12, 0, 6, 10);
-    jug.lineTo(-6, 10);
-    jug.quadTo(-12, 0, -4, -8);
-    jug.closeSubpath();
-    shape(p, jug, QColor(0xd0, 0x88, 0x4a));
+    p.translate(34, 102);
+    p.rotate(-40);
+    shape(p, smoothClosed({{-4, -5}, {4, -5}, {5, 3}, {0, 6}, {-5, 3}}), cloth(QColor(0xe0, 0x8a, 0x40), -5, 5), 0.8);
     p.restore();
-    p.setPen(QPen(flat(QColor(255, 255, 255, 150)), 1));
-    p.drawArc(QRectF(48, 140, 28, 8), 0, 180 * 16);
-    p.drawArc(QRectF(40, 137, 44, 14), 0, 180 * 16);
+    QPainterPath stream1(QPointF(30, 104));
+    stream1.quadTo(24, 116, 26, 138);
+    p.strokePath(stream1, QPen(flat(withAlpha(QColor(0xe8, 0xf4, 0xff), 230)), 2.0, Qt::SolidLine, Qt::RoundCap));
+    arm(p, {{65, 88}, {76, 98}, {84, 104}}, 4.4, Skin);
+    p.save();
+    p.translate(88, 106);
+    p.rotate(40);
+    shape(p, smoothClosed({{-4, -5}, {4, -5}, {5, 3}, {0, 6}, {-5, 3}}), cloth(QColor(0xe0, 0x8a, 0x40), -5, 5), 0.8);
+    p.restore();
+    for (int k = 0; k < 5; ++k) {
+        QPainterPath s(QPointF(92, 108));
+        s.quadTo(98 + k * 2, 116, 92 + k * 6, 140 + (k % 2) * 4);
+        p.strokePath(s, QPen(flat(withAlpha(QColor(0xe8, 0xf4, 0xff), 220)), 1.0, Qt::SolidLine, Qt::RoundCap));
+    }
 }
 
 void strength(QPainter& p) {
-    drawLemniscate(p, {59, 18}, 16);
-    shape(p, polygon({{0, 140}, {40, 132}, {80, 136}, {118, 130}, {118, EH}, {0, EH}}),
-          vertical(130, EH, QColor(0x8a, 0xb0, 0x4a), QColor(0x4a, 0x70, 0x24)));
-    // The lion's head.
-    const QPointF c(59, 82);
-    QPainterPath mane;
-    for (int i = 0; i < 36; ++i) {
-        const double a = 2 * Pi * i / 36;
-        const double r = i % 2 ? 34 : 44;
-        const QPointF pt(c.x() + r * std::cos(a) * 0.92, c.y() + r * std::sin(a));
-        if (i == 0)
-            mane.moveTo(pt);
-        else
-            mane.lineTo(pt);
-    }
-    mane.closeSubpath();
-    QRadialGradient maneColour(c, 44);
-    maneColour.setColorAt(0.5, QColor(0xe0, 0x80, 0x20));
-    maneColour.setColorAt(1, QColor(0x9a, 0x44, 0x0a));
-    shape(p, mane, maneColour);
-    for (int side : {-1, 1})
-        shape(p, ellipse({c.x() + side * 17, c.y() - 20}, 6, 6), QColor(0xe8, 0xa8, 0x40));
-    QPainterPath face;
-    face.moveTo(c.x(), c.y() + 28);
-    face.cubicTo(c.x() - 18, c.y() + 26, c.x() - 24, c.y() + 2, c.x() - 20, c.y() - 14);
-    face.cubicTo(c.x() - 14, c.y() - 26, c.x() + 14, c.y() - 26, c.x() + 20, c.y() - 14);
-    face.cubicTo(c.x() + 24, c.y() + 2, c.x() + 18, c.y() + 26, c.x(), c.y() + 28);
-    QRadialGradient fur(QPointF(c.x() - 6, c.y() - 8), 30);
-    fur.setColorAt(0, QColor(0xff, 0xd8, 0x80));
-    fur.setColorAt(1, QColor(0xd8, 0x90, 0x30));
-    shape(p, face, fur);
-    for (int side : {-1, 1}) {
-        shape(p, ellipse({c.x() + side * 8.5, c.y() - 5}, 3.6, 2.4), QColor(0xf8, 0xf0, 0x80), 0.9);
-        p.fillPath(ellipse({c.x() + side * 8.5, c.y() - 5}, 1.2, 2.2), Ink);
-        shape(p, ellipse({c.x() + side * 4.5, c.y() + 13}, 5.5, 4.5), QColor(0xff, 0xf0, 0xd8), 0.9);
-    }
-    shape(p, polygon({{c.x() - 5, c.y() + 5}, {c.x() + 5, c.y() + 5}, {c.x(), c.y() + 11}}), QColor(0x5a, 0x2a, 0x1a),
+    shape(p, peaks({{-2, 98}, {30, 86}, {50, 96}, {76, 66}, {100, 90}, {120, 84}}),
+          vertical(66, 110, QColor(0x6a, 0x8a, 0xc8), QColor(0x4a, 0x6a, 0xa8)), 0.8);
+    shape(p, land({{-2, 110}, {40, 104}, {80, 108}, {120, 102}}), vertical(102, EH, Grass, QColor(0x4a, 0x7a, 0x2a)),
           0.9);
-    p.strokePath(ellipse({c.x(), c.y() + 21}, 4, 1.6), inkPen(1));
-    // A garland of flowers below.
-    for (int i = 0; i < 7; ++i) {
-        const double a = Pi * (0.2 + 0.6 * i / 6.0);
-        const QPointF at(59 + 46 * std::cos(a), 100 + 44 * std::sin(a));
-        shape(p, ellipse(at, 4, 4), i % 2 ? QColor(0xff, 0xff, 0xff) : QColor(0xe0, 0x30, 0x40), 0.7);
-        p.fillPath(ellipse(at, 1.5, 1.5), QColor(0xf0, 0xc0, 0x30));
-    }
+    // The lion, his body going off to the right, his head turned up to her.
+    const QColor coat(0xe0, 0x9a, 0x3a);
+    const QBrush fur(vertical(96, 146, mix(coat, Qt::white, 0.2), mix(coat, Qt::black, 0.2)));
+    QPainterPath tail(QPointF(112, 116));
+    tail.cubicTo(122, 124, 120, 100, 113, 96);
+    p.strokePath(tail, inkPen(3.2));
+    p.strokePath(tail, QPen(fur, 1.6, Qt::SolidLine, Qt::RoundCap));
+    shape(p, ellipse({113, 95}, 2.8, 3.4), QColor(0xa0, 0x52, 0x14), 0.6);
+    // Far legs first, then the body, then the near legs, each with a bend at the knee.
+    tube(p, {{104, 126}, {101, 136}, {104, 145}}, 6.5, fur);
+    tube(p, {{82, 128}, {84, 137}, {81, 145}}, 6.5, fur);
+    shape(p, smoothClosed({{70, 108}, {92, 106}, {112, 110}, {115, 126}, {102, 134}, {80, 134}, {68, 124}}), fur, 1.0);
+    tube(p, {{110, 128}, {107, 138}, {111, 146}}, 6.5, fur);
+    tube(p, {{89, 130}, {91, 138}, {89, 146}}, 6.5, fur);
+    for (double x : {81.0, 89.0, 104.0, 111.0})
+        shape(p, ellipse({x + 1.5, 146.5}, 4, 2.2), fur, 0.7);
+    lionHead(p, {70, 104}, 17);
+    // The woman in white, a garland of roses at her waist and in her hair, closing his jaws.
+    robe(p, {40, 52}, 11, 150, 24, White, 4);
+    for (int i = 0; i < 6; ++i)
+        rose(p, {30.0 + i * 4.2, 80.0 + std::sin(i * 1.3) * 1.2}, 1.8);
+    arm(p, {{50, 56}, {58, 74}, {66, 88}}, 4.4, White);
+    arm(p, {{30, 58}, {40, 88}, {62, 114}}, 4.4, White);
+    head(p, {40, 42}, 7, {Blond, HairStyle::Long, false, White, 0.6});
+    for (int i = 0; i < 5; ++i)
+        shape(p, ellipse({34.0 + i * 3.0, 35.5 + std::abs(i - 2) * 0.8}, 1.6, 1.6), Red, 0.4);
+    drawLemniscate(p, {40, 25}, 8);
 }
 
 void sunCard(QPainter& p) {
-    const QPointF c(59, 56);
-    for (int k = 0; k < 24; ++k) {
-        const double a = k * Pi / 12;
-        if (k % 2) {
-            QPainterPath wavy;
-            for (int i = 0; i <= 12; ++i) {
-                const double r = 30 + 24 * i / 12.0;
-                const double off = 0.07 * std::sin(i * Pi / 3);
-                const QPointF pt(c.x() + r * std::cos(a + off), c.y() + r * std::sin(a + off));
-                if (i == 0)
-                    wavy.moveTo(pt);
-                else
-                    wavy.lineTo(pt);
-            }
-            p.strokePath(wavy, QPen(QColor(0xff, 0xc0, 0x20), 2.2, Qt::SolidLine, Qt::RoundCap));
+    // The sun with a face, straight and waving rays turn about.
+    const QPointF s(59, 34);
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * Pi * i / 16 + Pi / 16;
+        const QPointF u(std::cos(a), std::sin(a)), n(-u.y(), u.x());
+        if (i % 2) {
+            shape(p, polygon({s + u * 19 + n * 3, s + u * 34, s + u * 19 - n * 3}), QColor(0xf8, 0xc0, 0x30), 0.6);
         } else {
-            p.fillPath(polygon({{c.x() + 28 * std::cos(a - 0.12), c.y() + 28 * std::sin(a - 0.12)},
-                                {c.x() + 56 * std::cos(a), c.y() + 56 * std::sin(a)},
-                                {c.x() + 28 * std::cos(a + 0.12), c.y() + 28 * std::sin(a + 0.12)}}),
-                       QColor(0xff, 0xd8, 0x40));
+            QPainterPath wave(s + u * 19);
+            wave.cubicTo(s + u * 24 + n * 4, s + u * 27 - n * 4, s + u * 32);
+            p.strokePath(wave, inkPen(2.6));
+            p.strokePath(wave, QPen(QColor(0xf8, 0xd0, 0x40), 1.2, Qt::SolidLine, Qt::RoundCap));
         }
     }
-    QRadialGradient disc(QPointF(c.x() - 8, c.y() - 10), 36);
-    disc.setColorAt(0, QColor(0xff, 0xfc, 0xd8));
-    disc.setColorAt(0.6, QColor(0xff, 0xd0, 0x30));
-    disc.setColorAt(1, QColor(0xf0, 0x90, 0x10));
-    shape(p, ellipse(c, 28, 28), disc, 1.3);
-    for (int side : {-1, 1}) {
-        shape(p, ellipse({c.x() + side * 9, c.y() - 5}, 3, 3.6), Qt::white, 0.9);
-        p.fillPath(ellipse({c.x() + side * 9, c.y() - 4.5}, 1.6, 2), Ink);
-        p.fillPath(ellipse({c.x() + side * 15, c.y() + 6}, 4, 2.6), flat(QColor(0xff, 0x80, 0x40, 120)));
-    }
-    QPainterPath smile;
-    smile.moveTo(c.x() - 9, c.y() + 8);
-    smile.quadTo(c.x(), c.y() + 16, c.x() + 9, c.y() + 8);
-    p.strokePath(smile, inkPen(1.6));
-    // The garden wall and its sunflowers.
+    QRadialGradient disc(s - QPointF(5, 5), 24);
+    disc.setColorAt(0, QColor(0xff, 0xf4, 0xa0));
+    disc.setColorAt(1, QColor(0xf8, 0xb0, 0x20));
+    shape(p, ellipse(s, 19, 19), disc, 1.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    for (int side : {-1, 1})
+        p.drawEllipse(s + QPointF(side * 6, -2), 1.4, 1.1);
+    p.strokePath(curve({s + QPointF(-5, 7), s + QPointF(0, 9.5), s + QPointF(5, 7)}), inkPen(1.0));
+    p.strokePath(curve({s + QPointF(0, -1), s + QPointF(1, 4), s + QPointF(-1, 4)}), inkPen(0.7));
+    // The wall and the sunflowers over it.
     for (int i = 0; i < 4; ++i) {
-        const QPointF at(16 + i * 28.6, 118 - (i % 2) * 5);
-        p.setPen(QPen(QColor(0x3a, 0x7a, 0x2a), 2));
-        p.drawLine(at, QPointF(at.x(), 132));
-        for (int k = 0; k < 12; ++k) {
-            p.save();
-            p.translate(at);
-            p.rotate(k * 30);
-            shape(p, ellipse({0, -8}, 2.6, 5), QColor(0xff, 0xd0, 0x20), 0.6);
-            p.restore();
-        }
-        shape(p, ellipse(at, 5, 5), QColor(0x6a, 0x3a, 0x14), 0.8);
+        const double x = 14 + i * 30.0;
+        tube(p, {{x, 100}, {x + (i % 2 ? 2 : -2), 82}}, 1.6, Leaf);
+        sunflower(p, {x + (i % 2 ? 2 : -2), 78}, 7.5);
     }
-    shape(p, rect(0, 130, EW, 30), vertical(130, EH, QColor(0xc8, 0xb8, 0xa0), QColor(0x8a, 0x7a, 0x68)));
-    p.setPen(QPen(QColor(0x6a, 0x5a, 0x48), 0.9));
-    for (int row = 0; row < 3; ++row) {
-        const double y = 130 + row * 10;
+    shape(p, rect(-2, 96, 122, 24), vertical(96, 120, QColor(0xc8, 0xc4, 0xbc), QColor(0x90, 0x8c, 0x86)), 1.0);
+    p.setPen(flatPen(withAlpha(Ink, 120), 0.6));
+    for (int r = 0; r < 4; ++r) {
+        const double y = 96 + r * 6.0;
         p.drawLine(QPointF(0, y), QPointF(EW, y));
-        for (int i = 0; i < 6; ++i) {
-            const double x = i * 22 + (row % 2 ? 11 : 0);
-            p.drawLine(QPointF(x, y), QPointF(x, y + 10));
-        }
+        for (double x = (r % 2) * 7.0; x < EW; x += 14)
+            p.drawLine(QPointF(x, y), QPointF(x, y + 6));
     }
-}
-
-void flame(QPainter& p, QPointF base, double h) {
-    QPainterPath f;
-    f.moveTo(base.x() - h * 0.3, base.y());
-    f.cubicTo(base.x() - h * 0.4, base.y() - h * 0.5, base.x() - h * 0.05, base.y() - h * 0.6, base.x(), base.y() - h);
-    f.cubicTo(base.x() + h * 0.1, base.y() - h * 0.55, base.x() + h * 0.45, base.y() - h * 0.45, base.x() + h * 0.3,
-              base.y());
-    f.closeSubpath();
-    shape(p, f, vertical(base.y() - h, base.y(), QColor(0xff, 0xf0, 0x60), QColor(0xff, 0x50, 0x10)), 0.8);
+    shape(p, rect(-2, 120, 122, 42), vertical(120, EH, Grass, QColor(0x4a, 0x7a, 0x2a)), 0.8);
+    // The white horse, walking to the right.
+    const QBrush hide(vertical(100, 150, QColor(0xff, 0xff, 0xff), QColor(0xc8, 0xcc, 0xd4)));
+    QPainterPath tail(QPointF(30, 118));
+    tail.cubicTo(22, 120, 20, 132, 24, 140);
+    tail.cubicTo(26, 132, 28, 126, 32, 124);
+    shape(p, tail, QColor(0xe8, 0xe4, 0xd8), 0.8);
+    tube(p, {{36, 128}, {34, 146}}, 4.6, hide);
+    tube(p, {{72, 128}, {74, 146}}, 4.6, hide);
+    shape(p, smoothClosed({{30, 118}, {50, 112}, {74, 112}, {80, 118}, {78, 130}, {56, 134}, {34, 132}}), hide, 1.1);
+    tube(p, {{42, 130}, {46, 139}, {44, 147}}, 4.6, hide);
+    tube(p, {{78, 126}, {84, 136}, {80, 146}}, 4.6, hide);
+    const QPainterPath neck = smoothClosed({{68, 120},
+                                            {74, 106},
+                                            {80, 96},
+                                            {85, 92},
+                                            {90, 94},
+                                            {97, 101},
+                                            {99, 105},
+                                            {95, 108},
+                                            {89, 105},
+                                            {84, 107},
+                                            {81, 116},
+                                            {80, 124}});
+    shape(p, neck, hide, 1.0);
+    shape(p, polygon({{83.5, 93.5}, {85, 86.5}, {88, 93}}), hide, 0.7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(88.5, 98), 0.9, 0.9);
+    p.drawEllipse(QPointF(96.6, 104), 0.6, 0.6);
+    QPainterPath mane(QPointF(84, 93));
+    mane.quadTo(74, 98, 70, 114);
+    p.strokePath(mane, QPen(Ink, 3.8, Qt::SolidLine, Qt::RoundCap));
+    p.strokePath(mane, QPen(QColor(0xf0, 0xe8, 0xd4), 2.2, Qt::SolidLine, Qt::RoundCap));
+    // The child riding bareback, arms wide, the red banner streaming behind.
+    staff(p, {46, 112}, {30, 54}, 1.6, QBrush(Wood));
+    QPainterPath banner(QPointF(31, 58));
+    banner.cubicTo(22, 52, 14, 66, 4, 60);
+    banner.lineTo(8, 84);
+    banner.cubicTo(18, 90, 26, 76, 36, 80);
+    banner.closeSubpath();
+    shape(p, banner, cloth(QColor(0xd8, 0x3a, 0x30), 4, 36), 0.9);
+    // The child is drawn about the seat and then enlarged, so he holds his own against the horse.
+    p.save();
+    p.translate(60, 116);
+    p.scale(1.2, 1.2);
+    p.translate(-60, -116);
+    tube(p, {{58, 112}, {66, 118}, {66, 126}}, 3.6, Skin);
+    shape(p, smoothClosed({{54, 94}, {62, 94}, {63, 104}, {61, 114}, {55, 114}, {53, 104}}), cloth(Skin, 53, 63), 1.0);
+    arm(p, {{55, 97}, {50, 103}, {46.5, 105.7}}, 2.8, Skin);
+    arm(p, {{62, 97}, {70, 94}, {76, 90}}, 2.8, Skin);
+    head(p, {58, 87}, 5.5, {Blond});
+    for (int i = 0; i < 5; ++i)
+        shape(p, ellipse({54.0 + i * 2.0, 82.0 - (i == 2) * 1.0}, 1.3, 1.3), QColor(0xf8, 0xc8, 0x20), 0.4);
+    shape(p, smoothClosed({{58, 81}, {66, 74}, {62, 82}}), Red, 0.5);
+    p.restore();
 }
 
 void tower(QPainter& p) {
-    shape(p, cloud({30, 14}, 52), QColor(0x3a, 0x38, 0x48), 1);
-    shape(p, cloud({96, 20}, 44), QColor(0x44, 0x42, 0x54), 1);
+    for (const QPointF& at : {QPointF(14, 18), QPointF(90, 10), QPointF(108, 34)})
+        shape(p, cloud(at, 36), vertical(at.y() - 12, at.y() + 8, QColor(0x5a, 0x58, 0x6c), QColor(0x2a, 0x28, 0x38)),
+              0.8);
     // The rock and the tower on it.
-    shape(p, polygon({{0, EH}, {10, 138}, {30, 128}, {59, 124}, {88, 128}, {108, 138}, {118, EH}}),
-          vertical(124, EH, QColor(0x8a, 0x7a, 0x6a), QColor(0x4a, 0x40, 0x38)));
-    const QPainterPath body = polygon({{40, 132}, {43, 52}, {75, 52}, {78, 132}});
-    shape(p, body, vertical(52, 132, QColor(0xc8, 0xc0, 0xb8), QColor(0x7a, 0x74, 0x6e)));
+    shape(p, peaks({{-2, 148}, {20, 132}, {38, 118}, {82, 118}, {98, 130}, {120, 142}}),
+          vertical(118, EH, QColor(0x6a, 0x62, 0x5a), QColor(0x2a, 0x26, 0x24)), 1.0);
+    const QPainterPath body = polygon({{44, 120}, {46, 44}, {72, 44}, {74, 120}});
+    shape(p, body, cloth(QColor(0xb8, 0xac, 0x98), 44, 74), 1.1);
     p.save();
-    p.setClipPath(body);
-    p.setPen(QPen(QColor(0x5a, 0x54, 0x50), 0.8));
-    for (int row = 0; row < 10; ++row) {
-        const double y = 56 + row * 8;
-        p.drawLine(QPointF(38, y), QPointF(80, y));
-        for (int i = 0; i < 4; ++i) {
-            const double x = 42 + i * 10 + (row % 2 ? 5 : 0);
-            p.drawLine(QPointF(x, y), QPointF(x, y + 8));
-        }
+    p.setClipPath(body, Qt::IntersectClip);
+    p.setPen(flatPen(withAlpha(Ink, 120), 0.6));
+    for (int r = 0; r < 16; ++r) {
+        const double y = 44 + r * 5.0;
+        p.drawLine(QPointF(40, y), QPointF(78, y));
+        for (double x = 40 + (r % 2) * 4.5; x < 78; x += 9)
+            p.drawLine(QPointF(x, y), QPointF(x, y + 5));
     }
     p.restore();
-    shape(p, rect(39, 46, 40, 8), QColor(0xb0, 0xa8, 0xa0), 1);
-    for (int i = 0; i < 4; ++i)
-        shape(p, rect(39 + i * 11, 40, 7, 7), QColor(0xb0, 0xa8, 0xa0), 0.9);
-    // Windows aflame.
-    for (const QPointF& w : {QPointF(52, 76), QPointF(66, 94), QPointF(52, 112)}) {
-        QPainterPath window;
-        window.addRoundedRect(w.x() - 3.5, w.y() - 6, 7, 12, 3, 3);
-        shape(p, window, QColor(0xff, 0xa0, 0x20), 0.9);
-        flame(p, {w.x() + 1, w.y() - 4}, 12);
+    for (int k = 0; k < 5; ++k)
+        shape(p, rect(44 + k * 6.0, 38, 4, 7), cloth(QColor(0xb8, 0xac, 0x98), 44, 74), 0.7);
+    // Fire from the windows and the top.
+    for (const QPointF& w : {QPointF(52, 62), QPointF(64, 80), QPointF(54, 98)}) {
+        shape(p, rect(w.x() - 3, w.y() - 4, 6, 9), QColor(0x2a, 0x10, 0x08), 0.7);
+        QPainterPath flame(w + QPointF(-3, 0));
+        flame.quadTo(w + QPointF(-6, -8), w + QPointF(-1, -12));
+        flame.quadTo(w + QPointF(0, -6), w + QPointF(3, -10));
+        flame.quadTo(w + QPointF(4, -4), w + QPointF(3, 0));
+        flame.closeSubpath();
+        shape(p, flame, vertical(w.y() - 12, w.y(), QColor(0xff, 0xe0, 0x60), QColor(0xf0, 0x50, 0x18)), 0.6);
     }
-    flame(p, {48, 42}, 16);
-    flame(p, {62, 42}, 20);
-    flame(p, {72, 42}, 14);
-    // The crown knocked off the top.
+    QPainterPath blaze(QPointF(46, 40));
+    blaze.quadTo(40, 30, 48, 22);
+    blaze.quadTo(50, 30, 54, 26);
+    blaze.quadTo(56, 16, 62, 14);
+    blaze.quadTo(60, 24, 66, 24);
+    blaze.quadTo(72, 26, 76, 32);
+    blaze.quadTo(74, 36, 72, 40);
+    blaze.closeSubpath();
+    glow(p, blaze, QColor(0xff, 0x90, 0x20, 130), 4, 3);
+    shape(p, blaze, vertical(14, 40, QColor(0xff, 0xf0, 0x80), QColor(0xf0, 0x58, 0x18)), 0.8);
+    // The lightning bolt from the clouds and the crown it knocks away.
+    const QPainterPath bolt = polygon({{118, 0},
+                                       {86, 22},
+                                       {95, 26},
+                                       {72, 40},
+                                       {81, 43},
+                                       {58, 60},
+                                       {88, 38},
+                                       {79, 35},
+                                       {104, 18},
+                                       {95, 15},
+                                       {110, -2}});
+    glow(p, bolt, QColor(0xff, 0xff, 0xa0, 160), 4, 3);
+    shape(p, bolt, QColor(0xff, 0xf4, 0x80), 0.8);
     p.save();
-    p.translate(26, 52);
-    p.rotate(-32);
-    drawCrown(p, {0, 0}, 24, 15, 3);
+    p.translate(30, 26);
+    p.rotate(-35);
+    crown(p, {0, 0}, 16, 10, 4);
     p.restore();
-    // The lightning, out of the cloud and into the crown of the tower.
-    const QPainterPath bolt = polygon({{100, 0},
-                                       {116, 0},
-                                       {98, 20},
-                                       {108, 20},
-                                       {84, 40},
-                                       {92, 40},
-                                       {62, 62},
-                                       {78, 44},
-                                       {70, 44},
-                                       {92, 24},
-                                       {84, 24}});
-    glow(p, bolt, QColor(0xff, 0xff, 0xa0, 220), 8, 5);
-    shape(p, bolt, vertical(0, 62, QColor(0xff, 0xff, 0xe0), QColor(0xff, 0xd8, 0x30)), 1);
-    // Falling sparks.
-    for (const QPointF& s :
-         {QPointF(18, 60), QPointF(24, 84), QPointF(14, 104), QPointF(96, 76), QPointF(102, 100), QPointF(90, 116)})
-        shape(p, star(s, 3.6, 1.4, 4), QColor(0xff, 0xd8, 0x40), 0.6);
+    // Two people falling headlong, and sparks of fire falling with them.
+    struct Faller {
+        QPointF at;
+        double turn;
+        QColor robe;
+        bool crowned;
+    };
+    for (const Faller& f : {Faller{{22, 84}, 25, Blue, true}, Faller{{96, 92}, -20, Red, false}}) {
+        p.save();
+        p.translate(f.at);
+        p.rotate(180 + f.turn);
+        for (double dx : {-2.5, 2.5})
+            tube(p, {{dx, 8}, {dx * 2.2, 22}}, 3.4, QBrush(f.robe.darker(130)));
+        shape(p, gown({0, -6}, 5.5, 12, 8), cloth(f.robe, -8, 8), 1.0);
+        arm(p, {{-5, -4}, {-11, -10}, {-14, -16}}, 2.8, f.robe);
+        arm(p, {{5, -4}, {11, -10}, {14, -16}}, 2.8, f.robe);
+        head(p, {0, -13}, 5, {f.crowned ? QColor(0x6a, 0x40, 0x1c) : Blond});
+        if (f.crowned) crown(p, {0, -17}, 8, 4.5, 3);
+        p.restore();
+    }
+    Rng rng(16);
+    for (int i = 0; i < 12; ++i) {
+        const QPointF at(rng.range(6, 112), rng.range(48, 116));
+        if (at.x() > 40 && at.x() < 78) continue;
+        shape(p, polygon({at + QPointF(0, -3), at + QPointF(1.6, 0), at + QPointF(0, 2), at + QPointF(-1.6, 0)}),
+              QColor(0xff, 0xd8, 0x50), 0.5);
+    }
 }
 
 void wheel(QPainter& p) {
-    shape(p, cloud({16, 12}, 34), QColor(0xf4, 0xf8, 0xff), 0.9);
-    shape(p, cloud({102, 14}, 34), QColor(0xf4, 0xf8, 0xff), 0.9);
-    shape(p, cloud({16, 150}, 34), QColor(0xf4, 0xf8, 0xff), 0.9);
-    shape(p, cloud({102, 148}, 34), QColor(0xf4, 0xf8, 0xff), 0.9);
-    const QPointF c(59, 82);
-    QPainterPath rim;
-    rim.addEllipse(c, 48, 48);
-    rim.addEllipse(c, 38, 38);
-    rim.setFillRule(Qt::OddEvenFill);
-    QRadialGradient inner(c, 40);
-    inner.setColorAt(0, QColor(0x5a, 0x90, 0xe0));
-    inner.setColorAt(1, QColor(0x1a, 0x3a, 0x8a));
-    softShadow(p, ellipse(c, 48, 48), {1, 3}, 5, 100);
-    shape(p, ellipse(c, 38, 38), inner);
-    // Eight spokes, a rune of turning fortune between each pair of the main ones.
-    for (int k = 0; k < 8; ++k) {
-        const double a = k * Pi / 4;
-        p.setPen(QPen(Ink, 4.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(c + QPointF(12 * std::cos(a), 12 * std::sin(a)), c + QPointF(38 * std::cos(a), 38 * std::sin(a)));
-        p.setPen(QPen(Gold, 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(c + QPointF(12 * std::cos(a), 12 * std::sin(a)), c + QPointF(38 * std::cos(a), 38 * std::sin(a)));
+    // The four creatures in the corners.
+    creature(p, {15, 16}, Creature::Angel);
+    creature(p, {103, 16}, Creature::Eagle);
+    creature(p, {15, 138}, Creature::Bull);
+    creature(p, {103, 138}, Creature::Lion);
+    const QPointF c(59, 90);
+    // The snake going down on the left.
+    QPainterPath snake(QPointF(26, 46));
+    snake.cubicTo(16, 58, 30, 70, 20, 84);
+    snake.cubicTo(12, 96, 26, 106, 20, 120);
+    p.strokePath(snake, inkPen(4.2));
+    p.strokePath(snake, QPen(QColor(0xe8, 0xc0, 0x30), 2.4, Qt::SolidLine, Qt::RoundCap));
+    shape(p, smoothClosed({{17, 119}, {23, 119}, {22, 125}, {20, 126.5}, {18, 125}}), QColor(0xe8, 0xc0, 0x30), 0.6);
+    p.fillPath(ellipse({18.8, 122}, 0.5, 0.5), Ink);
+    p.fillPath(ellipse({21.2, 122}, 0.5, 0.5), Ink);
+    line(p, {20, 126.5}, {20, 129}, Red, 0.6);
+    // The wheel: an outer ring lettered at the four quarters, spokes, signs between them.
+    shape(p, ellipse(c, 34, 34), gilt(c.y() - 34, c.y() + 34), 1.2);
+    shape(p, ellipse(c, 26, 26), cloth(QColor(0x3a, 0x6a, 0xc0), c.x() - 26, c.x() + 26), 1.0);
+    const QFont letters = font(QStringLiteral("DejaVu Serif"), 8, QFont::Bold);
+    const char16_t* quarter[4] = {u"T", u"A", u"R", u"O"};
+    for (int i = 0; i < 4; ++i) {
+        const double a = -Pi / 2 + i * Pi / 2;
+        p.fillPath(textPath(QString::fromUtf16(quarter[i]), letters, c + QPointF(30 * std::cos(a), 30 * std::sin(a))),
+                   QColor(0x6a, 0x2a, 0x10));
     }
-    const std::array<QStringView, 4> runes = {u"Jera", u"Raidho", u"Perthro", u"Dagaz"};
-    for (int k = 0; k < 4; ++k) {
-        const double a = -Pi / 2 + Pi / 8 + k * Pi / 2;
-        const QPointF at = c + QPointF(27 * std::cos(a), 27 * std::sin(a));
-        const QPainterPath g =
-            RuneGlyphPath(RuneGlyphIndex(runes[std::size_t(k)]), QRectF(at.x() - 6, at.y() - 6, 12, 12));
-        p.strokePath(g, QPen(QColor(0xff, 0xf4, 0xd0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x6a, 0x2a, 0x10));
+    for (int i = 0; i < 4; ++i) {
+        const double a = -Pi / 4 + i * Pi / 2;
+        p.drawEllipse(c + QPointF(30 * std::cos(a), 30 * std::sin(a)), 1.3, 1.3);
     }
-    QConicalGradient band(c, 90);
-    band.setColorAt(0, QColor(0xff, 0xe8, 0x90));
-    band.setColorAt(0.5, QColor(0xb8, 0x70, 0x18));
-    band.setColorAt(1, QColor(0xff, 0xe8, 0x90));
-    shape(p, rim, band, 1.3);
-    for (int k = 0; k < 16; ++k) {
-        const double a = k * Pi / 8;
-        shape(p, ellipse(c + QPointF(43 * std::cos(a), 43 * std::sin(a)), 1.8, 1.8), QColor(0xff, 0xfa, 0xe0), 0.6);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * Pi / 4;
+        line(p, c + QPointF(6 * std::cos(a), 6 * std::sin(a)), c + QPointF(26 * std::cos(a), 26 * std::sin(a)),
+             QColor(0xf0, 0xd8, 0x80), 1.0);
     }
-    shape(p, ellipse(c, 12, 12), gilt(c.y() - 12, c.y() + 12), 1.2);
-    shape(p, ellipse(c, 4.5, 4.5), QColor(0xd0, 0x30, 0x30), 1);
+    // The four elements' signs between the spokes.
+    const QColor mark(0xf8, 0xf0, 0xd8);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(mark, 0.9));
+    for (int i = 0; i < 4; ++i) {
+        const double a = -Pi / 2 + Pi / 8 + i * Pi / 2 + Pi / 4;
+        const QPointF m = c + QPointF(17 * std::cos(a), 17 * std::sin(a));
+        switch (i) {
+        case 0:
+            p.drawPolygon(QPolygonF({m + QPointF(0, -3), m + QPointF(3, 2.5), m + QPointF(-3, 2.5)}));
+            break;
+        case 1:
+            p.drawEllipse(m, 2.6, 2.6);
+            p.drawLine(m + QPointF(-2.6, 0), m + QPointF(2.6, 0));
+            break;
+        case 2:
+            p.drawEllipse(m + QPointF(0, -0.8), 2, 2);
+            p.drawLine(m + QPointF(0, 1.2), m + QPointF(0, 4));
+            p.drawLine(m + QPointF(-1.6, 2.8), m + QPointF(1.6, 2.8));
+            break;
+        default:
+            for (double dy : {-1.6, 1.6}) {
+                QPainterPath w(m + QPointF(-3, dy));
+                w.cubicTo(m + QPointF(-1, dy - 2), m + QPointF(1, dy + 2), m + QPointF(3, dy));
+                p.drawPath(w);
+            }
+            break;
+        }
+    }
+    shape(p, ellipse(c, 6, 6), gilt(c.y() - 6, c.y() + 6), 0.9);
+    shape(p, ellipse(c, 2, 2), Red, 0.6);
+    // The jackal-headed one rising on the right, his back against the rim.
+    p.save();
+    p.translate(4, 0); // clear of the letter on the rim
+    const QColor jackal(0xc8, 0x4a, 0x2a);
+    const QBrush redHide(cloth(jackal, 88, 104));
+    tube(p, {{96, 112}, {100, 122}, {96, 130}}, 4, redHide);
+    tube(p, {{93, 112}, {90, 122}, {86, 128}}, 4, redHide);
+    shape(p, smoothClosed({{92, 94}, {100, 92}, {101, 104}, {98, 114}, {91, 114}, {90, 104}}), redHide, 1.0);
+    shape(p, rect(90.5, 104, 10, 3), Gold, 0.6);
+    arm(p, {{92, 96}, {86, 102}, {88, 110}}, 3, jackal);
+    arm(p, {{99, 96}, {104, 104}, {106, 110}}, 3, jackal);
+    const QColor muzzle(0x9a, 0x32, 0x1c);
+    shape(p, polygon({{93, 86}, {94, 74}, {98, 84}}), muzzle, 0.7);
+    shape(p, smoothClosed({{92, 92}, {92, 85}, {96, 82}, {100, 84}, {107, 86}, {108, 89}, {100, 91}, {97, 94}}),
+          cloth(muzzle, 90, 108), 0.9);
+    p.fillPath(ellipse({96.5, 86}, 0.7, 0.6), Ink);
+    p.fillPath(ellipse({107.5, 87.3}, 0.8, 0.8), Ink);
+    p.restore();
+    // The blue sphinx with her sword sitting on top: a lion's body on its haunches, upright at the
+    // breast, so she looks out over the wheel.
+    const QColor blue(0x5a, 0x86, 0xd0);
+    const QBrush hide(cloth(blue, 40, 80));
+    const double top = c.y() - 34;
+    QPainterPath tail(QPointF(72, top - 4));
+    tail.cubicTo(82, top - 2, 82, top - 14, 78, top - 18);
+    p.strokePath(tail, inkPen(2.4));
+    p.strokePath(tail, QPen(hide, 1.0, Qt::SolidLine, Qt::RoundCap));
+    shape(p, ellipse({78, top - 19}, 1.8, 2.4), QBrush(blue.darker(140)), 0.6);
+    shape(p, ellipse({67, top - 6}, 8, 6.5), hide, 1.0); // the haunch
+    shape(p,
+          smoothClosed({{46, top - 16},
+                        {54, top - 14},
+                        {64, top - 11},
+                        {70, top - 4},
+                        {66, top + 1},
+                        {46, top + 1},
+                        {44, top - 8}}),
+          hide, 1.0);
+    tube(p, {{66, top - 2}, {70, top + 1}}, 2.6, hide);
+    for (double x : {47.0, 52.0})
+        tube(p, {{x, top - 8}, {x, top + 1}}, 2.8, hide);
+    sword(p, {56, top - 12}, {56, top - 40}, 2.4);
+    sphinxHead(p, {49, top - 21}, false, 0.9);
+    hand(p, {56, top - 13}, 1.9);
 }
 
 void world(QPainter& p) {
+    creature(p, {15, 16}, Creature::Angel);
+    creature(p, {103, 16}, Creature::Eagle);
+    creature(p, {15, 138}, Creature::Bull);
+    creature(p, {103, 138}, Creature::Lion);
+    // The wreath of laurel, bound with red ribbons above and below.
     const QPointF c(59, 82);
-    // The wreath: pairs of laurel leaves round an oval.
-    const double rx = 40, ry = 60;
-    for (int i = 0; i < 30; ++i) {
-        const double t = 2 * Pi * i / 30;
-        const QPointF at(c.x() + rx * std::cos(t), c.y() + ry * std::sin(t));
-        const double tangent = std::atan2(ry * std::cos(t), -rx * std::sin(t)) * 180 / Pi;
+    const double rx = 30, ry = 50;
+    for (int i = 0; i < 40; ++i) {
+        const double a = 2 * Pi * i / 40;
+        const QPointF at(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a));
+        const double tangent = std::atan2(ry * std::cos(a), -rx * std::sin(a)) * 180 / Pi;
         for (int side : {-1, 1}) {
             p.save();
             p.translate(at);
             p.rotate(tangent + side * 35);
-            shape(p, ellipse({5, 0}, 6.5, 2.8), i % 2 ? QColor(0x4a, 0x9a, 0x3a) : QColor(0x3a, 0x80, 0x2e), 0.7);
+            shape(p, ellipse({3.5, 0}, 4.2, 1.8), i % 2 ? QColor(0x4a, 0x9a, 0x3a) : QColor(0x3a, 0x80, 0x2e), 0.5);
             p.restore();
         }
     }
-    // Red ribbons crossing the wreath above and below.
     for (double y : {c.y() - ry, c.y() + ry}) {
-        const QPainterPath bow = lemniscate({c.x(), y}, 11);
-        p.strokePath(bow, QPen(Ink, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.strokePath(bow, QPen(QColor(0xd0, 0x20, 0x30), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPainterPath bow = lemniscate({c.x(), y}, 8);
+        p.strokePath(bow, QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.strokePath(bow, QPen(Red, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
-    // The world within, and a star over it.
-    QRadialGradient sea(QPointF(c.x() - 6, c.y() - 6), 24);
-    sea.setColorAt(0, QColor(0x80, 0xc8, 0xff));
-    sea.setColorAt(1, QColor(0x18, 0x4a, 0xa0));
-    shape(p, ellipse(c, 20, 20), sea, 1.2);
-    p.save();
-    p.setClipPath(ellipse(c, 20, 20));
-    p.fillPath(pebble(QRectF(c.x() - 16, c.y() - 14, 16, 20), 3, 8, 0.4, 0), QColor(0x5a, 0xa0, 0x40));
-    p.fillPath(pebble(QRectF(c.x() + 2, c.y() - 2, 16, 14), 9, 8, 0.4, 0), QColor(0x5a, 0xa0, 0x40));
-    p.setPen(QPen(flat(QColor(255, 255, 255, 90)), 0.7));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, 9, 20);
-    p.drawLine(QPointF(c.x() - 20, c.y()), QPointF(c.x() + 20, c.y()));
-    p.restore();
-    shape(p, star({c.x(), c.y() - 34}, 7, 2.6, 8), QColor(0xff, 0xf0, 0x80), 0.8);
-    // The four corners of the world.
-    for (const QPointF& at : {QPointF(12, 12), QPointF(106, 12), QPointF(12, 148), QPointF(106, 148)})
-        shape(p, cloud(at, 22), QColor(0xf8, 0xfa, 0xff), 0.8);
+    // The dancer: one leg crossed behind the other, a wand in each hand, a sash wound about her.
+    tube(p, {{58, 100}, {57, 124}}, 4.4, Skin);
+    tube(p, {{61, 100}, {70, 112}, {60, 118}}, 4.2, Skin);
+    const QPainterPath body = smoothClosed(
+        {{54.5, 66}, {63.5, 66}, {64, 76}, {62, 84}, {64.5, 96}, {62, 103}, {55, 103}, {53, 96}, {56, 84}, {54, 76}});
+    shape(p, body, cloth(Skin, 53, 65), 1.0);
+    QPainterPath sash(QPointF(64, 66));
+    sash.cubicTo(46, 74, 70, 86, 52, 98);
+    sash.cubicTo(46, 104, 44, 112, 48, 120);
+    sash.cubicTo(52, 112, 54, 104, 62, 100);
+    sash.cubicTo(76, 88, 50, 78, 66, 70);
+    sash.closeSubpath();
+    shape(p, sash, cloth(Purple, 44, 76), 0.9);
+    arm(p, {{54, 68}, {44, 74}, {38, 82}}, 3, Skin);
+    arm(p, {{64, 68}, {74, 66}, {80, 60}}, 3, Skin);
+    staff(p, {36, 76}, {40, 88}, 1.6, QBrush(White));
+    staff(p, {78, 54}, {82, 66}, 1.6, QBrush(White));
+    hand(p, {38, 82}, 1.9);
+    hand(p, {80, 60}, 1.9);
+    head(p, {59, 58}, 5.5, {QColor(0x4a, 0x2a, 0x14), HairStyle::Long, false, White, -0.4});
 }
 
-void paintEmblem(QPainter& p, int card) {
+void paintScene(QPainter& p, int card) {
     switch (card) {
     case 0:
         chariot(p);
@@ -1039,7 +1856,8 @@ void paintTarotCard(QPainter& p, int card) {
     const CardInfo& info = Cards[std::size_t(card)];
     p.setRenderHint(QPainter::Antialiasing);
 
-    // The card: a dark border round a parchment face.
+    // The card: a dark border round a parchment face. Everything else is painted inside the
+    // border, so the rounded corners stay clear.
     const QRectF outer(0.5, 0.5, 141, 249);
     QPainterPath edge;
     edge.addRoundedRect(outer, 9, 9);
@@ -1051,8 +1869,6 @@ void paintTarotCard(QPainter& p, int card) {
     parchment.setColorAt(1, QColor(0xe6, 0xd4, 0xa8));
     p.fillPath(face, parchment);
     p.strokePath(face, QPen(QColor(0xc8, 0x9c, 0x40), 1.4));
-    for (const QPointF& corner : {QPointF(3, 3), QPointF(139, 3), QPointF(3, 247), QPointF(139, 247)})
-        p.fillPath(star(corner, 3.2, 1.2, 4), QColor(0xe8, 0xc0, 0x60));
 
     // The numeral at the head, between two flourishes.
     const QPainterPath numeral =
@@ -1075,10 +1891,9 @@ void paintTarotCard(QPainter& p, int card) {
     p.save();
     p.setClipPath(windowPath);
     p.translate(window.topLeft());
-    paintEmblem(p, card);
+    paintScene(p, card);
     p.restore();
     p.strokePath(windowPath, QPen(Ink, 1.6));
-    p.strokePath(windowPath.translated(0, 0), QPen(flat(QColor(0xc8, 0x9c, 0x40, 160)), 0.6));
 
     // The name plate.
     const QRectF plate(12, 202, EW, 36);

@@ -420,10 +420,10 @@ void frmMDI::OpenProgram(ProgramKind kind) {
     ShowReadingSteps(false);
 
     ChildForm* form = CreateFirstWindow(kind);
+    // Every program registers its first window at start-up; should one be missing, the start
+    // panel simply stays.
     if (!form) {
         ShowStartPanel(true);
-        Desktop::Current().Message(this, QStringLiteral("This program is not part of this version yet."),
-                                   Desktop::Icon::Information);
         return;
     }
     ShowChild(form);

@@ -1,9 +1,12 @@
+#include "assets/Painters.h"
 #include "assets/Pictures.h"
 #include "assets/RuneGlyphs.h"
+#include "reading/Casting.h"
 
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPathStroker>
 #include <QSet>
 #include <QTest>
@@ -42,6 +45,21 @@ bool mirrorSymmetric(int glyph) {
     return true;
 }
 
+// Pixels of a card that lie in the little triangles cut off by its rounded corners (within
+// `reach` nominal pixels of the corner point along both edges) and are not fully transparent.
+int cornerSpecks(const QImage& card, double reach = 3) {
+    const QImage argb = card.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height();
+    const int span = int(reach * card.devicePixelRatio());
+    int specks = 0;
+    for (int dy = 0; dy < span; ++dy)
+        for (int dx = 0; dx + dy < span; ++dx)
+            for (const QPoint& at :
+                 {QPoint(dx, dy), QPoint(w - 1 - dx, dy), QPoint(dx, h - 1 - dy), QPoint(w - 1 - dx, h - 1 - dy)})
+                specks += qAlpha(argb.pixel(at)) != 0;
+    return specks;
+}
+
 } // namespace
 
 class tst_Pictures : public QObject {
@@ -64,6 +82,12 @@ private Q_SLOTS:
     void glyphsHaveTheirSymmetry_data();
     void glyphsHaveTheirSymmetry();
 
+    void spreadLayoutsFollowTheCastingSlots_data();
+    void spreadLayoutsFollowTheCastingSlots();
+    void inlaysKeepClearOfTheGiltBorder_data();
+    void inlaysKeepClearOfTheGiltBorder();
+
+    void tarotCardsHaveClearCornersAndSolidEdges();
     void reversedIsUprightMirroredTopToBottom();
     void runeStonePictureIsThePictureOfItsSet();
     void picturesAreCachedAndRepaintAlike();
@@ -227,6 +251,103 @@ void tst_Pictures::glyphsHaveTheirSymmetry() {
     const int glyph = assets::RuneGlyphIndex(rune);
     QVERIFY(glyph >= 0);
     QCOMPARE(mirrorSymmetric(glyph), symmetric);
+}
+
+void tst_Pictures::spreadLayoutsFollowTheCastingSlots_data() {
+    QTest::addColumn<int>("spread");
+    const char* const names[] = {"Cross", "Diamond", "Fork", "Norn", "Single"};
+    for (int spread = 0; spread < 5; ++spread)
+        QTest::newRow(names[spread]) << spread;
+}
+
+// A spread's picture shows its stones where the result window casts them, numbered in casting
+// order: stone n stands left of, right of, above or below stone m exactly as slot n of the
+// spread does relative to slot m in the three by three grid. No two stones touch, and all lie on
+// the picture.
+void tst_Pictures::spreadLayoutsFollowTheCastingSlots() {
+    QFETCH(int, spread);
+    const auto slots = modRunesReading::VisibleSlots(modRunesReading::SpreadKind(spread));
+    const std::vector<QRectF> places = assets::art::spreadStonePlaces(spread);
+    QCOMPARE(int(places.size()), int(slots.size()));
+    auto sign = [](double d) { return std::abs(d) < 1 ? 0 : d < 0 ? -1 : 1; };
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        QVERIFY(QRectF(2, 2, 59, 80).contains(places[i]));
+        QVERIFY2(places[i].width() >= 16 && places[i].height() >= 21, "stones too small for a clear numeral");
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            const QString pair = QStringLiteral("stones %1 and %2").arg(i + 1).arg(j + 1);
+            QVERIFY2(!places[i].adjusted(-1, -1, 1, 1).intersects(places[j]), qPrintable(pair + " touch"));
+            const QPointF d = places[j].center() - places[i].center();
+            QCOMPARE(sign(d.x()), sign(slots[j] % 3 - slots[i] % 3));
+            QCOMPARE(sign(d.y()), sign(slots[j] / 3 - slots[i] / 3));
+        }
+    }
+}
+
+void tst_Pictures::inlaysKeepClearOfTheGiltBorder_data() {
+    QTest::addColumn<int>("planet");
+    QTest::newRow("rune alone") << int(assets::art::Planet::None);
+    QTest::newRow("with the widest planet badge") << int(assets::art::Planet::MercuryVenus);
+    QTest::newRow("with a round planet badge") << int(assets::art::Planet::Jupiter);
+}
+
+// The stones of the stars carry a gold rune inside a gilt border. Every rune, on stones of every
+// shape the lists use, leaves a band of bare stone inside the border: what the rune adds to a
+// blank stone (inlay, shadow, badge) must not reach within a few pixels of it.
+void tst_Pictures::inlaysKeepClearOfTheGiltBorder() {
+    QFETCH(int, planet);
+    const double margin = 5;
+    auto paint = [](std::uint32_t seed, const assets::art::StoneFace& face) {
+        QImage image(113, 151, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        assets::art::paintStone(p, assets::art::StoneStyle::Lapis, seed, face);
+        return image;
+    };
+    for (std::uint32_t seed : {800u, 804u, 809u, 901u, 905u}) {
+        const QPainterPath border = assets::art::inlayBorder(seed);
+        // Where the rune may not reach: outside the border, and the band along it.
+        QImage forbidden(113, 151, QImage::Format_Grayscale8);
+        forbidden.fill(255);
+        {
+            QPainter p(&forbidden);
+            p.fillPath(border, Qt::black);
+            p.strokePath(border, QPen(Qt::white, 1.6 + 2 * margin));
+        }
+        const QImage bare = paint(seed, {});
+        for (int g = 0; g < assets::RuneGlyphCount; ++g) {
+            assets::art::StoneFace face;
+            face.glyph = g;
+            face.planet = assets::art::Planet(planet);
+            const QImage stone = paint(seed, face);
+            for (int y = 0; y < stone.height(); ++y)
+                for (int x = 0; x < stone.width(); ++x) {
+                    const QRgb a = stone.pixel(x, y), b = bare.pixel(x, y);
+                    if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) <
+                        30)
+                        continue;
+                    QVERIFY2(qGray(forbidden.pixel(x, y)) == 0,
+                             qPrintable(QStringLiteral("%1 on stone %2 reaches the border at %3,%4")
+                                            .arg(assets::RuneGlyphs[std::size_t(g)].name)
+                                            .arg(seed)
+                                            .arg(x)
+                                            .arg(y)));
+                }
+        }
+    }
+}
+
+// A card is shown on coloured panels: its rounded corners must let the panel through, with no
+// stray paint beyond them, while the straight edges between the corners are the card's own.
+void tst_Pictures::tarotCardsHaveClearCornersAndSolidEdges() {
+    for (int i = 1; i <= assets::Count(PictureList::TarotCards); ++i) {
+        const QImage card =
+            assets::Picture(PictureList::TarotCards, i).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString which = assets::PictureTitle(PictureList::TarotCards, i);
+        QVERIFY2(cornerSpecks(card) == 0, qPrintable(which));
+        const int w = card.width(), h = card.height();
+        for (const QPoint& edge : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+            QVERIFY2(qAlpha(card.pixel(edge)) >= 128, qPrintable(which));
+    }
 }
 
 void tst_Pictures::reversedIsUprightMirroredTopToBottom() {

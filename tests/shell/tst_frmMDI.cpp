@@ -263,12 +263,11 @@ private Q_SLOTS:
         QVERIFY(!mdi.picMain->isVisible());
         QVERIFY(desktop.messages.isEmpty());
 
-        // A program with nothing registered closes what was open and says so over the start panel.
+        // A program with nothing registered closes what was open and leaves the start panel.
         mdi.cmdSelectOption[3]->click(); // Runic Astrology
         QCOMPARE(unloaded, QStringList{"frmRunicTarotMain"});
         QVERIFY(mdi.picMain->isVisible());
-        QCOMPARE(desktop.messages.size(), 1);
-        QCOMPARE(desktop.messages[0].text, QStringLiteral("This program is not part of this version yet."));
+        QVERIFY(desktop.messages.isEmpty());
         RegisterFirstWindow(ProgramKind::RunicTarot, {});
     }
 

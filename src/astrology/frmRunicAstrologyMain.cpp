@@ -1,0 +1,33 @@
+#include "astrology/frmRunicAstrologyMain.h"
+
+#include "astrology/SignProfile.h"
+#include "astrology/frmRunicAstrologyDisplay.h"
+#include "shell/modHelp.h"
+
+const BirthInputStyle& frmRunicAstrologyMain::AstrologyStyle() {
+    static const BirthInputStyle style{
+        QStringLiteral("frmRunicAstrologyMain"),
+        QStringLiteral("Tavren Runic Astrology"),
+        QStringLiteral("Compare your stars and stones with other readers on our forum: ") +
+            QLatin1String(modHelp::HomePageShownAddress),
+        QStringLiteral("Tavren Runic Astrology is a simple software that attempts to correlate your astrological sun "
+                       "sign with runic divination. Enter your Personal Details and get a reading instantly!"),
+        QStringLiteral("Generate My &Runic Astrology Reading"),
+        QStringLiteral("Click Here To Open Previously Saved Runic Astrology Interpretation"),
+        QStringLiteral("Open Previously Saved Runic Astrology Interpretation"),
+        0x00404040, // dark grey panel
+        0x00FFFFFF, // white captions
+        0x00678F37, // green fields
+        0x0000FFFF, // yellow text
+        &modRunicAstrology::Entry,
+    };
+    return style;
+}
+
+frmRunicAstrologyMain::frmRunicAstrologyMain(QWidget* parent) : BirthInputForm(AstrologyStyle(), parent) {}
+
+ChildForm* frmRunicAstrologyMain::CreateResultWindow(const QString& sign) {
+    auto* display = new frmRunicAstrologyDisplay(this);
+    if (const modRunicAstrology::SignProfile* row = modRunicAstrology::FindSignProfile(sign)) display->Fill(*row);
+    return display;
+}
