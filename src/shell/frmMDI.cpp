@@ -198,10 +198,6 @@ void frmMDI::BuildStrips() {
         icon->setAccessibleName(QLatin1String(b.caption));
         programIcons[size_t(i)] = icon;
     }
-    // Keyboard order follows the buttons as they read from left to right.
-    QWidget::setTabOrder(cmdSelectOption[0], cmdSelectOption[3]);
-    QWidget::setTabOrder(cmdSelectOption[3], cmdSelectOption[1]);
-    QWidget::setTabOrder(cmdSelectOption[1], cmdSelectOption[2]);
     column->addWidget(Picture1);
 
     // Step trail of a reading.
@@ -282,6 +278,13 @@ void frmMDI::BuildStrips() {
     connect(cmdMdiExit, &QPushButton::clicked, this, &frmMDI::QuitApplication);
     column->addWidget(PicCoBrand);
 
+    // The keyboard follows the screen from top to bottom: the banner link, the start panel's
+    // programs as they are listed, the program buttons from left to right, then Exit.
+    const std::array<QWidget*, 10> keyboardOrder = {
+        lblElvanorBanner,   lblCaption[3],      lblCaption[6],      lblCaption[4],      lblCaption[5],
+        cmdSelectOption[0], cmdSelectOption[3], cmdSelectOption[1], cmdSelectOption[2], cmdMdiExit};
+    for (std::size_t i = 1; i < keyboardOrder.size(); ++i) QWidget::setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
+
     setCentralWidget(central);
 }
 
@@ -322,13 +325,40 @@ void frmMDI::ShowReadingSidePanel(bool visible) {
 
 void frmMDI::ShowReadingSteps(bool visible) {
     if (visible && !m_stepsFitted) {
-        // Fitted when first shown: the trail is hidden at start-up, and its large font need not
-        // be loaded before the first frame.
+        // Laid out when first shown: the trail is hidden at start-up, and its large font need
+        // not be loaded before the first frame.
         m_stepsFitted = true;
-        for (QLabel* label : lblScreenInfo) controls::FitCaption(label, label->text(), 0);
+        LayOutSteps();
     }
     picRunesReadingTop->setVisible(visible);
     SettleLayout();
+}
+
+void frmMDI::LayOutSteps() {
+    // Every caption in the one face, at its own width, a space apart; only a screen too narrow
+    // for the whole trail narrows the face, and then for all captions alike.
+    QFont font = lblScreenInfo[0]->font();
+    const auto trailWidth = [this](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int width = 0;
+        for (QLabel* label : lblScreenInfo)
+            width += metrics.horizontalAdvance(label->text()) + 2 + metrics.horizontalAdvance(u' ');
+        return width;
+    };
+    const int available = Px(look::ScreenWidthTwips());
+    if (const int needed = trailWidth(font); needed > available && needed > 0) {
+        int stretch = std::clamp(100 * available / needed, 70, 99);
+        font.setStretch(stretch);
+        while (stretch > 70 && trailWidth(font) > available) font.setStretch(stretch -= 2);
+    }
+    const QFontMetrics metrics(font);
+    const int gap = metrics.horizontalAdvance(u' ');
+    int x = Px(StepLabels[0].left);
+    for (QLabel* label : lblScreenInfo) {
+        label->setFont(font);
+        label->setGeometry(x, label->y(), metrics.horizontalAdvance(label->text()) + 2, label->height());
+        x = label->geometry().right() + 1 + gap;
+    }
 }
 
 void frmMDI::SettleLayout() {

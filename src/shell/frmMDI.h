@@ -95,6 +95,7 @@ private:
     void picMain_MouseMove();
     void UpdateMenuBar();
     void SettleLayout();
+    void LayOutSteps();
     bool IsStaleSecondClick(QWidget* target, QEvent* event);
 
     QMdiArea* m_mdiArea;

@@ -141,6 +141,48 @@ private Q_SLOTS:
         QCOMPARE(mdi.lblScreenInfo[8]->text(), QStringLiteral("Result"));
     }
 
+    void keyboardOrderFollowsTheScreen() {
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mdi));
+        mdi.lblElvanorBanner->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(mdi.lblElvanorBanner));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"lblElvanorBanner", "lblCaption_3", "lblCaption_6", "lblCaption_4",
+                                       "lblCaption_5", "cmdSelectOption_0", "cmdSelectOption_3", "cmdSelectOption_1",
+                                       "cmdSelectOption_2", "cmdMdiExit"}));
+        // Reading order on screen agrees: captions top to bottom, buttons left to right.
+        QVERIFY(mdi.lblCaption[3]->y() < mdi.lblCaption[6]->y() && mdi.lblCaption[6]->y() < mdi.lblCaption[4]->y() &&
+                mdi.lblCaption[4]->y() < mdi.lblCaption[5]->y());
+        QVERIFY(mdi.cmdSelectOption[0]->x() < mdi.cmdSelectOption[3]->x() &&
+                mdi.cmdSelectOption[3]->x() < mdi.cmdSelectOption[1]->x() &&
+                mdi.cmdSelectOption[1]->x() < mdi.cmdSelectOption[2]->x());
+    }
+
+    void stepTrailReadsInOneFaceWithRoomBetweenCaptions() {
+        frmMDI mdi;
+        mdi.show();
+        mdi.ShowReadingSteps(true);
+        const QFont face = mdi.lblScreenInfo[0]->font();
+        QVERIFY(face.bold());
+        for (int i = 0; i < 9; ++i) {
+            QLabel* label = mdi.lblScreenInfo[size_t(i)];
+            QCOMPARE(label->font(), face);
+            const QFontMetrics metrics(label->font());
+            // The whole caption shows, and the next one starts at least a space after it.
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            if (i == 8) break;
+            const int textEnd = label->x() + metrics.horizontalAdvance(label->text());
+            QVERIFY2(mdi.lblScreenInfo[size_t(i + 1)]->x() - textEnd >= metrics.horizontalAdvance(u' '),
+                     qPrintable(label->text()));
+        }
+        QVERIFY(mdi.lblScreenInfo[8]->geometry().right() < look::Px(look::ScreenWidthTwips()));
+    }
+
     void hoverUnderlinesLinksUntilThePointerReachesTheBackground() {
         frmMDI mdi;
         mdi.show();
