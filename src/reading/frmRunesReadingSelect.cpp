@@ -116,7 +116,6 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
         picture->setAccessibleName(QLatin1String(choice.caption) + u' ' + QLatin1String(design.pictureNameSuffix));
         picture->setAccessibleDescription(QLatin1String(choice.description));
         picture->setFocusPolicy(Qt::TabFocus);
-        picture->installEventFilter(this);
 
         auto* info = controls::MakeLabel<ClickableLabel>(frame, IndexedName("lblInfo", i),
                                                          QLatin1String(choice.description), text, Black);
@@ -134,6 +133,9 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
         picCatagory[size_t(i)] = picture;
         lblInfo[size_t(i)] = info;
     }
+
+    // Focus on a picture highlights its choice; watched once every picture exists.
+    for (ClickableLabel* picture : picCatagory) picture->installEventFilter(this);
 
     Label1 = controls::MakeLabel<ClickableLabel>(
         this, QStringLiteral("Label1"),

@@ -167,7 +167,6 @@ void frmMDI::BuildStrips() {
     // Banner strip: a click anywhere on it visits the maker's forum.
     Picture6 = strip(central, "Picture6", 560, BannerBack);
     Picture6->setCursor(Qt::PointingHandCursor);
-    Picture6->installEventFilter(this);
     lblElvanorBanner = MakeLabel<ClickableLabel>(
         Picture6, QStringLiteral("lblElvanorBanner"),
         QStringLiteral("Talk runes with fellow readers in our forum at ") + QLatin1String(modHelp::HomePageShownAddress),
@@ -241,7 +240,6 @@ void frmMDI::BuildStrips() {
     picMain = Make<QWidget>(m_client, QStringLiteral("picMain"));
     SetBackColour(picMain, 0x00000000);
     picMain->setMouseTracking(true);
-    picMain->installEventFilter(this);
     for (int i = 0; i < 7; ++i) {
         const Caption& c = Captions[size_t(i)];
         const bool description = i == DescriptionCaption;
@@ -284,6 +282,10 @@ void frmMDI::BuildStrips() {
         lblElvanorBanner,   lblCaption[3],      lblCaption[6],      lblCaption[4],      lblCaption[5],
         cmdSelectOption[0], cmdSelectOption[3], cmdSelectOption[1], cmdSelectOption[2], cmdMdiExit};
     for (std::size_t i = 1; i < keyboardOrder.size(); ++i) QWidget::setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
+
+    // The filter compares against every strip it watches, so it goes on once all of them exist.
+    Picture6->installEventFilter(this);
+    picMain->installEventFilter(this);
 
     setCentralWidget(central);
 }

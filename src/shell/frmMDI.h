@@ -65,21 +65,21 @@ public:
     static const std::array<const char*, 12> ProgramWindowNames;
 
     // Controls, named as designed.
-    QWidget* Picture6;
-    ClickableLabel* lblElvanorBanner;
-    QWidget* Picture1;
-    QWidget* picButtonContainer;
+    QWidget* Picture6 = nullptr;
+    ClickableLabel* lblElvanorBanner = nullptr;
+    QWidget* Picture1 = nullptr;
+    QWidget* picButtonContainer = nullptr;
     std::array<QPushButton*, 4> cmdSelectOption{};
     std::array<QLabel*, 4> programIcons{}; // Picture2..Picture5
-    QWidget* picRunesReadingTop;
+    QWidget* picRunesReadingTop = nullptr;
     std::array<QLabel*, 9> lblScreenInfo{};
-    QWidget* picMain;
+    QWidget* picMain = nullptr;
     std::array<ClickableLabel*, 7> lblCaption{};
-    PanelPicture* picLeft;
-    QWidget* PicCoBrand;
-    QPushButton* cmdMdiExit;
-    QMenu* mnuFile;
-    QMenu* mnuHelp;
+    PanelPicture* picLeft = nullptr;
+    QWidget* PicCoBrand = nullptr;
+    QPushButton* cmdMdiExit = nullptr;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuHelp = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,8 +98,8 @@ private:
     void LayOutSteps();
     bool IsStaleSecondClick(QWidget* target, QEvent* event);
 
-    QMdiArea* m_mdiArea;
-    QWidget* m_client;
+    QMdiArea* m_mdiArea = nullptr;
+    QWidget* m_client = nullptr;
     bool m_quitting = false;
     bool m_stepsFitted = false;
     // Where the last mouse press went: the program window (none for the main window's own
