@@ -36,8 +36,13 @@ void ChildForm::closeEvent(QCloseEvent* event) {
 }
 
 void ChildForm::MoveTwips(int left, int top) {
-    QWidget* frame = SubWindow() ? static_cast<QWidget*>(SubWindow()) : this;
-    frame->move(look::TwipsPoint(left, top));
+    QMdiSubWindow* sub = SubWindow();
+    QWidget* frame = sub ? static_cast<QWidget*>(sub) : this;
+    QPoint at = look::TwipsPoint(left, top);
+    // On a screen too short for the window its bottom edge, where the buttons are, stays in
+    // view; the document area scrolls up to the rest.
+    if (sub && sub->mdiArea()) at.setY(std::min(at.y(), sub->mdiArea()->viewport()->height() - frame->height()));
+    frame->move(at);
 }
 
 int ChildForm::WidthTwips() const {

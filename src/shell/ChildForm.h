@@ -30,7 +30,8 @@ public:
     // Whether the window fills the document area rather than keeping a size of its own.
     bool FillsClientArea() const { return m_filledArea != nullptr; }
 
-    // Position of the window's frame inside the main window's document area, in twips.
+    // Position of the window's frame inside the main window's document area, in twips. A window
+    // that would reach below the area is moved up until its bottom edge shows.
     void MoveTwips(int left, int top);
     int WidthTwips() const;
 

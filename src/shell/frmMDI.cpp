@@ -469,12 +469,8 @@ void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
         ShowReadingSidePanel(true);
         ShowReadingSteps(true);
     }
-    const int left = std::max(0, (w - (reading ? ReadingSidePanelWidth() : 0) - form->WidthTwips()) / 2);
-    // On a screen too short for the whole window its bottom edge, where the buttons are, stays
-    // in view; the document area scrolls up to its title.
-    const QWidget* frame = form->SubWindow() ? static_cast<const QWidget*>(form->SubWindow()) : form;
-    const int spare = m_mdiArea->viewport()->height() - frame->height();
-    form->MoveTwips(left, look::Twips(std::min(0, spare)));
+    // After the panels: they take room from the document area, which the placing measures.
+    form->MoveTwips(std::max(0, (w - (reading ? ReadingSidePanelWidth() : 0) - form->WidthTwips()) / 2), 0);
 }
 
 void frmMDI::ReturnToStartPanel() {
