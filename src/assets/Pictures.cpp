@@ -221,6 +221,16 @@ QPixmap Picture(PictureList list, int index) {
     return cached(int(list), index, PictureSize(list), [&](QPainter& p) { paintListPicture(p, list, index - 1); });
 }
 
+QImage PictureImage(PictureList list, int index, qreal scale) {
+    if (int(list) < 0 || int(list) >= PictureListCount || index < 1 || index > Count(list) || scale <= 0) return {};
+    const QSize size = PictureSize(list);
+    QImage image(int(std::lround(size.width() * scale)), int(std::lround(size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    kit::paintInBands(image, scale, [&](QPainter& p) { paintListPicture(p, list, index - 1); });
+    return image;
+}
+
 QString PictureTitle(PictureList list, int index) {
     if (int(list) < 0 || int(list) >= PictureListCount || index < 1 || index > Count(list)) return {};
     const auto n = std::size_t(index - 1);

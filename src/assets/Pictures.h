@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 class QCursor;
+class QImage;
 class QIcon;
 
 // Every built-in picture of the suite. Nothing is read from disk: each picture is painted on
@@ -38,6 +39,10 @@ QPixmap Picture(PictureList list, int index);
 // What picture `index` of `list` shows, in words ("Berkano", "Capricorn", "Wheel Of Fortune",
 // "Cross"); empty outside the list.
 QString PictureTitle(PictureList list, int index);
+
+// Picture `index` of `list` painted afresh at `scale` times its nominal size, for a page that is
+// printed at a printer's resolution; a null image outside the list. Not cached.
+QImage PictureImage(PictureList list, int index, qreal scale);
 
 // Picture `rune` (1..25) of rune set `set` (0..4).
 QPixmap RuneStonePicture(int set, int rune);

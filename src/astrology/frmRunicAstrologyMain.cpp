@@ -2,6 +2,9 @@
 
 #include "astrology/SignProfile.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
+#include "journal/ReadingCommands.h"
+#include "journal/ReadingEntries.h"
+#include "journal/ReadingJournal.h"
 #include "shell/modHelp.h"
 
 const BirthInputStyle& frmRunicAstrologyMain::AstrologyStyle() {
@@ -29,5 +32,8 @@ frmRunicAstrologyMain::frmRunicAstrologyMain(QWidget* parent) : BirthInputForm(A
 ChildForm* frmRunicAstrologyMain::CreateResultWindow(const QString& sign) {
     auto* display = new frmRunicAstrologyDisplay(this);
     if (const modRunicAstrology::SignProfile* row = modRunicAstrology::FindSignProfile(sign)) display->Fill(*row);
+    const journal::JournalEntry reading = journal::SignEntry(journal::JournalProgram::RunicAstrology, *Style().entry);
+    journal::Record(reading);
+    journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
     return display;
 }

@@ -1,6 +1,9 @@
 #include "numerology/frmRunesNumerologyMain.h"
 
 #include "assets/Pictures.h"
+#include "journal/ReadingCommands.h"
+#include "journal/ReadingEntries.h"
+#include "journal/ReadingJournal.h"
 #include "numerology/modRunesNumerology.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -308,6 +311,7 @@ void frmRunesNumerologyMain::BuildMenus() {
     QAction* exit = nuFile->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &frmRunesNumerologyMain::mnuExit_Click);
+    journal::AddPrintCommands(nuFile, this, [this] { return m_shown; }, exit);
     mnuHelp = modHelp::BuildHelpMenu(this, modHelp::HelpMenuStyle::ResultWindow);
     AddMenu(nuFile);
     AddMenu(mnuHelp);
@@ -356,6 +360,11 @@ void frmRunesNumerologyMain::cmdNumerologyRunes_Click() {
     }
     const int sum = modRunesNumerology::NameLetterSum(txtName->text().trimmed());
     Numerology_Runes_Display(modRunesNumerology::ReduceToDestinyNumber(sum));
+    m_shown.reset();
+    if (modRunesNumerology::FindDestinyRow(modRunesNumerology::ReduceToDestinyNumber(sum))) {
+        m_shown = journal::NumerologyEntry(txtName->text());
+        m_shown->id = journal::Record(*m_shown);
+    }
     ShowFrame(Frame2);
     TS->setCurrentIndex(0);
     ShowPage(picNumerology);
@@ -363,6 +372,7 @@ void frmRunesNumerologyMain::cmdNumerologyRunes_Click() {
 }
 
 void frmRunesNumerologyMain::cmdBack_Click(int) {
+    m_shown.reset();
     txtName->clear();
     ShowFrame(Frame1);
     txtName->setFocus();

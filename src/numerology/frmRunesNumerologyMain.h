@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/ShowsReading.h"
 #include "shell/ChildForm.h"
 
 #include <array>
@@ -16,7 +17,7 @@ class QTabBar;
 // The one window of Runes Numerology: the person types a name, and the window shows the destiny
 // number of that name with its meaning on one tab and the rune that goes with the number on the
 // other. Input and result live in two frames in the same place; only one of them is shown.
-class frmRunesNumerologyMain final : public ChildForm {
+class frmRunesNumerologyMain final : public ChildForm, public ShowsReading {
     Q_OBJECT
 public:
     explicit frmRunesNumerologyMain(QWidget* parent = nullptr);
@@ -25,6 +26,8 @@ public:
 
     // Shows the destiny table's row for `destinyNumber`; a number without a row changes nothing.
     void Numerology_Runes_Display(int destinyNumber);
+
+    std::optional<journal::JournalEntry> ShownReading() const override { return m_shown; }
 
     // Longest name the name box takes (see the constructor for why).
     static constexpr int NameMaxLength = 200;
@@ -65,4 +68,5 @@ private:
     void SetRunePicture(const QPixmap& picture, const QString& shows);
 
     QScrollArea* m_meaningScroller = nullptr;
+    std::optional<journal::JournalEntry> m_shown; // the result on screen
 };

@@ -5,6 +5,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace modRunesReading {
 namespace {
@@ -39,6 +40,21 @@ void Append(QTextDocument& document, const QString& text, const QTextCharFormat&
     }
 }
 
+// Appends a rule: a paragraph of underlined no-break spaces that is kept on one line, so it draws a
+// single underline clipped at the right edge instead of a stack of underlines. The paragraph that
+// follows wraps again as usual.
+void AppendRule(QTextDocument& document, const QTextCharFormat& format) {
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat rule = cursor.blockFormat();
+    rule.setNonBreakableLines(true);
+    cursor.setBlockFormat(rule);
+    cursor.insertText(RuleText(), format);
+    QTextBlockFormat next = rule;
+    next.setNonBreakableLines(false);
+    cursor.insertBlock(next, format);
+}
+
 } // namespace
 
 QString RuleText() { return QString(RuleLength, QChar(0x00A0)); }
@@ -50,6 +66,10 @@ void StartReadingDocument(QTextDocument& document) {
     // 100 twips, in the document's units (pixels at 96 dpi).
     block.setLeftMargin(ParagraphIndentTwips / 15.0);
     cursor.setBlockFormat(block);
+    // A tab stop every half inch; the default of 80 pixels leaves a wide hole before a meaning.
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(TabStopTwips / 15.0);
+    document.setDefaultTextOption(option);
 }
 
 void WriteReadingHeader(QTextDocument& document, const QString& userName, const QString& birthDate,
@@ -58,7 +78,7 @@ void WriteReadingHeader(QTextDocument& document, const QString& userName, const 
     Append(document, CrLf + QStringLiteral("Name: ") + userName + CrLf, RunFormat(true, false));
     Append(document, QStringLiteral("DoB: ") + birthDate + CrLf, RunFormat(true, false));
     Append(document, QStringLiteral("Question:") + question + CrLf + CrLf, RunFormat(true, false));
-    Append(document, RuleText() + CrLf, RunFormat(true, true));
+    AppendRule(document, RunFormat(true, true));
     Append(document, SpreadNames[index].toString() + QStringLiteral(": "), RunFormat(true, false, Brown));
     Append(document, SpreadDescriptions[index].toString() + CrLf, RunFormat(false, false, NearBlack));
 }
@@ -82,7 +102,7 @@ void WriteRuneBlock(QTextDocument& document, qint32 rune, Facing facing) {
                RunFormat(false, false, Blue));
         break;
     }
-    Append(document, RuleText() + CrLf, RunFormat(false, true, Blue));
+    AppendRule(document, RunFormat(false, true, Blue));
 }
 
 void FinishReadingDocument(QTextDocument& document) {

@@ -15,39 +15,38 @@ constexpr QStringView AlgizReversed =
     u"people who would use you, and guard your health and your possessions with extra care until the danger has "
     u"passed.";
 constexpr QStringView AnsuzReversed =
-    u"In this position Ansuz warns of misunderstanding and poor communication. Advice you are given may mislead you, a "
-    u"message may go astray, or someone may be trying to deceive you with clever words. Check the facts before you act "
-    u"and say plainly what you mean. If your inner voice seems silent, wait; do not let pride or haste make the "
-    u"decision for you.";
+    u"Words lose their way when Ansuz lies like this, and misunderstanding or poor communication follows. Advice you "
+    u"are given may mislead you, a message may go astray, or someone may be trying to deceive you with clever words. "
+    u"Check the facts before you act and say plainly what you mean. If your inner voice seems silent, wait; do not let "
+    u"pride or haste make the decision for you.";
 constexpr QStringView BerkanoReversed =
-    u"In this position Berkano points to trouble in the family or in a close relationship, or to growth that has "
-    u"stalled. A plan may fail to take root, or worries about your home and loved ones may weigh on you. Give the "
-    u"matter time and attention rather than forcing it. Careless words now can do lasting harm, so be gentle with "
-    u"those close to you and with yourself.";
+    u"Growth has stalled, and Berkano now points to trouble in the family or in a close relationship. A plan may fail "
+    u"to take root, or worries about your home and loved ones may weigh on you. Give the matter time and attention "
+    u"rather than forcing it. Careless words now can do lasting harm, so be gentle with those close to you and with "
+    u"yourself.";
 constexpr QStringView EhwasReversed =
-    u"In this position Ehwas signals a change that does not go to plan. A journey may be delayed, a move may fall "
+    u"A change that does not go to plan is the message of Ehwas here. A journey may be delayed, a move may fall "
     u"through, or you may feel restless and unable to settle anywhere. Mistrust between partners can slow everything "
     u"down. Take time to understand what is really holding you back, and do not rush into change merely for the sake "
     u"of moving.";
 constexpr QStringView EihwasReversed =
-    u"In this position Eihwas counsels caution. The way ahead is clouded by confusion and obstacles, and pressing on "
-    u"now could lead you astray. Do not act in haste or out of frustration. Pause, gather more information and wait "
-    u"for a clearer sign; what seems urgent today may look very different once the fog has lifted.";
+    u"Caution is the counsel of Eihwas when it lies this way. The way ahead is clouded by confusion and obstacles, and "
+    u"pressing on now could lead you astray. Do not act in haste or out of frustration. Pause, gather more information "
+    u"and wait for a clearer sign; what seems urgent today may look very different once the fog has lifted.";
 constexpr QStringView FehuReversed =
     u"Reversed, Fehu warns of loss: money that slips away, a possession damaged or taken, or a venture that fails to "
     u"pay. You may be giving more than you can afford, or holding on too tightly to what you have. Look carefully at "
     u"your finances and at your attitude to wealth, and make no large commitments until you are sure of your footing.";
 constexpr QStringView KenazReversed =
-    u"In this position the torch of Kenaz burns low. Your creativity may desert you, a line of thought may lead "
-    u"nowhere, or you may lose something you valued, whether an idea, an object or a friendship. Do not force it. "
-    u"Rest, look at the matter from a new angle and wait for the spark to return; what feels like darkness now is a "
-    u"pause, not an ending.";
+    u"The torch of Kenaz burns low. Your creativity may desert you, a line of thought may lead nowhere, or you may "
+    u"lose something you valued, whether an idea, an object or a friendship. Do not force it. Rest, look at the matter "
+    u"from a new angle and wait for the spark to return; what feels like darkness now is a pause, not an ending.";
 constexpr QStringView LaguzReversed =
-    u"In this position Laguz warns that your judgement may be clouded by fear, confusion or wishful thinking. You may "
+    u"Your judgement may be clouded now by fear, confusion or wishful thinking, Laguz warns. You may "
     u"feel out of your depth, or be tempted to ignore what your feelings are telling you. Make no important decisions "
     u"while the water is troubled. Wait for it to settle, and seek out someone whose calm and clear view you trust.";
 constexpr QStringView MannazReversed =
-    u"In this position Mannaz speaks of isolation and of others failing you. Friends may be less supportive than you "
+    u"Isolation, and others failing you, are what Mannaz shows here. Friends may be less supportive than you "
     u"hoped, or self-interest, perhaps your own, may be spoiling a shared effort. Look honestly at how you treat the "
     u"people around you and how they treat you. It may be wise to rely on yourself for a while, without closing the "
     u"door to making peace later.";
@@ -57,37 +56,37 @@ constexpr QStringView NauthizReversed =
     u"move. Step back and be honest about what you truly need. Patience and restraint will serve you far better than "
     u"struggle.";
 constexpr QStringView OthalaReversed =
-    u"In this position Othala warns of trouble around home and heritage: a quarrel over property or an inheritance, a "
+    u"Home and heritage are under strain with Othala lying this way: a quarrel over property or an inheritance, a "
     u"rift in the family, or a legacy that is lost. You may also be clinging to old ways that no longer serve you. Do "
     u"not let the past hold you prisoner; keep what is valuable from it and be willing to let the rest go.";
 constexpr QStringView PerthroReversed =
-    u"Reversed, Perthro warns that luck is not on your side. A gamble may go badly, a secret may come out at the wrong "
+    u"Luck is not on your side while Perthro lies reversed. A gamble may go badly, a secret may come out at the wrong "
     u"moment, or a new venture may stall before it has begun. You may feel lonely or stuck where you are. Avoid risks "
     u"for now, keep your confidences close, and wait for a better throw of the dice.";
 constexpr QStringView RaidhoReversed =
-    u"In this position Raidho warns of a disrupted journey, or of a life that has lost its rhythm. Travel plans may go "
+    u"Expect a disrupted journey, or a life that has lost its rhythm, when Raidho lies like this. Travel plans may go "
     u"wrong, events may turn against you, or you may meet with unfair treatment. Resist the urge to force everything "
     u"back on course at once. Stay flexible, check your arrangements twice, and remember that the wheel keeps on "
     u"turning.";
 constexpr QStringView ThurisazReversed =
-    u"In this position the thorn of Thurisaz turns against you. You may be exposed to danger, to the spite of others, "
+    u"Now the thorn of Thurisaz turns against you. You may be exposed to danger, to the spite of others, "
     u"or to the results of a rash decision. Do not act in anger, and do not let yourself be drawn into a fight you "
     u"cannot win. Protect what is vulnerable, listen to sound advice, and let tempers cool before you choose your next "
     u"move.";
 constexpr QStringView TiwasReversed =
-    u"In this position Tiwas shows a warrior who has lost his strength. Your energy may be low, you may face an "
+    u"Tiwas here shows a warrior who has lost his strength. Your energy may be low, you may face an "
     u"opponent stronger than you, or a contest may not go your way. A man you rely on may let you down, or need help "
     u"himself. Do not spend yourself on battles you cannot win; rebuild your strength and choose your fights with "
     u"care.";
 constexpr QStringView UruzReversed =
-    u"In this position Uruz shows strength misdirected or drained away. You may feel weak or unwell, lack the will to "
-    u"push forward, or watch an opportunity slip past you. Force used carelessly now could hurt you or others. Look "
-    u"after your health, save your energy for what really matters, and wait until you are ready before taking on a new "
-    u"challenge.";
+    u"Strength runs the wrong way or drains away altogether with Uruz lying like this. You may feel weak or unwell, "
+    u"lack the will to push forward, or watch an opportunity slip past you. Force used carelessly now could hurt you "
+    u"or others. Look after your health, save your energy for what really matters, and wait until you are ready before "
+    u"taking on a new challenge.";
 constexpr QStringView WunjoReversed =
-    u"In this position Wunjo warns that joy is hard to find. Unhappiness, quarrels or a feeling of being left out may "
-    u"cloud your days, and good news may be slow to arrive. Do not let gloom become a habit. Reach out to those you "
-    u"trust, look for small pleasures, and be patient; the happiness you wish for is postponed, not lost.";
+    u"Joy is hard to find, Wunjo warns. Unhappiness, quarrels or a feeling of being left out may cloud your days, and "
+    u"good news may be slow to arrive. Do not let gloom become a habit. Reach out to those you trust, look for small "
+    u"pleasures, and be patient; the happiness you wish for is postponed, not lost.";
 
 // Fehu and Perthro say the same thing in either position but name the merkstave position when it is the
 // one drawn; the runes that are never reversed have merkstave texts of their own.
@@ -97,40 +96,40 @@ constexpr QStringView DagazMerkstave =
     u"way. Accept the ending calmly, do not give in to gloomy thoughts, and remember that every night is followed by "
     u"another dawn.";
 constexpr QStringView FehuMerkstave =
-    u"Lying merkstave, Fehu turns its promise of wealth on its head and cautions against loss. Money may drain away, "
-    u"something you own may be damaged or taken, or an undertaking may bring no return. Perhaps you are spending "
-    u"beyond your means, or clinging too hard to what you have. Review your finances and your attitude to possessions, "
-    u"and hold back from large commitments until the ground beneath you is firm.";
+    u"Fehu's promise of wealth is turned on its head in the merkstave position, and it cautions against loss. Money "
+    u"may drain away, something you own may be damaged or taken, or an undertaking may bring no return. Perhaps you "
+    u"are spending beyond your means, or clinging too hard to what you have. Review your finances and your attitude to "
+    u"possessions, and hold back from large commitments until the ground beneath you is firm.";
 constexpr QStringView GeboMerkstave =
-    u"Lying merkstave, Gebo warns that the balance of giving and receiving has been upset. Someone may be taking more "
-    u"than they give, or a gift may come with strings attached and leave you feeling in debt. Look at your "
+    u"The balance of giving and receiving has been upset, Gebo warns from the merkstave position. Someone may be "
+    u"taking more than they give, or a gift may come with strings attached and leave you feeling in debt. Look at your "
     u"partnerships honestly. Do not try to buy affection, and accept no favour that would bind you against your will; "
     u"a fair exchange is the only kind worth keeping.";
 constexpr QStringView HagalazMerkstave =
-    u"Lying merkstave, Hagalaz is a storm that strikes at the very ground you stand on: a crisis, sudden hardship or "
-    u"the loss of something you relied on. You may feel powerless to stop it. Do not waste your strength on blaming "
-    u"yourself or anyone else. Shelter what you can, accept help when it is offered, and trust that you will come "
-    u"through; the cleared ground that remains will be yours to rebuild.";
+    u"A storm that strikes at the very ground you stand on: that is Hagalaz lying merkstave, bringing a crisis, sudden "
+    u"hardship or the loss of something you relied on. You may feel powerless to stop it. Do not waste your strength "
+    u"on blaming yourself or anyone else. Shelter what you can, accept help when it is offered, and trust that you "
+    u"will come through; the cleared ground that remains will be yours to rebuild.";
 constexpr QStringView IngwazMerkstave =
-    u"Lying merkstave, Ingwaz speaks of effort that bears no fruit. You may be working hard without result, going "
-    u"round in circles, or waiting for a change in your family life that does not come. Do not exhaust yourself trying "
-    u"to force a growth that is not ready. Step back, let the ground rest, and find out what is blocking the way "
-    u"before you sow again.";
+    u"Effort that bears no fruit is what Ingwaz shows when it lies merkstave. You may be working hard without result, "
+    u"going round in circles, or waiting for a change in your family life that does not come. Do not exhaust yourself "
+    u"trying to force a growth that is not ready. Step back, let the ground rest, and find out what is blocking the "
+    u"way before you sow again.";
 constexpr QStringView IsaMerkstave =
-    u"Lying merkstave, Isa warns that the ice may be of your own making. Pride, stubbornness or a refusal to face the "
-    u"truth can keep a situation frozen long after it should have thawed, and someone may be deceiving you, or you may "
-    u"be deceiving yourself. Be honest about your own part in the standstill. A little humility and warmth may be all "
-    u"it takes to set things moving again.";
+    u"In the merkstave position Isa warns that the ice may be of your own making. Pride, stubbornness or a refusal to "
+    u"face the truth can keep a situation frozen long after it should have thawed, and someone may be deceiving you, "
+    u"or you may be deceiving yourself. Be honest about your own part in the standstill. A little humility and warmth "
+    u"may be all it takes to set things moving again.";
 constexpr QStringView JeraMerkstave =
-    u"Lying merkstave, Jera tells you that the harvest may be poor or may come at the wrong time. A sudden setback or "
-    u"a reversal of fortune could upset your plans, perhaps because something was rushed or badly timed. Do not give "
-    u"up on the field. Learn from what went wrong, be patient, and prepare carefully for the next season.";
+    u"A poor harvest, or one that comes at the wrong time, is the warning of Jera when it lies merkstave. A sudden "
+    u"setback or a reversal of fortune could upset your plans, perhaps because something was rushed or badly timed. Do "
+    u"not give up on the field. Learn from what went wrong, be patient, and prepare carefully for the next season.";
 constexpr QStringView PerthroMerkstave =
-    u"Lying merkstave, Perthro turns chance against you, so this is no time to gamble. A risk may fail, a secret may "
-    u"surface at an awkward moment, or a fresh undertaking may never get going. You may feel alone, or held in place. "
-    u"Play safe, keep private matters private, and wait until fortune turns in your favour once more.";
+    u"Chance turns against you when Perthro lies merkstave, so this is no time to gamble. A risk may fail, a secret "
+    u"may surface at an awkward moment, or a fresh undertaking may never get going. You may feel alone, or held in "
+    u"place. Play safe, keep private matters private, and wait until fortune turns in your favour once more.";
 constexpr QStringView SowiloMerkstave =
-    u"Lying merkstave, Sowilo warns of false light. A goal may prove hollow, advice may lead you astray, or a success "
+    u"Sowilo, lying merkstave, warns of false light. A goal may prove hollow, advice may lead you astray, or a success "
     u"may be for show only. Do not be dazzled by promises that sound too good to be true, and do not let ambition "
     u"drive you beyond your strength. Look after your health, question your aims, and make sure the path you follow is "
     u"truly your own.";
@@ -139,51 +138,51 @@ constexpr QStringView SowiloMerkstave =
 
 const std::array<QStringView, RuneCount> RuneMeanings = {
     // Algiz
-    u"Algiz is the rune of defence, shaped like a hand raised in warning or the antlers of the elk. It tells you that "
-    u"a protective influence surrounds you now, whether it comes from your own good sense, from a loyal friend or from "
-    u"forces you cannot see. Trust your instincts when something feels wrong, and keep a sensible guard around what "
-    u"you value. You are shielded from harm, so you can face what lies ahead with a steady heart rather than with "
+    u"Shaped like a hand raised in warning, or like the antlers of the elk, Algiz stands for defence. It tells you "
+    u"that a protective influence surrounds you now, whether it comes from your own good sense, from a loyal friend or "
+    u"from forces you cannot see. Trust your instincts when something feels wrong, and keep a sensible guard around "
+    u"what you value. You are shielded from harm, so you can face what lies ahead with a steady heart rather than with "
     u"fear.",
     // Ansuz
-    u"Ansuz is the god rune, the breath and voice of the divine. It speaks of messages: advice from someone wiser than "
-    u"you, a sign that answers a question you have been carrying, or a quiet inner voice you would do well to heed. "
-    u"Listen closely to what is said to you in the coming days, and to what is left unsaid. Your intuition is sharp "
-    u"now, and words, study and honest conversation will open doors that force could not.",
+    u"Called the god rune, Ansuz carries the breath and voice of the divine. Expect messages: advice from someone "
+    u"wiser than you, a sign that answers a question you have been carrying, or a quiet inner voice you would do well "
+    u"to heed. Listen closely to what is said to you in the coming days, and to what is left unsaid. Your intuition is "
+    u"sharp now, and words, study and honest conversation will open doors that force could not.",
     // Berkano
-    u"Berkano is the birch, the first tree to turn green after the winter. It brings growth and renewal, above all in "
-    u"your relationships and your family. A new beginning may be close: a birth, a deepening love, a home made warmer "
-    u"or a plan that at last takes root. This is a gentle, nurturing rune. Give your care and patience to the people "
-    u"and the projects around you, and they will flourish in return.",
+    u"The birch, first of the trees to turn green after the winter, gives Berkano its name. It brings growth and "
+    u"renewal, above all in your relationships and your family. A new beginning may be close: a birth, a deepening "
+    u"love, a home made warmer or a plan that at last takes root. This is a gentle, nurturing rune. Give your care and "
+    u"patience to the people and the projects around you, and they will flourish in return.",
     // Blank
     u"The blank stone carries no sign, because what it speaks of cannot be written down. It stands for fate, destiny "
     u"and the will of the gods: matters already in motion that lie beyond your control. Do not read it as empty. It "
     u"asks you to accept that part of your path is not yours to choose, to let go of what you cannot change, and to "
     u"meet what is coming with trust. The answer to your question is still unfolding.",
     // Dagaz
-    u"Dagaz is the day, the moment when dawn breaks and the darkness gives way. It marks the end of one short cycle "
+    u"Dawn breaks, the darkness gives way, and with Dagaz the day has come. It marks the end of one short cycle "
     u"and the start of the next, and it brings clarity where there was doubt. Something you have struggled to "
     u"understand is about to become plain, and with that understanding comes a sense of release. This is a rune of "
     u"awakening and enlightenment: the time is right to step forward with confidence into the light.",
     // Ehwas
-    u"Ehwas is the horse, the trusted companion that carries its rider onward. It points to change and movement: a "
-    u"journey, a move to a new home or workplace, or a shift in the way you live. The change is likely to go smoothly "
-    u"if you work in step with others, just as horse and rider must trust one another. Welcome the movement rather "
-    u"than resist it; steady progress lies ahead of you.",
+    u"With Ehwas comes the horse, the trusted companion that carries its rider onward. It points to change and "
+    u"movement: a journey, a move to a new home or workplace, or a shift in the way you live. The change is likely to "
+    u"go smoothly if you work in step with others, just as horse and rider must trust one another. Welcome the "
+    u"movement rather than resist it; steady progress lies ahead of you.",
     // Eihwas
-    u"Eihwas is the yew, the evergreen that endures through every season and lives for centuries. Drawn upright it is "
-    u"a positive omen: the way ahead is open, and you may go forward with what you have in mind. Obstacles that looked "
-    u"large will prove manageable, and your own endurance will carry you further than you expect. Make your plans with "
-    u"care, then act on them with confidence.",
+    u"Like the yew it is named for, an evergreen that endures through every season and lives for centuries, Eihwas "
+    u"stands firm. Drawn upright it is a positive omen: the way ahead is open, and you may go forward with what you "
+    u"have in mind. Obstacles that looked large will prove manageable, and your own endurance will carry you further "
+    u"than you expect. Make your plans with care, then act on them with confidence.",
     // Fehu
-    u"Fehu means cattle, the measure of wealth in the old northern world. It speaks of your livelihood and of material "
-    u"gain: money earned, possessions gathered, a fair reward for work well done. Prosperity is within your reach, but "
-    u"Fehu also reminds you that wealth is meant to move. Share your good fortune generously and manage it wisely, and "
-    u"it will go on growing instead of slipping through your fingers.\r\n\tFehu also points to a quieter kind of "
-    u"wealth: intuition and knowledge. What you have learned, and what you sense without being told, are riches as "
-    u"real as any coin. Trust the hunches that come to you now, keep learning, and let your understanding guide the "
-    u"way you use what you have gained.",
+    u"Fehu means cattle, the measure of wealth in the old northern world. Your livelihood and your material gain are "
+    u"its concern: money earned, possessions gathered, a fair reward for work well done. Prosperity is within your "
+    u"reach, but Fehu also reminds you that wealth is meant to move. Share your good fortune generously and manage it "
+    u"wisely, and it will go on growing instead of slipping through your fingers.\r\n\t"
+    u"Fehu also points to a quieter kind of wealth: intuition and knowledge. What you have learned, and what you sense "
+    u"without being told, are riches as real as any coin. Trust the hunches that come to you now, keep learning, and "
+    u"let your understanding guide the way you use what you have gained.",
     // Gebo
-    u"Gebo is the gift, drawn as two strokes that cross in perfect balance. It speaks of exchange: giving and "
+    u"Two strokes crossing in perfect balance make up Gebo, the gift. Its theme is exchange: giving and "
     u"receiving in equal measure, help offered and returned, and the strong bonds that grow from it. A partnership, a "
     u"friendship or a love may be strengthened now, or a generous gesture may come your way. Every true gift ties the "
     u"giver and the receiver together; honour that tie and it will serve you well.",
@@ -193,10 +192,10 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"there is no one to blame, but it does ask you to brace yourself. Hail melts into water that feeds the ground, "
     u"and what is swept away now clears room for something sounder to grow.",
     // Ingwaz
-    u"Ingwaz is the rune of fertility, sacred to the earth god Ing. It brings harmony in the family and the warmth of "
-    u"a settled home, and it often heralds a wedding or a birth. It also marks the moment when a long effort is "
-    u"complete, so that you can rest and enjoy the result. Let the people close to you share in this happy time; the "
-    u"peace you find together will give you strength for whatever follows.",
+    u"Ingwaz belongs to Ing, a god of fertility and plenty, and it is a rune of fertility in every sense. It brings "
+    u"harmony in the family and the warmth of a settled home, and it often heralds a wedding or a birth. It also marks "
+    u"the moment when a long effort is complete, so that you can rest and enjoy the result. Let the people close to "
+    u"you share in this happy time; the peace you find together will give you strength for whatever follows.",
     // Isa
     u"Isa is ice, a single straight stroke that neither bends nor moves. It tells you that the matter in question is "
     u"frozen for now: no change is coming soon, and pushing will only wear you out. Standstill can be frustrating, but "
@@ -213,15 +212,15 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"this is a fine time to learn, to make something with your hands or to solve a problem that has defeated you "
     u"before. Let the light of understanding show you your next step.",
     // Laguz
-    u"Laguz is water, the sea and the lake, deep and always moving. It speaks of intuitive knowledge and of your inner "
-    u"self: feelings, dreams and the wisdom that rises from below the surface. Trust your instincts now, even where "
-    u"you cannot explain them, and let yourself move with the flow of events rather than against it. Quiet reflection "
-    u"will tell you more than any argument.",
+    u"Laguz is water, the sea and the lake, deep and always moving. Its gifts are intuitive knowledge and a closer "
+    u"bond with your inner self: feelings, dreams and the wisdom that rises from below the surface. Trust your "
+    u"instincts now, even where you cannot explain them, and let yourself move with the flow of events rather than "
+    u"against it. Quiet reflection will tell you more than any argument.",
     // Mannaz
-    u"Mannaz is the rune of man and of humankind. It reminds you that people depend on one another, and that you need "
-    u"others just as much as they need you. Cooperation, friendship and the support of those around you are your "
-    u"greatest strengths at present. Be open to advice and ready to offer your own help in return; together you will "
-    u"achieve far more than any of you could manage alone.",
+    u"Mannaz stands for man and for humankind as a whole. It reminds you that people depend on one another, and that "
+    u"you need others just as much as they need you. Cooperation, friendship and the support of those around you are "
+    u"your greatest strengths at present. Be open to advice and ready to offer your own help in return; together you "
+    u"will achieve far more than any of you could manage alone.",
     // Nauthiz
     u"Nauthiz is need, the friction of two sticks rubbed together to kindle a fire. It comes as a warning: trouble may "
     u"be on its way, in the form of delay, shortage or hardship. Do not panic. Need is a hard teacher but a good one; "
@@ -233,39 +232,41 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"ancestors. Look to your roots and to your family for support and guidance. What has been built up patiently over "
     u"time is a foundation you can rely on now.",
     // Perthro
-    u"Perthro is the dice cup, the rune of chance and of secrets not yet revealed. It promises a sudden stroke of "
-    u"luck, an unexpected turn of events in your favour, or the chance to venture into something entirely new. Be bold "
-    u"and take the opportunity when it comes, for fortune smiles on those who are willing to play. A pleasant surprise "
-    u"may be waiting just around the corner.",
+    u"No one is sure what Perthro's name first meant; one common reading makes it a dice cup, and it has become the "
+    u"rune of chance and of secrets not yet revealed. It promises a sudden stroke of luck, an unexpected turn of "
+    u"events in your favour, or the chance to venture into something entirely new. Be bold and take the opportunity "
+    u"when it comes, for fortune smiles on those who are willing to play. A pleasant surprise may be waiting just "
+    u"around the corner.",
     // Raidho
-    u"Raidho is the wheel, the turning of life and of the road beneath your feet. It speaks of cycles, of journeys and "
-    u"of the rhythm by which things come round again. Travel may be in the offing, whether a real trip or a new "
-    u"direction in your life. Hold your course steadily and trust that the road you are on is the right one; things "
-    u"will move forward in their proper time.",
+    u"Raidho rides on the wheel: the turning of life and of the road beneath your feet. Cycles, journeys and the "
+    u"rhythm by which things come round again all belong to it. Travel may be in the offing, whether a real trip or a "
+    u"new direction in your life. Hold your course steadily and trust that the road you are on is the right one; "
+    u"things will move forward in their proper time.",
     // Sowilo
-    u"Sowilo is the sun, the bright power that drives the darkness away. It brings victory, good health and abundant "
-    u"energy. Whatever your question, this is one of the most favourable runes you can draw: success is within your "
-    u"grasp, and you have the strength to reach it. Let your confidence shine, take care of your body and your spirit, "
-    u"and enjoy the warmth that is coming into your life.",
+    u"Bright as the sun it stands for, Sowilo is the power that drives the darkness away. It brings victory, good "
+    u"health and abundant energy. Whatever your question, this is one of the most favourable runes you can draw: "
+    u"success is within your grasp, and you have the strength to reach it. Let your confidence shine, take care of "
+    u"your body and your spirit, and enjoy the warmth that is coming into your life.",
     // Thurisaz
-    u"Thurisaz is the thorn, sharp enough to wound and strong enough to protect. It speaks of a struggle between two "
-    u"extremes, and of a force that can be turned to good or to harm. You may be facing a conflict, or a choice that "
+    u"Sharp enough to wound and strong enough to protect, the thorn of Thurisaz marks a struggle between two extremes, "
+    u"and a force that can be turned to good or to harm. You may be facing a conflict, or a choice that "
     u"pulls you in opposite directions. Stop and think before you act; careful judgement now will turn a possible "
     u"danger into a defence.",
     // Tiwas
-    u"Tiwas is the warrior, named for the god of justice who gave up his hand to bind the wolf. It points to a battle "
-    u"against wrongdoing, and to the courage and honour you will need to win it. It can also mean that a strong male "
-    u"ally stands at your side, ready to help. Face your opponents openly and fairly, make sacrifices where they are "
-    u"needed, and victory will be yours.",
+    u"Named for the god of justice who gave up his hand to bind the wolf, Tiwas is the warrior's rune. It points to a "
+    u"battle against wrongdoing, and to the courage and honour you will need to win it. It can also mean that a strong "
+    u"male ally stands at your side, ready to help. Face your opponents openly and fairly, make sacrifices where they "
+    u"are needed, and victory will be yours.",
     // Uruz
-    u"Uruz is the aurochs, the great wild ox that no one could tame. It stands for strength and courage: physical "
-    u"vigour, good health and the determination to overcome whatever stands in your way. You have more power at your "
-    u"command than you may realise. Meet your challenges head on, and do not shy away from hard work when it is asked "
-    u"of you.\r\nUruz also speaks of inner strength and of new opportunities. A period of change is opening up before "
-    u"you, and the resilience you have built will let you seize it. Trust yourself: what begins now can grow into "
-    u"something lasting, as long as you give it your full effort.",
+    u"The aurochs, the great wild ox that no one could tame, lends Uruz its power. It stands for strength and courage: "
+    u"physical vigour, good health and the determination to overcome whatever stands in your way. You have more power "
+    u"at your command than you may realise. Meet your challenges head on, and do not shy away from hard work when it "
+    u"is asked of you.\r\n"
+    u"Uruz also brings inner strength and new opportunities. A period of change is opening up before you, and the "
+    u"resilience you have built will let you seize it. Trust yourself: what begins now can grow into something "
+    u"lasting, as long as you give it your full effort.",
     // Wunjo
-    u"Wunjo is the wish rune, the rune of joy. It brings happiness, comfort and good news, and it tells you that your "
+    u"Joy is the gift of Wunjo, the wish rune. It brings happiness, comfort and good news, and it tells you that your "
     u"wishes may soon come true. Harmony with the people around you, success in what you have undertaken and a warm "
     u"sense of belonging are all close at hand. Enjoy this time, and share your contentment with the people who matter "
     u"most to you.",
@@ -331,14 +332,16 @@ const std::array<QStringView, RuneCount> MerkstaveMeanings = {
 
 const std::array<QStringView, SpreadCount> SpreadDescriptions = {
     // Cross
-    u"A popular spread that shows the forces acting on your life at present. The rune on the left stands for an "
-    u"important event in your past that still shapes the matter. The rune in the middle is the deciding element of the "
-    u"present. The rune at the top is a force working in your favour, and the rune at the bottom a force working "
-    u"against you. The rune on the right shows the final outcome.",
+    // The spread window shows the first two sentences as the spread's short description.
+    u"This spread is used to find the forces acting on your life. It is a very popular and common spread as it gives a "
+    u"deep insight to your life. The rune on the left stands for an important event in your past that still shapes the "
+    u"matter. The rune in the middle is the deciding element of the present. The rune at the top is a force working in "
+    u"your favour, and the rune at the bottom a force working against you. The rune on the right shows the final "
+    u"outcome.",
     // Diamond
-    u"A spread for bringing a hidden conflict into the open. The rune at the bottom shows the basis of the issue, the "
-    u"root from which it grows. The runes on the left and on the right are two forces acting on the conflict, often "
-    u"pulling in different directions. The rune at the top shows the outcome.",
+    u"When a conflict lies hidden, this spread brings it into the open. The rune at the bottom shows the basis of the "
+    u"issue, the root from which it grows. The runes on the left and on the right are two forces acting on the "
+    u"conflict, often pulling in different directions. The rune at the top shows the outcome.",
     // Fork
     u"A spread for a critical decision, when the road ahead divides in two. The rune on the left shows the first "
     u"possible outcome, and the rune on the right the second. The rune at the bottom is the factor that decides "

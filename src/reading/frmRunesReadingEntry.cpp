@@ -20,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+
+#include <optional>
 
 using controls::IndexedName;
 using controls::Make;
@@ -70,6 +73,18 @@ bool IsNavigationOrModifierKey(int key) {
     default:
         return false;
     }
+}
+
+// When `text` is `placeholder` with something inserted into it, the insertion ending at `cursor`,
+// returns what was inserted; otherwise nothing. That is what a paste, a drop or an input method
+// leaves in a box that still held its placeholder without it being selected.
+std::optional<QString> InsertedIntoPlaceholder(const QString& placeholder, const QString& text, qsizetype cursor) {
+    const qsizetype added = text.size() - placeholder.size();
+    const qsizetype start = cursor - added;
+    if (added <= 0 || start < 0 || cursor > text.size()) return std::nullopt;
+    const QString around = text.left(start) + text.mid(cursor);
+    if (around != placeholder) return std::nullopt;
+    return text.mid(start, added);
 }
 
 } // namespace
@@ -182,7 +197,12 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     txtQuestion->installEventFilter(this);
     txtQuestion->viewport()->installEventFilter(this);
 
-    txtName->setText(NamePlaceholder);
+    // Any other edit of an untouched box (a paste with the middle button or from the context menu,
+    // a drop, an input method) replaces the placeholder as well.
+    connect(txtName, &QLineEdit::textEdited, this, &frmRunesReadingEntry::txtName_Change);
+    connect(txtQuestion, &QPlainTextEdit::textChanged, this, &frmRunesReadingEntry::txtQuestion_Change);
+
+    SetNameText(NamePlaceholder);
     SetQuestionText(QuestionPlaceholder);
 }
 
@@ -233,7 +253,15 @@ QString frmRunesReadingEntry::QuestionText() const {
 void frmRunesReadingEntry::SetQuestionText(const QString& text) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_settingQuestion = true;
     txtQuestion->setPlainText(plain);
+    m_settingQuestion = false;
+    m_questionUntouched = text == QuestionPlaceholder;
+}
+
+void frmRunesReadingEntry::SetNameText(const QString& text) {
+    txtName->setText(text);
+    m_nameUntouched = text == NamePlaceholder;
 }
 
 void frmRunesReadingEntry::FocusNameBox() {
@@ -299,7 +327,40 @@ void frmRunesReadingEntry::txtName_GotFocus() {
 
 void frmRunesReadingEntry::txtName_KeyDown(const QKeyEvent* event) {
     // The placeholder goes before the key is handled, so the key acts on an empty box.
-    if (txtName->text() == NamePlaceholder && !IsNavigationOrModifierKey(event->key())) txtName->clear();
+    if (txtName->text() == NamePlaceholder && !IsNavigationOrModifierKey(event->key())) {
+        txtName->clear();
+        m_nameUntouched = false;
+    }
+}
+
+void frmRunesReadingEntry::txtName_Change(const QString& text) {
+    if (!m_nameUntouched) return;
+    m_nameUntouched = false;
+    if (const auto inserted = InsertedIntoPlaceholder(NamePlaceholder, text, txtName->cursorPosition())) {
+        txtName->setText(*inserted);
+        txtName->setCursorPosition(int(inserted->size()));
+    }
+}
+
+void frmRunesReadingEntry::txtQuestion_Change() {
+    if (m_settingQuestion || !m_questionUntouched) return;
+    m_questionUntouched = false;
+    QTextCursor cursor = txtQuestion->textCursor();
+    const QString plainPlaceholder = QString(QuestionPlaceholder).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString text = txtQuestion->toPlainText();
+    const qsizetype end = cursor.position();
+    const auto inserted = InsertedIntoPlaceholder(plainPlaceholder, text, end);
+    if (!inserted) return;
+    // Take away what is left of the placeholder on both sides, leaving the cursor after the insertion.
+    QTextCursor edit(txtQuestion->document());
+    edit.joinPreviousEditBlock();
+    edit.setPosition(int(end));
+    edit.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.setPosition(0);
+    edit.setPosition(int(end - inserted->size()), QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.endEditBlock();
 }
 
 void frmRunesReadingEntry::txtQuestion_GotFocus() {
@@ -330,7 +391,7 @@ void frmRunesReadingEntry::cmdNext_Click() {
 void frmRunesReadingEntry::Command1_Click() {
     SelectLater();
     SelectInitialItems();
-    txtName->setText(NamePlaceholder);
+    SetNameText(NamePlaceholder);
     SetQuestionText(QuestionPlaceholder);
     FocusNameBox();
 }

@@ -61,6 +61,7 @@ private:
     void SelectInitialItems();
     void SelectLater();
     void SetQuestionText(const QString& text);
+    void SetNameText(const QString& text);
     void FocusNameBox();
 
     void optRune_Click(int index);
@@ -71,8 +72,14 @@ private:
     void txtName_GotFocus();
     void txtName_KeyDown(const QKeyEvent* event);
     void txtQuestion_GotFocus();
+    void txtName_Change(const QString& text);
+    void txtQuestion_Change();
 
     // A box that a click has just focused, and one whose focusing click's release is dropped.
     QObject* m_focusedByClick = nullptr;
     QObject* m_swallowRelease = nullptr;
+    // The boxes still hold the placeholders the window put there, unedited.
+    bool m_nameUntouched = false;
+    bool m_questionUntouched = false;
+    bool m_settingQuestion = false;
 };

@@ -1,6 +1,8 @@
 #include "reading/frmRunesReadingResult.h"
 
 #include "assets/Pictures.h"
+#include "journal/ReadingEntries.h"
+#include "journal/ReadingJournal.h"
 #include "reading/Casting.h"
 #include "reading/ReadingDocument.h"
 #include "reading/ReadingState.h"
@@ -15,6 +17,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -101,6 +104,14 @@ frmRunesReadingResult::frmRunesReadingResult(QWidget* parent)
     RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RichTextBox1->setFont(Font(10));
     RichTextBox1->setAccessibleName(QStringLiteral("Your reading"));
+    // The rules between the blocks are single unbroken lines, wider than the box; they are meant to
+    // be clipped at its edge. The text itself wraps at the box width, so there is nothing to scroll
+    // to sideways: pin the horizontal range to nothing, which also holds for wheel, keys and drags.
+    RichTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* sideways = RichTextBox1->horizontalScrollBar();
+    connect(sideways, &QScrollBar::rangeChanged, sideways, [sideways](int, int maximum) {
+        if (maximum > 0) sideways->setMaximum(0);
+    });
     QPalette text = RichTextBox1->palette();
     text.setColor(QPalette::Base, Qt::white);
     text.setColor(QPalette::Text, Qt::black);
@@ -160,7 +171,13 @@ void frmRunesReadingResult::CastAndWrite() {
     QTextDocument& document = *RichTextBox1->document();
     StartReadingDocument(document);
     WriteReadingHeader(document, modShared::UserName, ReadingBirthDate, ReadingQuestion, SelectedSpread);
-    for (const CastRune& cast : CastReading(SelectedSpread, SlotRunes, ReadingGenerator())) {
+    const bool kept = !m_kept.empty();
+    if (kept) {
+        for (const CastRune& cast : m_kept)
+            SlotRunes[size_t(cast.slot)] = cast.rune;
+    }
+    const std::vector<CastRune> casts = kept ? m_kept : CastReading(SelectedSpread, SlotRunes, ReadingGenerator());
+    for (const CastRune& cast : casts) {
         CurrentRune = cast.rune;
         CurrentFacing = cast.facing;
         WriteRuneBlock(document, cast.rune, cast.facing);
@@ -170,6 +187,22 @@ void frmRunesReadingResult::CastAndWrite() {
     QTextCursor start(&document);
     RichTextBox1->setTextCursor(start);
     RichTextBox1->ensureCursorVisible();
+    if (!kept) {
+        m_shown = journal::RuneReadingEntry(modShared::UserName, ReadingBirthDate, ReadingQuestion, SelectedRuneSet,
+                                            SelectedSpread, casts);
+        m_shown->id = journal::Record(*m_shown);
+    }
+}
+
+void frmRunesReadingResult::ShowKeptReading(const journal::JournalEntry& entry) {
+    if (const auto casts = journal::CastOf(entry)) {
+        m_kept = *casts;
+        m_shown = entry;
+    }
+}
+
+std::optional<journal::JournalEntry> frmRunesReadingResult::ShownReading() const {
+    return m_shown;
 }
 
 void frmRunesReadingResult::ShowCast(int slot, qint32 rune, Facing facing) {

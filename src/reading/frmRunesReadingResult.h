@@ -1,9 +1,11 @@
 #pragma once
 
-#include "reading/modRunesReading.h"
+#include "journal/ShowsReading.h"
+#include "reading/Casting.h"
 #include "shell/ChildForm.h"
 
 #include <array>
+#include <vector>
 
 class ClickableLabel;
 class QLabel;
@@ -12,13 +14,18 @@ class QTextEdit;
 
 // The result of a reading: on its first activation it casts one distinct rune into every slot
 // of the chosen spread, shows the stones in a 3 x 3 grid and writes the reading beside it.
-class frmRunesReadingResult final : public ChildForm {
+class frmRunesReadingResult final : public ChildForm, public ShowsReading {
     Q_OBJECT
 public:
     explicit frmRunesReadingResult(QWidget* parent = nullptr);
 
     void Form_Load() override;
     void Form_Activate() override;
+
+    // Shows `entry`, a reading kept in the journal, with its own stones and facings instead of
+    // casting anew (and without keeping it a second time). Called before the window is shown.
+    void ShowKeptReading(const journal::JournalEntry& entry);
+    std::optional<journal::JournalEntry> ShownReading() const override;
 
     QWidget* picContainer = nullptr;
     std::array<QLabel*, 9> picResult{};
@@ -38,4 +45,7 @@ private:
     void ShowCast(int slot, qint32 rune, modRunesReading::Facing facing);
     void Command1_Click();
     void Command3_Click();
+
+    std::vector<modRunesReading::CastRune> m_kept; // the stones of a kept reading being shown again
+    std::optional<journal::JournalEntry> m_shown;
 };

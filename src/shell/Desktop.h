@@ -26,7 +26,10 @@ public:
     virtual void OpenUrl(const QUrl& url) = 0;
     // Empty when the person cancels.
     virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
-    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // `defaultSuffix` is added to a name typed without an extension; `suggestedName` is the file
+    // name the dialog offers first (in the documents folder).
+    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& defaultSuffix = QString(), const QString& suggestedName = QString()) = 0;
     // A configured printer, or nothing when cancelled. `hasSelection` offers "print selection".
     virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) = 0;
     virtual QDate Today() = 0;

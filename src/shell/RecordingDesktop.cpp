@@ -1,5 +1,6 @@
 #include "shell/RecordingDesktop.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 RecordingDesktop::RecordingDesktop() { Desktop::Install(this); }
@@ -20,9 +21,16 @@ QString RecordingDesktop::OpenFileName(QWidget*, const QString& title, const QSt
     return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
 }
 
-QString RecordingDesktop::SaveFileName(QWidget*, const QString& title, const QString&) {
+QString RecordingDesktop::SaveFileName(QWidget*, const QString& title, const QString& filter,
+                                       const QString& defaultSuffix, const QString& suggestedName) {
     fileDialogTitles.append(title);
-    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+    fileDialogFilters.append(filter);
+    suggestedFileNames.append(suggestedName);
+    if (savePaths.isEmpty()) return QString();
+    // As the real dialog does: a name typed without an extension gets the default one.
+    QString path = savePaths.takeFirst();
+    if (!defaultSuffix.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + defaultSuffix;
+    return path;
 }
 
 std::unique_ptr<QPrinter> RecordingDesktop::ChoosePrinter(QWidget*, bool hasSelection) {

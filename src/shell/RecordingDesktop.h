@@ -24,7 +24,8 @@ public:
     Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
-    QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& defaultSuffix = QString(), const QString& suggestedName = QString()) override;
     std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) override;
     QDate Today() override { return today; }
     quint32 RandomSeed() override;
@@ -42,6 +43,8 @@ public:
     QList<MessageCall> messages;
     QList<QUrl> openedUrls;
     QStringList fileDialogTitles;
+    QStringList fileDialogFilters;
+    QStringList suggestedFileNames; // one per save dialog
     QList<bool> printerDialogSelections;
     int seedRequests = 0;
 };

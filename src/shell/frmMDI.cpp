@@ -1,6 +1,9 @@
 #include "shell/frmMDI.h"
 
 #include "assets/Pictures.h"
+#include "journal/ReadingCommands.h"
+#include "journal/ShowsReading.h"
+#include "journal/frmJournal.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -105,10 +108,11 @@ QWidget* strip(QWidget* parent, const char* name, int heightTwips, quint32 back)
 }
 } // namespace
 
-const std::array<const char*, 12> frmMDI::ProgramWindowNames = {
+const std::array<const char*, 13> frmMDI::ProgramWindowNames = {
     "frmRunesReadingAll",     "frmRunesReadingEntry", "frmRunesReadingResult",    "frmRunesReadingSelect",
     "frmRunesReadingSpread",  "frmRunesNumerologyMain", "frmRunicTarotDisplay",   "frmRunicTarotMain",
     "frmRunicTarotSave",      "frmRunicAstrologyDisplay", "frmRunicAstrologyMain", "frmRunicAstrologySave",
+    "frmJournal",
 };
 
 void DisableMaximize(QWidget* window) {
@@ -293,9 +297,25 @@ void frmMDI::BuildStrips() {
 void frmMDI::BuildMenus() {
     mnuFile = new QMenu(QStringLiteral("&File"), this);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* journal = mnuFile->addAction(QStringLiteral("Reading &Journal..."));
+    journal->setObjectName(QStringLiteral("mnuJournal"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    // Held by the window as well, so the shortcut works while a program's own menus are shown.
+    addAction(journal);
+    connect(journal, &QAction::triggered, this, &frmMDI::OpenJournal);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuJournalSep"));
     QAction* exit = mnuFile->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &frmMDI::QuitApplication);
+    // Print and PDF act on the reading of the window in front.
+    journal::AddPrintCommands(
+        mnuFile, this,
+        [this]() -> std::optional<journal::JournalEntry> {
+            QMdiSubWindow* sub = m_mdiArea->currentSubWindow();
+            auto* shows = sub ? dynamic_cast<ShowsReading*>(sub->widget()) : nullptr;
+            return shows ? shows->ShownReading() : std::nullopt;
+        },
+        exit);
     mnuHelp = modHelp::BuildHelpMenu(this, modHelp::HelpMenuStyle::MainWindow);
     UpdateMenuBar();
 }
@@ -471,6 +491,15 @@ void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
     }
     // After the panels: they take room from the document area, which the placing measures.
     form->MoveTwips(std::max(0, (w - (reading ? ReadingSidePanelWidth() : 0) - form->WidthTwips()) / 2), 0);
+}
+
+void frmMDI::OpenJournal() {
+    if (ChildForm* open = FindProgramWindow(QStringLiteral("frmJournal"))) {
+        m_mdiArea->setActiveSubWindow(open->SubWindow());
+        return;
+    }
+    ShowStartPanel(false);
+    ShowChild(new frmJournal);
 }
 
 void frmMDI::ReturnToStartPanel() {

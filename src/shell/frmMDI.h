@@ -48,6 +48,8 @@ public:
     void OpenProgram(ProgramKind kind);
     void CloseProgramWindows();
     void ReturnToStartPanel();
+    // The reading journal, in front of whatever is open (one journal window at most).
+    void OpenJournal();
 
     // Places a program's first window: centred at the top of the document area, or for a
     // reading centred right of the side picture, with the side picture and step trail shown.
@@ -62,7 +64,7 @@ public:
     void QuitApplication();
 
     // The programs' windows, in the order in which they are closed.
-    static const std::array<const char*, 12> ProgramWindowNames;
+    static const std::array<const char*, 13> ProgramWindowNames;
 
     // Controls, named as designed.
     QWidget* Picture6 = nullptr;

@@ -1,6 +1,7 @@
 #include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "numerology/frmRunesNumerologyMain.h"
+#include "numerology/modRunesNumerology.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Look.h"
@@ -22,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
+
+#include "PrivateSettings.h"
 
 namespace {
 
@@ -103,11 +106,10 @@ Q_DECLARE_METATYPE(OpenedNumerology::Trigger)
 
 class tst_frmRunesNumerologyMain : public QObject {
     Q_OBJECT
+    PrivateSettings m_settings;
+
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        RegisterAllPrograms();
-    }
+    void initTestCase() { RegisterAllPrograms(); }
 
     void opensCentredAtTheTopWithAnEmptyName() {
         OpenedNumerology w;
@@ -160,21 +162,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rune");
         QTest::addColumn<QString>("keywords");
         QTest::addColumn<int>("picture");
-        QTest::addColumn<QString>("interpretationStart");
         QTest::newRow("Ann, button") << "Ann" << OpenedNumerology::Trigger::Click << "2"
                                      << "Gebo"
-                                     << "Transformation, Change, Evolution, Protection" << 2 << "As a Destiny 2";
+                                     << "Transformation, Change, Evolution, Protection" << 2;
         QTest::newRow("anna, Enter in the name box")
             << "anna" << OpenedNumerology::Trigger::EnterInName << "3"
             << "Wunjo"
-            << "Ancestry, Prosperity, Inheritance, Family" << 3 << "As a Destiny 3";
+            << "Ancestry, Prosperity, Inheritance, Family" << 3;
         // 29 reduces to the master number 11, whose rune is the tenth picture.
         QTest::newRow("Petera, Alt+G") << "Petera" << OpenedNumerology::Trigger::AltG << "11"
                                        << "Fehu"
-                                       << "Joy, Pleasure, Hope, Fellowship" << 10 << "Eleven is a master number";
+                                       << "Joy, Pleasure, Hope, Fellowship" << 10;
         QTest::newRow("blanks around Bob") << "  Bob  " << OpenedNumerology::Trigger::Click << "1"
                                            << "Algiz"
-                                           << "Wealth, Mobility, Fulfillment, Intuition" << 1 << "As a Destiny 1";
+                                           << "Wealth, Mobility, Fulfillment, Intuition" << 1;
     }
     void showsTheNumberAndItsRune() {
         QFETCH(QString, name);
@@ -183,7 +184,6 @@ private Q_SLOTS:
         QFETCH(QString, rune);
         QFETCH(QString, keywords);
         QFETCH(int, picture);
-        QFETCH(QString, interpretationStart);
 
         OpenedNumerology w;
         QVERIFY(w.active);
@@ -195,7 +195,10 @@ private Q_SLOTS:
         QVERIFY(w.pageInFront(0));
         QCOMPARE(w.label(1), number);
         const QString interpretation = w.get<QPlainTextEdit>("txtNumerologyInterpretation")->toPlainText();
-        QVERIFY2(interpretation.startsWith(interpretationStart) && interpretation.size() > 100,
+        // The number's own interpretation, from its first paragraph on.
+        const QString firstParagraph =
+            modRunesNumerology::FindDestinyRow(number.toInt())->Interpretation.toString().split(u'\r').front();
+        QVERIFY2(interpretation.startsWith(firstParagraph) && interpretation.size() > 100,
                  qPrintable(interpretation.left(40)));
         // Positive and negative paragraphs are on lines of their own.
         QVERIFY(interpretation.contains(u'\n'));
@@ -256,9 +259,11 @@ private Q_SLOTS:
         QTRY_COMPARE(w.menuBarNames(), (QStringList{"nuFile", "mnuHelp"}));
         QMenu* file = w.get<QMenu>("nuFile");
         QCOMPARE(file->title(), QStringLiteral("&File"));
-        QCOMPARE(file->actions().size(), 1);
-        QCOMPARE(file->actions()[0]->objectName(), QStringLiteral("mnuExit"));
-        QCOMPARE(file->actions()[0]->text(), QStringLiteral("E&xit"));
+        QStringList fileItems;
+        for (QAction* a : file->actions())
+            fileItems << a->objectName();
+        QCOMPARE(fileItems, (QStringList{"mnuPrintReading", "mnuSaveReadingPdf", "mnuPrintSep", "mnuExit"}));
+        QCOMPARE(file->actions()[3]->text(), QStringLiteral("E&xit"));
         QMenu* help = w.get<QMenu>("mnuHelp");
         QStringList items;
         for (QAction* a : help->actions())
@@ -280,7 +285,7 @@ private Q_SLOTS:
         OpenedNumerology w;
         QVERIFY(!w.mdi.picMain->isVisible());
         if (byExitItem)
-            w.get<QMenu>("nuFile")->actions()[0]->trigger();
+            w.form->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         else
             w.form->SubWindow()->close();
         QTRY_VERIFY(!w.mdi.FindProgramWindow(WindowName));

@@ -1,9 +1,12 @@
 #include "numerology/modRunesNumerology.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+
+#include "TextOpenings.h"
 
 #include <climits>
 #include <set>
@@ -47,6 +50,7 @@ private Q_SLOTS:
     void destinyRows();
     void runeMeaningSeparators();
     void significance();
+    void textsOfATableOpenDifferently();
 };
 
 void tst_modRunesNumerology::namesToRows_data() {
@@ -225,6 +229,21 @@ void tst_modRunesNumerology::significance() {
              qPrintable(QString::number(DestinySignificance.size())));
     QVERIFY(!DestinySignificance.contains(u'\n'));
     QVERIFY(DestinySignificance.contains(u"Expression"));
+}
+
+// The rune meanings, and the interpretations, are each read one after another by anyone comparing
+// names; "X is the rune of ..." or "As a Destiny N you ..." ten times over reads like a form.
+void tst_modRunesNumerology::textsOfATableOpenDifferently() {
+    for (const bool meanings : {true, false}) {
+        QHash<QString, QString> seen;
+        for (const DestinyRow& row : DestinyTable) {
+            const QStringView text = meanings ? row.RuneMeaning : row.Interpretation;
+            const QString opening = TextOpening(text, row.RuneName);
+            QVERIFY2(!seen.contains(opening), qPrintable(QStringLiteral("\"%1\" and \"%2\" both open with \"%3\"")
+                                                              .arg(seen.value(opening), text.left(40), opening)));
+            seen.insert(opening, text.left(40).toString());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_modRunesNumerology)

@@ -4,10 +4,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 
 using namespace modRunesReading;
 
@@ -169,31 +171,68 @@ private Q_SLOTS:
         }
     }
 
-    void theRuleDrawsALineAcrossTheBox() {
-        // The rule must show as a line: underlined ordinary spaces would draw nothing at all.
+    // The rule is one underline across the box, clipped at its edge, not a stack of wrapped
+    // underlines; the paragraphs around it still wrap at the box width.
+    void theRuleDrawsOneLineAcrossTheBox() {
         QTextDocument document;
         StartReadingDocument(document);
+        WriteReadingHeader(document, QStringLiteral("Ann"), QStringLiteral("1 January 1980"), QString(),
+                           SpreadKind::Cross);
         WriteRuneBlock(document, 1, Facing::Upright);
-        document.setTextWidth(360);
+        WriteRuneBlock(document, 9, Facing::Merkstave);
+        constexpr int width = 360;
+        document.setTextWidth(width);
         QImage image(document.size().toSize(), QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
             document.drawContents(&painter);
         }
-        const QTextBlock rule = document.findBlockByNumber(4);
-        QCOMPARE(rule.text(), RuleText());
-        const QRectF area = document.documentLayout()->blockBoundingRect(rule);
-        int darkColumns = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            for (int y = int(area.top()); y < int(area.top() + area.height()) && y < image.height(); ++y) {
-                if (qGray(image.pixel(x, y)) < 160) {
-                    ++darkColumns;
-                    break;
+
+        int rules = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            QTextLayout* layout = block.layout();
+            if (block.text() != RuleText()) {
+                // Everything else wraps inside the box.
+                for (int i = 0; i < layout->lineCount(); ++i)
+                    QVERIFY2(layout->lineAt(i).naturalTextWidth() <= width, qPrintable(block.text().left(30)));
+                if (block.text().size() > 100) QVERIFY(layout->lineCount() > 2);
+                continue;
+            }
+            ++rules;
+            QCOMPARE(layout->lineCount(), 1);
+            // Underlined, and drawn over the whole width of the box (underlined ordinary spaces
+            // would draw nothing at all).
+            const QRectF area = document.documentLayout()->blockBoundingRect(block);
+            int darkColumns = 0;
+            QSet<int> darkRows;
+            for (int x = 0; x < width; ++x) {
+                for (int y = int(area.top()); y < int(area.bottom()) && y < image.height(); ++y) {
+                    if (qGray(image.pixel(x, y)) < 160) {
+                        ++darkColumns;
+                        darkRows.insert(y);
+                        break;
+                    }
                 }
             }
+            QVERIFY2(darkColumns > width * 3 / 4, qPrintable(QString::number(darkColumns)));
+            QVERIFY2(darkRows.size() <= 2, qPrintable(QString::number(darkRows.size())));
         }
-        QVERIFY2(darkColumns > image.width() * 3 / 4, qPrintable(QString::number(darkColumns)));
+        QCOMPARE(rules, 3);
+    }
+
+    // Tab stops every half inch (48 pixels), not Qt's 80.
+    void theTabBeforeAMeaningIsHalfAnInch() {
+        QTextDocument document;
+        StartReadingDocument(document);
+        WriteRuneBlock(document, 1, Facing::Upright);
+        document.setTextWidth(360);
+        const QTextBlock meaning = document.findBlockByNumber(2);
+        QVERIFY(meaning.text().startsWith(u'\t'));
+        document.documentLayout()->blockBoundingRect(meaning); // lays the block out
+        const QTextLine line = meaning.layout()->lineAt(0);
+        const qreal tabEnd = line.cursorToX(1) - line.x();
+        QVERIFY2(qAbs(tabEnd - TabStopTwips / 15.0) < 1, qPrintable(QString::number(tabEnd)));
     }
 };
 

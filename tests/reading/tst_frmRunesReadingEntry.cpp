@@ -10,6 +10,10 @@
 #include "shell/modHelp.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -305,6 +309,76 @@ private Q_SLOTS:
         r.name()->end(false);
         QTest::keyClick(r.name(), Qt::Key(key));
         QCOMPARE(r.name()->text(), text);
+    }
+
+    // A paste, a drop or an input method into a box that still holds its placeholder, with the
+    // cursor somewhere inside it, must not leave the placeholder in front of the new text.
+    void anyEditReplacesAnUntouchedPlaceholder_data() {
+        QTest::addColumn<bool>("inName");
+        QTest::addColumn<QString>("how");
+        for (bool inName : {true, false}) {
+            for (const char* how : {"paste", "drop", "input method"}) {
+                QTest::addRow("%s, %s", inName ? "name" : "question", how) << inName << QString::fromLatin1(how);
+            }
+        }
+    }
+    void anyEditReplacesAnUntouchedPlaceholder() {
+        QFETCH(bool, inName);
+        QFETCH(QString, how);
+        Reading r;
+        QWidget* box = inName ? static_cast<QWidget*>(r.name()) : r.question();
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        // Nothing selected and the cursor after "Input": an ordinary box would insert right there.
+        const int at = 5;
+        if (inName) {
+            r.name()->setCursorPosition(at);
+        } else {
+            QTextCursor c = r.question()->textCursor();
+            c.setPosition(at);
+            r.question()->setTextCursor(c);
+        }
+        const auto edit = [&](const QString& text) {
+            if (how == QLatin1String("paste")) {
+                QGuiApplication::clipboard()->setText(text);
+                if (inName)
+                    r.name()->paste();
+                else
+                    r.question()->paste();
+            } else if (how == QLatin1String("drop")) {
+                QMimeData data;
+                data.setText(text);
+                QWidget* target = inName ? static_cast<QWidget*>(r.name()) : r.question()->viewport();
+                // Onto the first line, a letter or so into the placeholder.
+                const QPointF point(10, inName ? target->height() / 2.0 : 8);
+                QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(target, &enter);
+                QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(target, &drop);
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(box, &commit);
+            }
+        };
+        const auto shown = [&] { return inName ? r.name()->text() : questionText(r.question()); };
+
+        edit(QStringLiteral("Bob"));
+        QCOMPARE(shown(), QStringLiteral("Bob"));
+        // From then on the box is the person's own: the next edit simply goes in.
+        if (inName)
+            r.name()->end(false);
+        else
+            r.question()->moveCursor(QTextCursor::End);
+        if (how != QLatin1String("drop")) {
+            edit(QStringLiteral("by"));
+            QCOMPARE(shown(), QStringLiteral("Bobby"));
+        }
+
+        r.click("cmdNext");
+        QTRY_VERIFY(!r.openWindows().contains(Entry));
+        QCOMPARE(inName ? modShared::UserName : ReadingQuestion, how == QLatin1String("drop") ? "Bob" : "Bobby");
+        QCOMPARE(inName ? ReadingQuestion : modShared::UserName, QString());
     }
 
     void choicesRouteNext_data() {

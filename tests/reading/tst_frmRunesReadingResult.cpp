@@ -1,5 +1,6 @@
 #include "app/Programs.h"
 #include "assets/Pictures.h"
+#include "reading/ReadingDocument.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
 #include "reading/frmRunesReadingResult.h"
@@ -8,14 +9,19 @@
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QWheelEvent>
 
 #include "PrivateSettings.h"
 
@@ -164,6 +170,73 @@ private Q_SLOTS:
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(mdi.lblScreenInfo[8]->isVisibleTo(mdi.picRunesReadingTop));
         QCOMPARE(result->SubWindow()->geometry(), mdi.DocumentArea()->viewport()->rect());
+    }
+
+    // Each rule is one unbroken line clipped at the edge of the box. It makes the text wider than
+    // the box, yet the box must never show or scroll to what lies beyond its right edge.
+    void theReadingNeverScrollsSideways_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("wheel") << "wheel";
+        QTest::newRow("keys") << "keys";
+        QTest::newRow("selection drag") << "drag";
+    }
+    void theReadingNeverScrollsSideways() {
+        QFETCH(QString, how);
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        frmRunesReadingResult* result = openResult(mdi, RuneSet::Gold, SpreadKind::Cross);
+        QVERIFY(result);
+        QTextEdit* box = result->RichTextBox1;
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        QVERIFY(box->isVisible());
+        // The rules really are single lines wider than the box.
+        const QTextBlock rule = box->document()->findBlockByNumber(5);
+        QCOMPARE(rule.text(), RuleText());
+        QCOMPARE(rule.layout()->lineCount(), 1);
+        QVERIFY(box->document()->size().width() > box->viewport()->width());
+        QScrollBar* sideways = box->horizontalScrollBar();
+        QVERIFY(!sideways->isVisible());
+
+        QWidget* view = box->viewport();
+        if (how == QLatin1String("wheel")) {
+            for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+                const QPoint centre = view->rect().center();
+                QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(-240, 0), Qt::NoButton, modifiers,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view, &wheel);
+            }
+        } else if (how == QLatin1String("keys")) {
+            // To the far end of the rule, with and without selecting.
+            QTextCursor cursor(rule);
+            box->setTextCursor(cursor);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+            QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+            QCOMPARE(box->textCursor().position(), rule.position() + rule.length() - 1);
+        } else {
+            // Press on the rule and drag far past the right edge of the box.
+            const QPointF start = box->cursorRect(QTextCursor(rule)).center();
+            const QPointF beyond(view->width() + 200, start.y());
+            QMouseEvent press(QEvent::MouseButtonPress, start, view->mapToGlobal(start), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &press);
+            QMouseEvent move(QEvent::MouseMove, beyond, view->mapToGlobal(beyond), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            // A box scrolls on its own while the pointer stays beyond its edge.
+            QCursor::setPos(view->mapToGlobal(beyond.toPoint()));
+            QTest::qWait(300);
+            QMouseEvent release(QEvent::MouseButtonRelease, beyond, view->mapToGlobal(beyond), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &release);
+            QVERIFY(box->textCursor().hasSelection());
+        }
+        QCOMPARE(sideways->value(), 0);
+        QVERIFY(!sideways->isVisible());
+        // The text still starts at the left edge of the box.
+        QVERIFY(box->cursorRect(QTextCursor(box->document())).left() < 20);
     }
 
     void comingBackToTheWindowDoesNotCastAgain() {

@@ -271,6 +271,17 @@ private Q_SLOTS:
         QCOMPARE(SelectedSpread, SpreadKind::Diamond);
     }
 
+    // The spread window's short word on the Cross is how the reading's own description begins.
+    void crossDescriptionOpensTheReadingsOwn() {
+        Reading r(0, ChooseLater);
+        QTRY_COMPARE(r.openWindows(), QStringList{SpreadWindow});
+        const QString shown = r.info(int(SpreadKind::Cross))->text();
+        QCOMPARE(shown, QStringLiteral("This spread is used to find the forces acting on your life. It is a very popular "
+                                       "and common spread as it gives a deep insight to your life. "));
+        const QStringView reading = SpreadDescriptions[size_t(SpreadKind::Cross)];
+        QVERIFY2(reading.startsWith(shown) && reading.size() > shown.size(), qPrintable(reading.toString()));
+    }
+
     void pointerOnEveryControlButTheBanner() {
         Reading r(ChooseLater, ChooseLater);
         QTRY_COMPARE(r.openWindows(), QStringList{RuneSetWindow});

@@ -1,9 +1,12 @@
 #include "reading/modRunesReading.h"
 
 #include <QObject>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QTest>
+
+#include "TextOpenings.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void runeTexts();
     void paragraphBreaks();
     void textsAreDistinct();
+    void textsOfATableOpenDifferently_data();
+    void textsOfATableOpenDifferently();
     void runeSetColours();
     void isValueInArray_data();
     void isValueInArray();
@@ -177,6 +182,37 @@ void tst_modRunesReading::textsAreDistinct() {
     for (QStringView text : SpreadDescriptions) {
         QVERIFY2(!seen.contains(text.toString()), qPrintable(text.toString()));
         seen.insert(text.toString());
+    }
+}
+
+// A reading strings several texts of one table together; when they all start alike ("In this
+// position X ...", "X is the rune of ...") it reads like a form letter.
+void tst_modRunesReading::textsOfATableOpenDifferently_data() {
+    QTest::addColumn<int>("table");
+    QTest::newRow("upright") << 0;
+    QTest::newRow("reversed") << 1;
+    QTest::newRow("merkstave") << 2;
+    QTest::newRow("spreads") << 3;
+}
+
+void tst_modRunesReading::textsOfATableOpenDifferently() {
+    QFETCH(int, table);
+    const std::array<const std::array<QStringView, RuneCount>*, 3> runeTables = {&RuneMeanings, &ReversedMeanings,
+                                                                                 &MerkstaveMeanings};
+    QList<std::pair<QStringView, QStringView>> texts; // text, the name it is about
+    if (table < 3) {
+        for (int i = 0; i < RuneCount; ++i) texts.append({(*runeTables[size_t(table)])[size_t(i)], RuneNames[size_t(i)]});
+    } else {
+        for (int i = 0; i < SpreadCount; ++i) texts.append({SpreadDescriptions[size_t(i)], SpreadNames[size_t(i)]});
+    }
+
+    QHash<QString, QStringView> seen;
+    for (const auto& [text, name] : texts) {
+        if (text.isEmpty()) continue;
+        const QString opening = TextOpening(text, name);
+        QVERIFY2(!seen.contains(opening), qPrintable(QStringLiteral("\"%1\" and \"%2\" both open with \"%3\"")
+                                                          .arg(seen.value(opening).left(40), text.left(40), opening)));
+        seen.insert(opening, text);
     }
 }
 

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The reading journal: every finished reading, kept in one SQLite file in the user's data folder,
+// with a notes field the person can write in later.
+//
+// The store never stops a reading. When the file cannot be opened or written, every call simply
+// reports failure and `Problem()` says in one sentence what is wrong; a file that is not a database
+// at all is moved aside (never deleted) and a fresh journal started in its place.
+namespace journal {
+
+// Which program made an entry. The values are stored in the file: append, never reorder.
+enum class JournalProgram : int { RunesReading = 0, RunesNumerology = 1, RunicAstrology = 2, RunicTarot = 3 };
+
+QString ProgramTitle(JournalProgram program); // "Runes Reading", ...
+
+// One cast stone of a rune reading.
+struct JournalStone {
+    int slot = 0;   // 0..8 in the result grid
+    int rune = 0;   // rune number 1..25
+    int facing = 0; // 0 upright, 1 merkstave, 2 reversed
+    friend bool operator==(const JournalStone&, const JournalStone&) = default;
+};
+
+struct JournalEntry {
+    qint64 id = 0; // 0 until stored
+    QDateTime time;
+    JournalProgram program = JournalProgram::RunesReading;
+    QString name;
+
+    // Runes Reading
+    QString birthDate; // as the entry window wrote it
+    QString question;
+    int runeSet = -1; // 0..4, Gold..Stone
+    int spread = -1;  // 0..4, Cross..Single
+    QList<JournalStone> stones;
+
+    // Runes Numerology
+    int letterSum = 0;
+    int destinyNumber = 0;
+
+    // Runic Astrology and Runic Tarot
+    int birthDay = 0;
+    QString birthMonth;
+    int birthYear = 0;
+    QString sign;
+
+    QString notes;
+
+    // One line for the journal's list: the question of a rune reading, otherwise what came out.
+    QString Summary() const;
+
+    friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
+};
+
+// What the journal list shows of an entry.
+struct JournalRow {
+    qint64 id = 0;
+    QDateTime time;
+    JournalProgram program = JournalProgram::RunesReading;
+    QString name;
+    QString summary;
+};
+
+class JournalStore {
+public:
+    // Opens (creating or upgrading as needed) the journal at `path`.
+    explicit JournalStore(const QString& path);
+    ~JournalStore();
+    JournalStore(const JournalStore&) = delete;
+    JournalStore& operator=(const JournalStore&) = delete;
+
+    // Where the suite keeps its journal: a file in the user's application-data folder.
+    static QString DefaultPath();
+
+    // The schema this build writes; older files are upgraded on open.
+    static constexpr int SchemaVersion = 2;
+
+    bool IsOpen() const;
+    bool IsWritable() const;
+    // Empty when all is well; otherwise one sentence for the person.
+    QString Problem() const;
+    // Where a damaged file was moved to, if that happened on open.
+    QString MovedAsidePath() const;
+
+    // Stores a new entry and returns its id, or 0 when it could not be written.
+    qint64 Add(const JournalEntry& entry);
+    bool Remove(qint64 id);
+    bool SetNotes(qint64 id, const QString& notes);
+    std::optional<JournalEntry> Entry(qint64 id) const;
+
+    // Entries newest first whose name, question or notes contain `filter` (ignoring case; every
+    // entry when it is empty), at most `limit` of them from `offset` on.
+    QList<JournalRow> Rows(const QString& filter = {}, int limit = -1, int offset = 0) const;
+    int Count(const QString& filter = {}) const;
+
+private:
+    enum class Outcome { Ready, Damaged, Failed };
+    bool OpenFile(bool readOnly);
+    Outcome PrepareSchema();
+    void CloseConnection();
+    void Fail(const QString& problem);
+
+    QString m_path;
+    QString m_connection;
+    QString m_problem;
+    QString m_movedAside;
+    bool m_open = false;
+    bool m_writable = false;
+};
+
+} // namespace journal

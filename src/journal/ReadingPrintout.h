@@ -1,0 +1,37 @@
+#pragma once
+
+#include "journal/JournalStore.h"
+
+#include <QPageSize>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+// The printed page of a reading: the name, the date and the question at the top, then the stones
+// or cards, each picture beside its written text, then the person's notes. The same page serves
+// the printer and PDF files; it flows onto as many pages as the paper needs, A4 or Letter alike.
+namespace journal {
+
+// When a reading was made, in words: "Tuesday, 3 February 2026, 21:15" (in the person's locale).
+QString ReadingTimeText(const QDateTime& time);
+// The same for a list: "12 Dec 2026 18:41".
+QString ShortReadingTimeText(const QDateTime& time);
+
+// Empties `document` and writes the page of `entry` into it, pictures included.
+void WritePrintout(QTextDocument& document, const JournalEntry& entry);
+
+// Prints the page of `entry` on `device` (a printer or a PDF writer).
+void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device);
+
+// The paper of the person's country: Letter where the imperial system is used, A4 elsewhere.
+QPageSize DefaultPageSize();
+
+// Writes the page of `entry` as a PDF file at `path`; an existing file is replaced only once the
+// new one is complete. False when the file cannot be written.
+bool WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize = DefaultPageSize());
+
+// A file name for the PDF of `entry`: program, name and date, in letters, digits, '-' and '_'
+// only ("Runes-Reading_Ann_2026-01-15.pdf").
+QString SuggestedPdfName(const JournalEntry& entry);
+
+} // namespace journal

@@ -1,0 +1,23 @@
+# The reading journal: the store, the recording and the printed page are core (no widgets); the
+# journal window and the print commands live in the gui library.
+find_package(Qt6 REQUIRED COMPONENTS Sql)
+target_link_libraries(tavren_core PUBLIC Qt6::Sql)
+target_sources(tavren_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/JournalStore.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalStore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingJournal.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingJournal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingEntries.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingEntries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingPrintout.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingPrintout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShowsReading.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalModel.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalModel.cpp
+)
+target_sources(tavren_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingCommands.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frmJournal.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmJournal.cpp
+)

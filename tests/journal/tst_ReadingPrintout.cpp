@@ -1,0 +1,241 @@
+#include "assets/Pictures.h"
+#include "astrology/SignProfile.h"
+#include "journal/ReadingEntries.h"
+#include "journal/ReadingPrintout.h"
+#include "numerology/modRunesNumerology.h"
+#include "reading/modRunesReading.h"
+#include "tarot/modRunicTarot.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace journal;
+using namespace modRunesReading;
+
+namespace {
+
+JournalEntry ReadingOf(const QList<JournalStone>& stones, SpreadKind spread = SpreadKind::Cross) {
+    JournalEntry entry;
+    entry.time = QDateTime(QDate(2026, 2, 3), QTime(21, 15));
+    entry.program = JournalProgram::RunesReading;
+    entry.name = QStringLiteral("Åsa Lindqvist");
+    entry.birthDate = QStringLiteral("March/3/1981");
+    entry.question = QStringLiteral("Shall we sail before the equinox?");
+    entry.runeSet = int(RuneSet::Jade);
+    entry.spread = int(spread);
+    entry.stones = stones;
+    entry.notes = QStringLiteral("We waited, and the weather turned.");
+    return entry;
+}
+
+// Cross: slots 1 3 4 5 7, one of each facing among them.
+const QList<JournalStone> CrossStones = {{1, 8, 0}, {3, 25, 2}, {4, 13, 1}, {5, 4, 0}, {7, 19, 2}};
+
+// Runs a poppler tool and gives its output; the test fails where the tool is missing.
+QString Run(const QString& tool, const QStringList& arguments) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) {
+        qWarning("%s is missing; scripts/deps.sh installs poppler-utils", qPrintable(tool));
+        return {};
+    }
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000)) return {};
+    // The page's font joins some letter pairs; the text extracted keeps those as one character.
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .replace(QChar(0xFB01), QLatin1String("fi"))
+        .replace(QChar(0xFB02), QLatin1String("fl"));
+}
+
+// Where each of `words` first appears in `text`, each searched after the one before; -1 when
+// one is missing or out of order.
+qsizetype InOrder(const QString& text, const QStringList& words) {
+    qsizetype at = 0;
+    for (const QString& word : words) {
+        at = text.indexOf(word, at);
+        if (at < 0) return -1;
+        at += word.size();
+    }
+    return at;
+}
+
+} // namespace
+
+class tst_ReadingPrintout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aPrintedReadingReadsBackInOrder_data() {
+        QTest::addColumn<JournalEntry>("entry");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("pictures");
+        QStringList runeWords{QStringLiteral("Runes Reading"), QStringLiteral("Åsa Lindqvist"),
+                              QStringLiteral("Shall we sail before the equinox?"), QStringLiteral("Cross spread")};
+        for (const JournalStone& stone : CrossStones)
+            runeWords << RuneNames[size_t(stone.rune - 1)].toString();
+        runeWords << QStringLiteral("We waited, and the weather turned.");
+        QTest::newRow("rune reading on A4") << ReadingOf(CrossStones) << int(QPageSize::A4) << runeWords << 5;
+        QTest::newRow("rune reading on Letter") << ReadingOf(CrossStones) << int(QPageSize::Letter) << runeWords << 5;
+
+        JournalEntry numerology = NumerologyEntry(QStringLiteral("  Petra  "));
+        numerology.time = QDateTime(QDate(2026, 2, 3), QTime(9, 0));
+        const modRunesNumerology::DestinyRow* row = modRunesNumerology::FindDestinyRow(numerology.destinyNumber);
+        QVERIFY(row);
+        QTest::newRow("numerology") << numerology << int(QPageSize::A4)
+                                    << QStringList{QStringLiteral("Runes Numerology"),
+                                                   QStringLiteral("Petra"),
+                                                   QStringLiteral("Destiny number %1").arg(numerology.destinyNumber),
+                                                   row->RuneName.toString(),
+                                                   QStringLiteral("Significance"),
+                                                   QStringLiteral("Interpretation")}
+                                    << 1;
+
+        modRunicAstrology::BirthEntry birth{QStringLiteral("Leif"), 14, QStringLiteral("February"), 1976,
+                                            QStringLiteral("Aquarius")};
+        const modRunicAstrology::SignProfile* sign = modRunicAstrology::FindSignProfile(birth.Sign);
+        QVERIFY(sign);
+        QTest::newRow("astrology") << SignEntry(JournalProgram::RunicAstrology, birth) << int(QPageSize::Letter)
+                                   << QStringList{QStringLiteral("Runic Astrology"),  QStringLiteral("Leif"),
+                                                  QStringLiteral("14 February 1976"), QStringLiteral("Aquarius"),
+                                                  sign->RuneStone.toString(),         sign->PlanetRune.toString()}
+                                   << 3;
+        const std::optional<modRunicTarot::TarotProfile> cards = modRunicTarot::FindTarotProfile(birth.Sign);
+        QVERIFY(cards);
+        QTest::newRow("tarot") << SignEntry(JournalProgram::RunicTarot, birth) << int(QPageSize::A4)
+                               << QStringList{QStringLiteral("Runic Tarot"), QStringLiteral("Leif"),
+                                              cards->RuneStone.toString(),   cards->TarotCard.toString(),
+                                              cards->PlanetRune.toString(),  cards->PlanetTarotCard.toString()}
+                               << 4;
+    }
+    void aPrintedReadingReadsBackInOrder() {
+        QFETCH(JournalEntry, entry);
+        QFETCH(int, paper);
+        QFETCH(QStringList, words);
+        QFETCH(int, pictures);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("reading.pdf"));
+        QVERIFY(WritePdf(entry, path, QPageSize(QPageSize::PageSizeId(paper))));
+
+        const QString text = Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
+        QVERIFY2(InOrder(text, words) >= 0, qPrintable(text.left(600)));
+
+        // The paper asked for, and every stone or card as a picture of its own.
+        const QString info = Run(QStringLiteral("pdfinfo"), {path});
+        const QSizeF points = QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point);
+        QVERIFY2(
+            info.contains(QStringLiteral("%1 x %2 pts").arg(qRound(points.width())).arg(qRound(points.height()))) ||
+                info.contains(QStringLiteral("%1 x %2 pts").arg(points.width()).arg(points.height())),
+            qPrintable(info));
+        const QStringList images =
+            Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
+        int shown = 0;
+        for (const QString& line : images)
+            shown += line.contains(QRegularExpression(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image"))) ? 1 : 0;
+        QCOMPARE(shown, pictures);
+    }
+
+    void reversedStonesArePrintedUpsideDown() {
+        QTextDocument document;
+        WritePrintout(document, ReadingOf(CrossStones));
+        // Resources are numbered in stone order: the second stone (Wunjo) lies reversed.
+        const QImage upright =
+            document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("printout:picture/1"))).value<QImage>();
+        const QImage reversed =
+            document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("printout:picture/2"))).value<QImage>();
+        QVERIFY(!upright.isNull());
+        const QImage wunjo = assets::PictureImage(assets::PictureList::StonesJade, 25, 3.0);
+        QCOMPARE(reversed.convertToFormat(QImage::Format_ARGB32),
+                 wunjo.mirrored(false, true).convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(reversed.convertToFormat(QImage::Format_ARGB32) != wunjo.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void aFailedSaveLeavesNothingHalfWritten() {
+        QTemporaryDir dir;
+        QVERIFY(!WritePdf(ReadingOf(CrossStones), dir.filePath(QStringLiteral("no-such-folder/reading.pdf"))));
+        // An existing file is only replaced by a complete one.
+        const QString path = dir.filePath(QStringLiteral("kept.pdf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+        }
+        QVERIFY(WritePdf(ReadingOf(CrossStones), path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+    }
+
+    void suggestedFileNamesAreSafe_data() {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << 0 << QStringLiteral("Ann") << QStringLiteral("Runes-Reading_Ann_2026-02-03.pdf");
+        QTest::newRow("path and shell characters") << 1 << QStringLiteral("../a/b*c?:\"<x>|;$(rm)")
+                                                   << QStringLiteral("Runes-Numerology_a-b-c-x-rm_2026-02-03.pdf");
+        QTest::newRow("letters of any language")
+            << 2 << QStringLiteral("  Ødegård Ann ") << QStringLiteral("Runic-Astrology_Ødegård-Ann_2026-02-03.pdf");
+        QTest::newRow("no name") << 3 << QStringLiteral("...") << QStringLiteral("Runic-Tarot_2026-02-03.pdf");
+        QTest::newRow("long name") << 0 << QString(300, u'x')
+                                   << QStringLiteral("Runes-Reading_") + QString(40, u'x') +
+                                          QStringLiteral("_2026-02-03.pdf");
+    }
+    void suggestedFileNamesAreSafe() {
+        QFETCH(int, program);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        JournalEntry entry;
+        entry.program = JournalProgram(program);
+        entry.name = name;
+        entry.time = QDateTime(QDate(2026, 2, 3), QTime(23, 59));
+        QCOMPARE(SuggestedPdfName(entry), expected);
+    }
+
+    void onlyACastTheSpreadCouldMakeIsShownAgain_data() {
+        QTest::addColumn<JournalEntry>("entry");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("as cast") << ReadingOf(CrossStones) << true;
+        QTest::newRow("single") << ReadingOf({{4, 4, 0}}, SpreadKind::Single) << true;
+        QTest::newRow("stone missing") << ReadingOf(CrossStones.mid(1)) << false;
+        QList<JournalStone> wrongSlot = CrossStones;
+        wrongSlot[0].slot = 0;
+        QTest::newRow("slot outside the spread") << ReadingOf(wrongSlot) << false;
+        QList<JournalStone> twice = CrossStones;
+        twice[1].rune = twice[0].rune;
+        QTest::newRow("rune twice") << ReadingOf(twice) << false;
+        QList<JournalStone> noRune = CrossStones;
+        noRune[2].rune = 26;
+        QTest::newRow("rune out of range") << ReadingOf(noRune) << false;
+        QList<JournalStone> blank = CrossStones;
+        blank[3].facing = 2;
+        QTest::newRow("Blank reversed") << ReadingOf(blank) << false;
+        QList<JournalStone> facing = CrossStones;
+        facing[0].facing = 3;
+        QTest::newRow("unknown facing") << ReadingOf(facing) << false;
+        JournalEntry spread = ReadingOf(CrossStones);
+        spread.spread = 5;
+        QTest::newRow("unknown spread") << spread << false;
+        JournalEntry set = ReadingOf(CrossStones);
+        set.runeSet = -1;
+        QTest::newRow("no rune set") << set << false;
+    }
+    void onlyACastTheSpreadCouldMakeIsShownAgain() {
+        QFETCH(JournalEntry, entry);
+        QFETCH(bool, valid);
+        const auto cast = CastOf(entry);
+        QCOMPARE(cast.has_value(), valid);
+        if (!valid) return;
+        QCOMPARE(qsizetype(cast->size()), entry.stones.size());
+        for (size_t i = 0; i < cast->size(); ++i) {
+            QCOMPARE((*cast)[i].slot, entry.stones[qsizetype(i)].slot);
+            QCOMPARE(int((*cast)[i].rune), entry.stones[qsizetype(i)].rune);
+            QCOMPARE(int((*cast)[i].facing), entry.stones[qsizetype(i)].facing);
+        }
+    }
+};
+
+QTEST_MAIN(tst_ReadingPrintout)
+#include "tst_ReadingPrintout.moc"
