@@ -3,8 +3,10 @@
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 
-# poppler-utils: the printing tests read their PDFs back with pdftotext.
-packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite fonts-dejavu-core poppler-utils "$@")
+# poppler-utils: the printing tests read their PDFs back with pdftotext; valgrind runs one window
+# test under memcheck.
+packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite fonts-dejavu-core
+          poppler-utils valgrind "$@")
 
 missing=()
 for p in "${packages[@]}"; do

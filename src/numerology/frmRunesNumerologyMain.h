@@ -33,21 +33,21 @@ public:
     static constexpr int NameMaxLength = 200;
 
     // Controls, named as designed.
-    ClickableLabel* Label61;
-    QWidget* Frame1;
-    QWidget* Frame2;
+    ClickableLabel* Label61 = nullptr;
+    QWidget* Frame1 = nullptr;
+    QWidget* Frame2 = nullptr;
     std::array<QLabel*, 9> lblLabel{}; // 3 is not used by this window
-    QLineEdit* txtName;
-    QPushButton* cmdNumerologyRunes;
-    QTabBar* TS;
-    QWidget* picNumerology;
-    QWidget* picRunes;
+    QLineEdit* txtName = nullptr;
+    QPushButton* cmdNumerologyRunes = nullptr;
+    QTabBar* TS = nullptr;
+    QWidget* picNumerology = nullptr;
+    QWidget* picRunes = nullptr;
     std::array<QGroupBox*, 4> Frame3{};
-    QPlainTextEdit* txtNumerologyInterpretation;
-    QLabel* picRunesImage;
+    QPlainTextEdit* txtNumerologyInterpretation = nullptr;
+    QLabel* picRunesImage = nullptr;
     std::array<QPushButton*, 2> cmdBack{};
-    QMenu* nuFile;
-    QMenu* mnuHelp;
+    QMenu* nuFile = nullptr;
+    QMenu* mnuHelp = nullptr;
 
 protected:
     void Form_Unload() override;

@@ -92,6 +92,8 @@ std::optional<QString> InsertedIntoPlaceholder(const QString& placeholder, const
 frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     : ChildForm(QStringLiteral("frmRunesReadingEntry"), parent) {
     setWindowTitle(QStringLiteral("Tavren Runes Reading Software"));
+    // Next and Exit are the ways out: a bare close would leave the reading's panels with no window.
+    SetClosableByUser(false);
     setFont(Font(8.25));
     SetClientSizeTwips(7995, 6810);
     const QFont text = Font(8.25);

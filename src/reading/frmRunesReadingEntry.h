@@ -35,23 +35,23 @@ public:
     QString QuestionText() const;
 
     // Controls, named as designed.
-    ClickableLabel* Label1;
-    QGroupBox* fraNameDate;
-    QLabel* lblName;
-    QLineEdit* txtName;
-    QLabel* lblBirthDate;
-    QComboBox* cboDate;
-    QComboBox* cboMonth;
-    QComboBox* cboYear;
-    QGroupBox* fraQuestion;
-    QPlainTextEdit* txtQuestion;
-    QGroupBox* fraRune;
+    ClickableLabel* Label1 = nullptr;
+    QGroupBox* fraNameDate = nullptr;
+    QLabel* lblName = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLabel* lblBirthDate = nullptr;
+    QComboBox* cboDate = nullptr;
+    QComboBox* cboMonth = nullptr;
+    QComboBox* cboYear = nullptr;
+    QGroupBox* fraQuestion = nullptr;
+    QPlainTextEdit* txtQuestion = nullptr;
+    QGroupBox* fraRune = nullptr;
     std::array<QRadioButton*, 6> optRune{};
-    QGroupBox* fraSpread;
+    QGroupBox* fraSpread = nullptr;
     std::array<QRadioButton*, 6> optSpread{};
-    QPushButton* Command2; // Exit
-    QPushButton* Command1; // Reset
-    QPushButton* cmdNext;
+    QPushButton* Command2 = nullptr; // Exit
+    QPushButton* Command1 = nullptr; // Reset
+    QPushButton* cmdNext = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -27,14 +27,14 @@ public:
     void ShowKeptReading(const journal::JournalEntry& entry);
     std::optional<journal::JournalEntry> ShownReading() const override;
 
-    QWidget* picContainer;
+    QWidget* picContainer = nullptr;
     std::array<QLabel*, 9> picResult{};
     std::array<QLabel*, 9> lblStoneName{};
     std::array<QLabel*, 9> lblFacing{};
-    QTextEdit* RichTextBox1;
-    QPushButton* Command3; // Exit
-    QPushButton* Command1; // Start Again
-    ClickableLabel* Label1;
+    QTextEdit* RichTextBox1 = nullptr;
+    QPushButton* Command3 = nullptr; // Exit
+    QPushButton* Command1 = nullptr; // Start Again
+    ClickableLabel* Label1 = nullptr;
 
 protected:
     void Form_Unload() override;

@@ -88,6 +88,8 @@ const ReadingChoiceForm::Design RuneSetDesign = {
 ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
     : ChildForm(QLatin1String(design.name), parent), m_step(design.step) {
     setWindowTitle(QStringLiteral("Tavren Runes Reading Software"));
+    // A choice is the way out: a bare close would leave the reading's panels with no window.
+    SetClosableByUser(false);
     setFont(Font(8.25));
     setMouseTracking(true);
     const QFont text = Font(8.25);
@@ -114,7 +116,6 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
         picture->setAccessibleName(QLatin1String(choice.caption) + u' ' + QLatin1String(design.pictureNameSuffix));
         picture->setAccessibleDescription(QLatin1String(choice.description));
         picture->setFocusPolicy(Qt::TabFocus);
-        picture->installEventFilter(this);
 
         auto* info = controls::MakeLabel<ClickableLabel>(frame, IndexedName("lblInfo", i),
                                                          QLatin1String(choice.description), text, Black);
@@ -132,6 +133,9 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
         picCatagory[size_t(i)] = picture;
         lblInfo[size_t(i)] = info;
     }
+
+    // Focus on a picture highlights its choice; watched once every picture exists.
+    for (ClickableLabel* picture : picCatagory) picture->installEventFilter(this);
 
     Label1 = controls::MakeLabel<ClickableLabel>(
         this, QStringLiteral("Label1"),

@@ -49,13 +49,13 @@ public:
     int HighlightedChoice() const { return m_highlighted; }
 
     // Controls, named as designed; the indexed groups are in choice order.
-    ClickableLabel* Label1;
-    QGroupBox* fraHint;
-    QLabel* lblHint;
+    ClickableLabel* Label1 = nullptr;
+    QGroupBox* fraHint = nullptr;
+    QLabel* lblHint = nullptr;
     std::array<QGroupBox*, ChoiceCount> fraChoice{};
     std::array<ClickableLabel*, ChoiceCount> picCatagory{};
     std::array<ClickableLabel*, ChoiceCount> lblInfo{};
-    QLabel* Picture1;
+    QLabel* Picture1 = nullptr;
 
 protected:
     ReadingChoiceForm(const Design& design, QWidget* parent);

@@ -3,6 +3,7 @@
 #include "shell/Look.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -12,6 +13,7 @@ QMdiSubWindow* ChildForm::SubWindow() const { return qobject_cast<QMdiSubWindow*
 
 void ChildForm::CloseForm() {
     if (m_closed) return;
+    m_closingByProgram = true;
     if (QMdiSubWindow* sub = SubWindow())
         sub->close(); // closes this widget first, then the frame
     else
@@ -19,6 +21,12 @@ void ChildForm::CloseForm() {
 }
 
 void ChildForm::closeEvent(QCloseEvent* event) {
+    if (!m_closed && !m_closableByUser && !m_closingByProgram) {
+        // A way out the window does not offer (its frame's close, or a close asked of every
+        // window at once): it stays.
+        event->ignore();
+        return;
+    }
     if (!m_closed) {
         m_closed = true;
         Form_Unload();
@@ -28,8 +36,13 @@ void ChildForm::closeEvent(QCloseEvent* event) {
 }
 
 void ChildForm::MoveTwips(int left, int top) {
-    QWidget* frame = SubWindow() ? static_cast<QWidget*>(SubWindow()) : this;
-    frame->move(look::TwipsPoint(left, top));
+    QMdiSubWindow* sub = SubWindow();
+    QWidget* frame = sub ? static_cast<QWidget*>(sub) : this;
+    QPoint at = look::TwipsPoint(left, top);
+    // On a screen too short for the window its bottom edge, where the buttons are, stays in
+    // view; the document area scrolls up to the rest.
+    if (sub && sub->mdiArea()) at.setY(std::min(at.y(), sub->mdiArea()->viewport()->height() - frame->height()));
+    frame->move(at);
 }
 
 int ChildForm::WidthTwips() const {
@@ -45,7 +58,52 @@ void ChildForm::SetClientSizeTwips(int width, int height) {
 void ChildForm::FillClientArea() {
     QMdiSubWindow* sub = SubWindow();
     if (!sub || !sub->mdiArea()) return;
-    setMinimumSize(0, 0);
+    if (m_composition.isEmpty()) {
+        // The controls as designed, with the margin left of and above them repeated on the
+        // other two sides.
+        const QRect used = childrenRect();
+        m_composition = QSize(used.right() + 1 + std::max(0, used.left()), used.bottom() + 1 + std::max(0, used.top()));
+    }
+    setMinimumSize(m_composition);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    sub->setGeometry(sub->mdiArea()->viewport()->rect());
+    QWidget* viewport = sub->mdiArea()->viewport();
+    if (m_filledArea != viewport) {
+        if (m_filledArea) m_filledArea->removeEventFilter(this);
+        m_filledArea = viewport;
+        viewport->installEventFilter(this);
+    }
+    FitFilledArea();
+    CentreComposition();
+}
+
+void ChildForm::FitFilledArea() {
+    QMdiSubWindow* sub = SubWindow();
+    if (!sub || !m_filledArea) return;
+    // Never smaller than the composition: a frame larger than the area makes the area scroll.
+    // Too tall a frame keeps its bottom edge, where the buttons are, in view rather than its title.
+    const QSize size = m_filledArea->size().expandedTo(sub->minimumSizeHint());
+    sub->setGeometry(QRect(QPoint(0, std::min(0, m_filledArea->height() - size.height())), size));
+}
+
+void ChildForm::CentreComposition() {
+    if (m_composition.isEmpty()) return;
+    const QPoint target(std::max(0, (width() - m_composition.width()) / 2),
+                        std::max(0, (height() - m_composition.height()) / 2));
+    const QPoint by = target - m_compositionShift;
+    if (by.isNull()) return;
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (!control->isWindow()) control->move(control->pos() + by);
+    }
+    m_compositionShift = target;
+}
+
+void ChildForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    CentreComposition();
+}
+
+bool ChildForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_filledArea && event->type() == QEvent::Resize && !m_closed) FitFilledArea();
+    return QWidget::eventFilter(watched, event);
 }

@@ -24,13 +24,22 @@ public:
     void CloseForm();
     bool IsClosed() const { return m_closed; }
 
-    // Position of the window's frame inside the main window's document area, in twips.
+    // Whether the person may close the window from its frame (close box, window menu, Ctrl+F4).
+    // A window that is not closable that way goes only by its own commands or by the program.
+    bool ClosableByUser() const { return m_closableByUser; }
+    // Whether the window fills the document area rather than keeping a size of its own.
+    bool FillsClientArea() const { return m_filledArea != nullptr; }
+
+    // Position of the window's frame inside the main window's document area, in twips. A window
+    // that would reach below the area is moved up until its bottom edge shows.
     void MoveTwips(int left, int top);
     int WidthTwips() const;
 
     // Gives the window a fixed client area of the designed size in twips.
     void SetClientSizeTwips(int width, int height);
-    // Makes the window take the whole document area of the main window.
+    // Makes the window take the whole document area of the main window, and keep taking it as
+    // the area changes. Its controls keep their designed places relative to one another and sit
+    // centred in the area as one composition; an area smaller than the composition scrolls.
     void FillClientArea();
 
     // Called by the main window.
@@ -42,10 +51,22 @@ Q_SIGNALS:
 
 protected:
     void AddMenu(QMenu* menu) { m_menus.append(menu); }
+    // Called in the constructor, before the main window frames the window.
+    void SetClosableByUser(bool closable) { m_closableByUser = closable; }
     virtual void Form_Unload() {}
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CentreComposition();
+    void FitFilledArea();
+
     QList<QMenu*> m_menus;
     bool m_closed = false;
+    bool m_closableByUser = true;
+    bool m_closingByProgram = false;
+    QSize m_composition;           // designed extent of the controls, margins included; empty until filling
+    QPoint m_compositionShift;     // how far the controls now sit from their designed places
+    QWidget* m_filledArea = nullptr; // the document area's viewport this window fills
 };

@@ -11,13 +11,20 @@ SingleInstance::SingleInstance(const QString& lockPath) : m_path(lockPath), m_lo
 
 SingleInstance::Result SingleInstance::Acquire() {
     if (m_lock.isLocked()) return Result::Acquired;
+    // tryLock itself clears a lock whose process is gone; a lock is never removed here, so a
+    // copy that is just starting can never lose its lock to this one.
     if (m_lock.tryLock(0)) return Result::Acquired;
-    if (m_lock.error() == QLockFile::LockFailedError) {
-        // tryLock has already cleared a lock left by a dead process; one more attempt covers
-        // the case where it vanished between the check and the removal.
-        if (m_lock.removeStaleLockFile() && m_lock.tryLock(0)) return Result::Acquired;
+    if (m_lock.error() != QLockFile::LockFailedError) return Result::Unavailable;
+    // Something sits at the lock path. Only a readable lock naming a running copy means one
+    // runs; anything else there (a folder, an unreadable file) must not keep the program from
+    // starting. A copy that has made its lock file but not yet written it gets a moment.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock.getLockInfo(&pid, &host, &application)) return Result::AlreadyRunning;
+    if (m_lock.tryLock(LockWriteWait)) return Result::Acquired;
+    if (m_lock.error() == QLockFile::LockFailedError && m_lock.getLockInfo(&pid, &host, &application))
         return Result::AlreadyRunning;
-    }
     return Result::Unavailable;
 }
 

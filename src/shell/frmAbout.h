@@ -11,11 +11,11 @@ class frmAbout final : public QDialog {
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-    QLabel* Picture1;
-    QLabel* Label2;
-    QLabel* Label1;
-    QLabel* lblHomePage;
-    QPushButton* cmdOK;
+    QLabel* Picture1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblHomePage = nullptr;
+    QPushButton* cmdOK = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,6 +14,7 @@
 #include "shell/modHelp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -26,6 +27,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using controls::IndexedName;
 using controls::Make;
@@ -135,6 +138,8 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     ShowReadingSteps(false);
     ShowReadingSidePanel(false);
     cmdSelectOption[0]->setFocus();
+    // Watches every press of the application once the window it guards exists.
+    qApp->installEventFilter(this);
 
     // Restored size: the designed client area, centred on the screen.
     resize(look::TwipsSize(11880, 8190));
@@ -166,7 +171,6 @@ void frmMDI::BuildStrips() {
     // Banner strip: a click anywhere on it visits the maker's forum.
     Picture6 = strip(central, "Picture6", 560, BannerBack);
     Picture6->setCursor(Qt::PointingHandCursor);
-    Picture6->installEventFilter(this);
     lblElvanorBanner = MakeLabel<ClickableLabel>(
         Picture6, QStringLiteral("lblElvanorBanner"),
         QStringLiteral("Talk runes with fellow readers in our forum at ") + QLatin1String(modHelp::HomePageShownAddress),
@@ -197,10 +201,6 @@ void frmMDI::BuildStrips() {
         icon->setAccessibleName(QLatin1String(b.caption));
         programIcons[size_t(i)] = icon;
     }
-    // Keyboard order follows the buttons as they read from left to right.
-    QWidget::setTabOrder(cmdSelectOption[0], cmdSelectOption[3]);
-    QWidget::setTabOrder(cmdSelectOption[3], cmdSelectOption[1]);
-    QWidget::setTabOrder(cmdSelectOption[1], cmdSelectOption[2]);
     column->addWidget(Picture1);
 
     // Step trail of a reading.
@@ -244,7 +244,6 @@ void frmMDI::BuildStrips() {
     picMain = Make<QWidget>(m_client, QStringLiteral("picMain"));
     SetBackColour(picMain, 0x00000000);
     picMain->setMouseTracking(true);
-    picMain->installEventFilter(this);
     for (int i = 0; i < 7; ++i) {
         const Caption& c = Captions[size_t(i)];
         const bool description = i == DescriptionCaption;
@@ -280,6 +279,17 @@ void frmMDI::BuildStrips() {
     cmdMdiExit->setAutoFillBackground(false);
     connect(cmdMdiExit, &QPushButton::clicked, this, &frmMDI::QuitApplication);
     column->addWidget(PicCoBrand);
+
+    // The keyboard follows the screen from top to bottom: the banner link, the start panel's
+    // programs as they are listed, the program buttons from left to right, then Exit.
+    const std::array<QWidget*, 10> keyboardOrder = {
+        lblElvanorBanner,   lblCaption[3],      lblCaption[6],      lblCaption[4],      lblCaption[5],
+        cmdSelectOption[0], cmdSelectOption[3], cmdSelectOption[1], cmdSelectOption[2], cmdMdiExit};
+    for (std::size_t i = 1; i < keyboardOrder.size(); ++i) QWidget::setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
+
+    // The filter compares against every strip it watches, so it goes on once all of them exist.
+    Picture6->installEventFilter(this);
+    picMain->installEventFilter(this);
 
     setCentralWidget(central);
 }
@@ -337,13 +347,40 @@ void frmMDI::ShowReadingSidePanel(bool visible) {
 
 void frmMDI::ShowReadingSteps(bool visible) {
     if (visible && !m_stepsFitted) {
-        // Fitted when first shown: the trail is hidden at start-up, and its large font need not
-        // be loaded before the first frame.
+        // Laid out when first shown: the trail is hidden at start-up, and its large font need
+        // not be loaded before the first frame.
         m_stepsFitted = true;
-        for (QLabel* label : lblScreenInfo) controls::FitCaption(label, label->text(), 0);
+        LayOutSteps();
     }
     picRunesReadingTop->setVisible(visible);
     SettleLayout();
+}
+
+void frmMDI::LayOutSteps() {
+    // Every caption in the one face, at its own width, a space apart; only a screen too narrow
+    // for the whole trail narrows the face, and then for all captions alike.
+    QFont font = lblScreenInfo[0]->font();
+    const auto trailWidth = [this](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int width = 0;
+        for (QLabel* label : lblScreenInfo)
+            width += metrics.horizontalAdvance(label->text()) + 2 + metrics.horizontalAdvance(u' ');
+        return width;
+    };
+    const int available = Px(look::ScreenWidthTwips());
+    if (const int needed = trailWidth(font); needed > available && needed > 0) {
+        int stretch = std::clamp(100 * available / needed, 70, 99);
+        font.setStretch(stretch);
+        while (stretch > 70 && trailWidth(font) > available) font.setStretch(stretch -= 2);
+    }
+    const QFontMetrics metrics(font);
+    const int gap = metrics.horizontalAdvance(u' ');
+    int x = Px(StepLabels[0].left);
+    for (QLabel* label : lblScreenInfo) {
+        label->setFont(font);
+        label->setGeometry(x, label->y(), metrics.horizontalAdvance(label->text()) + 2, label->height());
+        x = label->geometry().right() + 1 + gap;
+    }
 }
 
 void frmMDI::SettleLayout() {
@@ -368,18 +405,47 @@ QPixmap frmMDI::RuneStonePicture(int set, int rune) { return assets::RuneStonePi
 
 // --- Program selector -------------------------------------------------------------------------
 
+namespace {
+// A program window's menu offers only what the window can do: it moves; it is never kept on top
+// of its siblings; it is sized only when it has no fixed size and does not fill the area; and it
+// is closed from there only when its frame may close it at all.
+void TrimWindowMenu(QMdiSubWindow* sub, const ChildForm* form) {
+    const bool resizable = form->minimumSize() != form->maximumSize() && !form->FillsClientArea();
+    const bool closable = form->ClosableByUser();
+    QMenu* menu = sub->systemMenu();
+    if (!menu) return;
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        const QString text = action->text();
+        const bool drop = text == QMdiSubWindow::tr("Stay on &Top") ||
+                          (!resizable && text == QMdiSubWindow::tr("&Size")) ||
+                          (!closable && (text == QMdiSubWindow::tr("&Close") || action->isSeparator()));
+        if (!drop) continue;
+        // Taken off the frame as well as the menu, so that its shortcut (Ctrl+F4) goes too.
+        menu->removeAction(action);
+        sub->removeAction(action);
+    }
+}
+} // namespace
+
 QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
     auto* sub = new QMdiSubWindow(m_mdiArea);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint);
+    // The frame draws its close box whenever it has a window menu, so a window that may not be
+    // closed from its frame gets neither (what is left of its menu, Move, stays on a right-click
+    // on the title).
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form->ClosableByUser()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    sub->setWindowFlags(flags);
     sub->setWidget(form);
     sub->setWindowIcon(windowIcon());
     m_mdiArea->addSubWindow(sub);
     if (form->minimumSize() == form->maximumSize()) sub->adjustSize();
     connect(form, &ChildForm::formClosed, this, [this] { QTimer::singleShot(0, this, &frmMDI::UpdateMenuBar); });
     form->Form_Load();
-    if (!form->IsClosed()) sub->show();
+    if (form->IsClosed()) return sub;
+    TrimWindowMenu(sub, form);
+    sub->show();
     return sub;
 }
 
@@ -423,12 +489,8 @@ void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
         ShowReadingSidePanel(true);
         ShowReadingSteps(true);
     }
-    const int left = std::max(0, (w - (reading ? ReadingSidePanelWidth() : 0) - form->WidthTwips()) / 2);
-    // On a screen too short for the whole window its bottom edge, where the buttons are, stays
-    // in view; the document area scrolls up to its title.
-    const QWidget* frame = form->SubWindow() ? static_cast<const QWidget*>(form->SubWindow()) : form;
-    const int spare = m_mdiArea->viewport()->height() - frame->height();
-    form->MoveTwips(left, look::Twips(std::min(0, spare)));
+    // After the panels: they take room from the document area, which the placing measures.
+    form->MoveTwips(std::max(0, (w - (reading ? ReadingSidePanelWidth() : 0) - form->WidthTwips()) / 2), 0);
 }
 
 void frmMDI::OpenJournal() {
@@ -504,11 +566,62 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+namespace {
+QMdiSubWindow* ProgramWindowOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool frmMDI::IsStaleSecondClick(QWidget* target, QEvent* event) {
+    // A click that closes a window opens the next one under the pointer; the second half of a
+    // double-click must not then make a choice there. Qt delivers that half as a double-click
+    // press to whatever is under the pointer now, so it is dropped, with its release, unless it
+    // lands in the window that took the first press.
+    // A press that a widget passes on to its parents comes by here once for each of them: only
+    // its first delivery, to the widget under the pointer, decides.
+    const auto firstDelivery = [this, event] {
+        const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
+        const bool first = time != m_lastPressTime || event->type() != m_lastPressType;
+        m_lastPressTime = time;
+        m_lastPressType = event->type();
+        return first;
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (target->window() != this || !firstDelivery()) return false;
+        m_pressedIn = ProgramWindowOf(target);
+        m_pressedInProgram = m_pressedIn != nullptr;
+        m_swallowRelease = false;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (target->window() != this) return false;
+        if (firstDelivery()) {
+            const QMdiSubWindow* now = ProgramWindowOf(target);
+            m_swallowRelease = now != m_pressedIn.data() || (m_pressedInProgram && !m_pressedIn);
+        }
+        return m_swallowRelease;
+    case QEvent::MouseButtonRelease:
+        if (!m_swallowRelease) return false;
+        m_swallowRelease = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->isWidgetType() && IsStaleSecondClick(static_cast<QWidget*>(watched), event)) return true;
     if (watched == picMain && event->type() == QEvent::MouseMove) {
         picMain_MouseMove();
+    } else if (watched == Picture6 && event->type() == QEvent::MouseButtonPress) {
+        m_bannerPressed = true;
     } else if (watched == Picture6 && event->type() == QEvent::MouseButtonRelease) {
-        modHelp::OpenWebPage(modHelp::WebPage::HomePage);
+        // Only a click that began on the strip visits the forum.
+        if (std::exchange(m_bannerPressed, false)) modHelp::OpenWebPage(modHelp::WebPage::HomePage);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

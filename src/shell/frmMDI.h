@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QEvent>
+#include <QPointer>
 
 #include <array>
 
@@ -65,21 +67,21 @@ public:
     static const std::array<const char*, 13> ProgramWindowNames;
 
     // Controls, named as designed.
-    QWidget* Picture6;
-    ClickableLabel* lblElvanorBanner;
-    QWidget* Picture1;
-    QWidget* picButtonContainer;
+    QWidget* Picture6 = nullptr;
+    ClickableLabel* lblElvanorBanner = nullptr;
+    QWidget* Picture1 = nullptr;
+    QWidget* picButtonContainer = nullptr;
     std::array<QPushButton*, 4> cmdSelectOption{};
     std::array<QLabel*, 4> programIcons{}; // Picture2..Picture5
-    QWidget* picRunesReadingTop;
+    QWidget* picRunesReadingTop = nullptr;
     std::array<QLabel*, 9> lblScreenInfo{};
-    QWidget* picMain;
+    QWidget* picMain = nullptr;
     std::array<ClickableLabel*, 7> lblCaption{};
-    PanelPicture* picLeft;
-    QWidget* PicCoBrand;
-    QPushButton* cmdMdiExit;
-    QMenu* mnuFile;
-    QMenu* mnuHelp;
+    PanelPicture* picLeft = nullptr;
+    QWidget* PicCoBrand = nullptr;
+    QPushButton* cmdMdiExit = nullptr;
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuHelp = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,9 +97,19 @@ private:
     void picMain_MouseMove();
     void UpdateMenuBar();
     void SettleLayout();
+    void LayOutSteps();
+    bool IsStaleSecondClick(QWidget* target, QEvent* event);
 
-    QMdiArea* m_mdiArea;
-    QWidget* m_client;
+    QMdiArea* m_mdiArea = nullptr;
+    QWidget* m_client = nullptr;
     bool m_quitting = false;
     bool m_stepsFitted = false;
+    // Where the last mouse press went: the program window (none for the main window's own
+    // strips), so that the second press of a double-click can be held to the same window.
+    QPointer<QMdiSubWindow> m_pressedIn;
+    bool m_pressedInProgram = false;
+    bool m_swallowRelease = false;
+    bool m_bannerPressed = false;
+    quint64 m_lastPressTime = 0;
+    QEvent::Type m_lastPressType = QEvent::None;
 };

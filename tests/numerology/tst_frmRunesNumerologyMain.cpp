@@ -1,5 +1,6 @@
 #include "app/Programs.h"
 #include "assets/Pictures.h"
+#include "numerology/frmRunesNumerologyMain.h"
 #include "numerology/modRunesNumerology.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
@@ -302,7 +303,7 @@ private Q_SLOTS:
 
     void nameLengthKeepsTheLetterSumInRange() {
         OpenedNumerology w;
-        const int limit = w.name()->maxLength();
+        const int limit = frmRunesNumerologyMain::NameMaxLength;
         // Nine is the highest letter value.
         QVERIFY(limit > 0 && limit * 9 <= 32767);
         QVERIFY(limit >= 100); // long enough for any real name
@@ -313,6 +314,26 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(tooLong);
         w.name()->paste();
         QCOMPARE(w.name()->text().size(), limit);
+    }
+
+    void nameLimitCutsBetweenWholeCharacters_data() {
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("kept");
+        const int limit = frmRunesNumerologyMain::NameMaxLength;
+        const QString fill(limit - 1, u'a');
+        QTest::newRow("surrogate pair across the limit") << fill + QStringLiteral("\U0001F600") << fill;
+        QTest::newRow("accent across the limit") << fill + QStringLiteral("e\u0301x") << fill;
+        QTest::newRow("pair ending at the limit")
+            << fill.left(limit - 2) + QStringLiteral("\U0001F600b") << fill.left(limit - 2) + QStringLiteral("\U0001F600");
+    }
+    void nameLimitCutsBetweenWholeCharacters() {
+        QFETCH(QString, tail);
+        QFETCH(QString, kept);
+        OpenedNumerology w;
+        QGuiApplication::clipboard()->setText(tail);
+        w.name()->paste();
+        QCOMPARE(w.name()->text(), kept);
+        QVERIFY(w.name()->text().isValidUtf16());
     }
 };
 

@@ -156,6 +156,7 @@ private Q_SLOTS:
     void headerCarriesTheEntry() {
         RecordingDesktop desktop;
         frmMDI mdi;
+        mdi.resize(1280, 960); // room for the whole reading
         mdi.show();
         frmRunesReadingResult* result = openResult(mdi, RuneSet::Gold, SpreadKind::Single);
         QVERIFY(result);

@@ -12,17 +12,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace modRunesReading;
 
 namespace {
 
+const QString EntryWindow = QStringLiteral("frmRunesReadingEntry");
 const QString RuneSetWindow = QStringLiteral("frmRunesReadingSelect");
 const QString SpreadWindow = QStringLiteral("frmRunesReadingSpread");
 const QString ResultWindow = QStringLiteral("frmRunesReadingResult");
@@ -35,7 +38,7 @@ struct Reading {
     RecordingDesktop desktop;
     frmMDI mdi;
 
-    Reading(int runeOption, int spreadOption) {
+    Reading(int runeOption, int spreadOption, bool next = true) {
         // A screen with room for every window at its designed place.
         mdi.resize(1280, 960);
         mdi.show();
@@ -43,7 +46,7 @@ struct Reading {
         mdi.OpenProgram(ProgramKind::RunesReading);
         mdi.findChild<QRadioButton*>(QStringLiteral("optRune_%1").arg(runeOption))->click();
         mdi.findChild<QRadioButton*>(QStringLiteral("optSpread_%1").arg(spreadOption))->click();
-        mdi.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        if (next) mdi.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
     }
 
     QStringList openWindows() {
@@ -70,6 +73,15 @@ struct Reading {
     }
 };
 
+// What the window's frame menu offers, as shown.
+QStringList windowMenu(QMdiSubWindow* sub) {
+    QStringList shown;
+    for (QAction* action : sub->systemMenu()->actions()) {
+        if (action->isVisible() && !action->isSeparator()) shown << action->text();
+    }
+    return shown;
+}
+
 QColor textColour(QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
@@ -78,6 +90,9 @@ QColor backColour(QLabel* label) {
 }
 
 void moveOver(QWidget* widget, QPoint at = QPoint(4, 4)) {
+    // Whatever the pointer, left where the last test put it, entered while the window opened
+    // has been seen first.
+    QCoreApplication::processEvents();
     QTest::mouseMove(widget, at);
 }
 
@@ -148,12 +163,14 @@ private Q_SLOTS:
 
         auto* hintFrame = qobject_cast<QGroupBox*>(r.control<QLabel>(QStringLiteral("lblHint"))->parentWidget());
         QCOMPARE(hintFrame->title(), hintCaption);
-        QCOMPARE(hintFrame->geometry(), look::TwipsRect(210, 780, 3705, 1815));
+        // The composition as a whole is centred; within it everything keeps its designed place.
+        const QPoint shift = hintFrame->pos() - look::TwipsPoint(210, 780);
+        QCOMPARE(hintFrame->geometry(), look::TwipsRect(210, 780, 3705, 1815).translated(shift));
         QCOMPARE(r.control<QLabel>(QStringLiteral("lblHint"))->text(), hint);
         for (int i = 0; i < 5; ++i) {
             auto* frame = qobject_cast<QGroupBox*>(r.picture(i)->parentWidget());
             QCOMPARE(frame->title(), captions[i]);
-            QCOMPARE(frame->geometry(), look::TwipsRect(frames[i].x(), frames[i].y(), 3705, 1815));
+            QCOMPARE(frame->geometry(), look::TwipsRect(frames[i].x(), frames[i].y(), 3705, 1815).translated(shift));
             QCOMPARE(r.info(i)->parentWidget(), frame);
             QCOMPARE(r.picture(i)->size(), look::TwipsSize(945, 1260));
             QVERIFY(!r.picture(i)->pixmap().isNull());
@@ -168,6 +185,90 @@ private Q_SLOTS:
         QVERIFY(banner->text().endsWith(QLatin1String(modHelp::HomePageShownAddress)));
         QTest::mouseClick(banner, Qt::LeftButton);
         QCOMPARE(r.desktop.openedUrls, QList<QUrl>{modHelp::WebPageUrl(modHelp::WebPage::HomePage)});
+    }
+
+    void choicesSitCentredInTheDocumentAreaAndScrollWhenItIsSmall() {
+        Reading r(ChooseLater, ChooseLater);
+        QTRY_COMPARE(r.openWindows(), QStringList{RuneSetWindow});
+        ChildForm* form = r.window();
+        auto* banner = r.control<QLabel>(QStringLiteral("Label1"));
+        const auto margins = [form] {
+            const QRect used = form->childrenRect();
+            return QMargins(used.left(), used.top(), form->width() - 1 - used.right(),
+                            form->height() - 1 - used.bottom());
+        };
+        const auto centred = [&] {
+            const QMargins m = margins();
+            return form->SubWindow()->geometry() == r.mdi.DocumentArea()->viewport()->rect() &&
+                   qAbs(m.left() - m.right()) <= 1 && qAbs(m.top() - m.bottom()) <= 1;
+        };
+        QVERIFY(centred());
+        QVERIFY(margins().left() > look::Px(210));
+
+        // On a small screen the composition keeps its designed place, its bottom edge stays in
+        // view and the area scrolls to the rest; the window follows the area as it changes.
+        const auto scrollRange = [&r] {
+            const QScrollBar* bar = r.mdi.DocumentArea()->verticalScrollBar();
+            return bar->maximum() - bar->minimum();
+        };
+        r.mdi.resize(640, 480);
+        QTRY_COMPARE(banner->pos(), look::TwipsPoint(210, 120));
+        QCOMPARE(form->SubWindow()->geometry().bottom(), r.mdi.DocumentArea()->viewport()->rect().bottom());
+        QTRY_VERIFY(scrollRange() > 0);
+        r.mdi.resize(1280, 960);
+        QTRY_VERIFY(centred());
+        QTRY_COMPARE(scrollRange(), 0);
+    }
+
+    void readingStepsCannotBeClosedFromTheirFrame_data() {
+        QTest::addColumn<int>("runeOption");
+        QTest::addColumn<int>("spreadOption");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("entry") << ChooseLater << ChooseLater << false << EntryWindow;
+        QTest::newRow("rune sets") << ChooseLater << ChooseLater << true << RuneSetWindow;
+        QTest::newRow("spreads") << 0 << ChooseLater << true << SpreadWindow;
+    }
+    void readingStepsCannotBeClosedFromTheirFrame() {
+        QFETCH(int, runeOption);
+        QFETCH(int, spreadOption);
+        QFETCH(bool, next);
+        QFETCH(QString, window);
+        Reading r(runeOption, spreadOption, next);
+        QTRY_COMPARE(r.openWindows(), QStringList{window});
+        QMdiSubWindow* sub = r.window()->SubWindow();
+        // No close box: the frame draws one for any window with a window menu.
+        QVERIFY(!(sub->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+        QCOMPARE(windowMenu(sub), QStringList{"&Move"});
+
+        // Neither the frame's close (what its close box and menu do) nor Ctrl+F4 closes it.
+        r.mdi.DocumentArea()->setActiveSubWindow(sub);
+        QTest::keyClick(r.window()->focusWidget() ? r.window()->focusWidget() : r.window(), Qt::Key_F4,
+                        Qt::ControlModifier);
+        QVERIFY(!sub->close());
+        r.mdi.DocumentArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        QCOMPARE(r.openWindows(), QStringList{window});
+        QVERIFY(sub->isVisible());
+    }
+
+    void aDoubleClickMakesOneChoice() {
+        Reading r(ChooseLater, ChooseLater);
+        QTRY_COMPARE(r.openWindows(), QStringList{RuneSetWindow});
+        // The spread window opens with a choice right where the rune set was chosen.
+        ClickableLabel* picture = r.picture(2);
+        const QPoint at = picture->mapTo(&r.mdi, picture->rect().center());
+        // Through the main window, as the pointer does: each press goes to what is under it then.
+        QTest::mouseDClick(r.mdi.windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(r.openWindows(), QStringList{SpreadWindow});
+        QCoreApplication::processEvents();
+        QCOMPARE(r.openWindows(), QStringList{SpreadWindow});
+        QCOMPARE(SelectedRuneSet, RuneSet::Jade);
+        QCOMPARE(SelectedSpread, SpreadKind::ChooseLater);
+        // The next click is a click again.
+        QTest::mouseClick(r.mdi.windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(r.openWindows(), QStringList{ResultWindow});
+        QCOMPARE(SelectedSpread, SpreadKind::Diamond);
     }
 
     // The spread window's short word on the Cross is how the reading's own description begins.

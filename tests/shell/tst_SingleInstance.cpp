@@ -4,7 +4,9 @@
 #include "shell/frmMDI.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -21,7 +23,6 @@ class tst_SingleInstance : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        
         PrepareApplication();
         QVERIFY(m_dir.isValid());
     }
@@ -61,13 +62,46 @@ private Q_SLOTS:
         QCOMPARE(next.Acquire(), SingleInstance::Result::Acquired);
     }
 
-    void unwritableLockFolderLetsTheProgramStart() {
-        // A folder that cannot be created: its parent is a plain file.
-        QFile blocker(lockPath("not-a-folder"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        SingleInstance instance(lockPath("not-a-folder/tavren.lock"));
+    void aLockNamingARunningCopyIsLeftAlone() {
+        // A lock written by hand, as a copy writes it, naming a process that runs (this one), but
+        // without the file lock a copy also holds: only the lock's own liveness check may decide.
+        QFile held(lockPath("held.lock"));
+        QVERIFY(held.open(QIODevice::WriteOnly));
+        const QByteArray content =
+            QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+            QSysInfo::machineHostName().toUtf8() + '\n';
+        held.write(content);
+        held.close();
+
+        SingleInstance next(lockPath("held.lock"));
+        QCOMPARE(next.Acquire(), SingleInstance::Result::AlreadyRunning);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(held.readAll(), content);
+    }
+
+    void noRunningCopyLetsTheProgramStart_data() {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("occupant");
+        QTest::newRow("lock folder cannot be made") << "not-a-folder/tavren.lock" << "file:not-a-folder";
+        QTest::newRow("a folder at the lock path") << "folder.lock" << "folder:folder.lock";
+        QTest::newRow("not a lock at the lock path") << "garbage.lock" << "file:garbage.lock";
+    }
+    void noRunningCopyLetsTheProgramStart() {
+        QFETCH(QString, lock);
+        QFETCH(QString, occupant);
+        const QString occupantPath = m_dir.filePath(occupant.section(u':', 1));
+        if (occupant.startsWith(QLatin1String("folder"))) {
+            QVERIFY(QDir().mkpath(occupantPath));
+        } else {
+            QFile file(occupantPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("no lock of ours\n");
+        }
+        SingleInstance instance(m_dir.filePath(lock));
         QCOMPARE(instance.Acquire(), SingleInstance::Result::Unavailable);
+        // Whatever sat there is left as it was.
+        QVERIFY(QFileInfo::exists(occupantPath));
 
         RecordingDesktop desktop;
         const auto window = StartSuite(instance);

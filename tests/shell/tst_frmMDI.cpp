@@ -35,6 +35,12 @@ public:
         }
     }
 
+    bool fills = false;
+
+    void Form_Load() override {
+        if (fills) FillClientArea();
+    }
+
 protected:
     void Form_Unload() override { unloaded << objectName(); }
 };
@@ -135,6 +141,48 @@ private Q_SLOTS:
         QCOMPARE(mdi.lblScreenInfo[8]->text(), QStringLiteral("Result"));
     }
 
+    void keyboardOrderFollowsTheScreen() {
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mdi));
+        mdi.lblElvanorBanner->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(mdi.lblElvanorBanner));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"lblElvanorBanner", "lblCaption_3", "lblCaption_6", "lblCaption_4",
+                                       "lblCaption_5", "cmdSelectOption_0", "cmdSelectOption_3", "cmdSelectOption_1",
+                                       "cmdSelectOption_2", "cmdMdiExit"}));
+        // Reading order on screen agrees: captions top to bottom, buttons left to right.
+        QVERIFY(mdi.lblCaption[3]->y() < mdi.lblCaption[6]->y() && mdi.lblCaption[6]->y() < mdi.lblCaption[4]->y() &&
+                mdi.lblCaption[4]->y() < mdi.lblCaption[5]->y());
+        QVERIFY(mdi.cmdSelectOption[0]->x() < mdi.cmdSelectOption[3]->x() &&
+                mdi.cmdSelectOption[3]->x() < mdi.cmdSelectOption[1]->x() &&
+                mdi.cmdSelectOption[1]->x() < mdi.cmdSelectOption[2]->x());
+    }
+
+    void stepTrailReadsInOneFaceWithRoomBetweenCaptions() {
+        frmMDI mdi;
+        mdi.show();
+        mdi.ShowReadingSteps(true);
+        const QFont face = mdi.lblScreenInfo[0]->font();
+        QVERIFY(face.bold());
+        for (int i = 0; i < 9; ++i) {
+            QLabel* label = mdi.lblScreenInfo[size_t(i)];
+            QCOMPARE(label->font(), face);
+            const QFontMetrics metrics(label->font());
+            // The whole caption shows, and the next one starts at least a space after it.
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            if (i == 8) break;
+            const int textEnd = label->x() + metrics.horizontalAdvance(label->text());
+            QVERIFY2(mdi.lblScreenInfo[size_t(i + 1)]->x() - textEnd >= metrics.horizontalAdvance(u' '),
+                     qPrintable(label->text()));
+        }
+        QVERIFY(mdi.lblScreenInfo[8]->geometry().right() < look::Px(look::ScreenWidthTwips()));
+    }
+
     void hoverUnderlinesLinksUntilThePointerReachesTheBackground() {
         frmMDI mdi;
         mdi.show();
@@ -170,6 +218,20 @@ private Q_SLOTS:
         QTest::mouseClick(mdi.Picture6, Qt::LeftButton, {}, QPoint(3, 3));
         const QUrl home = modHelp::WebPageUrl(modHelp::WebPage::HomePage);
         QCOMPARE(desktop.openedUrls, (QList<QUrl>{home, home}));
+    }
+
+    void aReleaseWithoutItsPressOpensNothing() {
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        // As when the press went to a window that closed before the button came up.
+        QTest::mouseRelease(mdi.lblCaption[3], Qt::LeftButton);
+        QTest::mouseRelease(mdi.lblElvanorBanner, Qt::LeftButton);
+        QTest::mouseRelease(mdi.Picture6, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(mdi.picMain->isVisible());
+        QVERIFY(desktop.openedUrls.isEmpty());
+        QTest::mouseClick(mdi.lblElvanorBanner, Qt::LeftButton);
+        QCOMPARE(desktop.openedUrls.size(), 1);
     }
 
     void programWindowsCloseInTheirOrder() {
@@ -249,6 +311,33 @@ private Q_SLOTS:
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(desktop.messages.isEmpty());
         RegisterFirstWindow(ProgramKind::RunicTarot, {});
+    }
+
+    void windowMenusOfferOnlyWhatTheWindowCanDo_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("fixed size") << "fixed" << QStringList{"&Move", "&Close"};
+        QTest::newRow("fills the area") << "fill" << QStringList{"&Move", "&Close"};
+        QTest::newRow("free size") << "free" << QStringList{"&Move", "&Size", "&Close"};
+    }
+    void windowMenusOfferOnlyWhatTheWindowCanDo() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, offered);
+        frmMDI mdi;
+        mdi.show();
+        auto* form = new TestForm(QStringLiteral("frmRunesNumerologyMain"));
+        if (kind != QLatin1String("fixed")) {
+            form->setMinimumSize(0, 0);
+            form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        form->fills = kind == QLatin1String("fill");
+        QMdiSubWindow* sub = mdi.ShowChild(form);
+        QStringList shown;
+        for (QAction* action : sub->systemMenu()->actions()) {
+            if (action->isVisible() && !action->isSeparator()) shown << action->text();
+        }
+        QCOMPARE(shown, offered);
+        QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
     void aChildsOwnMenusReplaceTheMainMenusWhileItIsInFront() {

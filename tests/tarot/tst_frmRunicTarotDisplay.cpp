@@ -27,6 +27,7 @@ struct OpenedDisplay {
     bool exposed = false;
 
     OpenedDisplay() {
+        mdi.resize(1280, 960); // room for the whole window at its designed place
         mdi.show();
         exposed = QTest::qWaitForWindowExposed(&mdi);
         mdi.ShowStartPanel(false);
