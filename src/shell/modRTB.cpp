@@ -122,7 +122,7 @@ void UpdateLinks(QTextDocument& document) {
 
 class LinkClickFilter final : public QObject {
 public:
-    explicit LinkClickFilter(QTextEdit* box) : QObject(box), m_box(box) {
+    explicit LinkClickFilter(QTextEdit* box) : QObject(box), m_box(box), m_viewport(box->viewport()) {
         m_hadMouseTracking = box->viewport()->hasMouseTracking();
         box->viewport()->setMouseTracking(true);
         box->viewport()->installEventFilter(this);
@@ -144,7 +144,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_box->viewport()) {
+        // Compared with the viewport kept from attaching: while the box is being destroyed it still
+        // sends events (focus out) through this filter, and it is no longer a text edit to ask.
+        if (watched == m_viewport) {
             if (event->type() == QEvent::MouseButtonPress) {
                 auto* mouse = static_cast<QMouseEvent*>(event);
                 if (mouse->button() == Qt::LeftButton) OpenLink(m_box->anchorAt(mouse->position().toPoint()));
@@ -178,6 +180,7 @@ private:
     }
 
     QTextEdit* m_box;
+    QWidget* m_viewport;
     QMetaObject::Connection m_connection;
     bool m_hadMouseTracking = false;
     bool m_busy = false;
