@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     mdi.show();
     QCoreApplication::processEvents();
     auto openWindow = [&mdi] {
-        mdi.OpenJournal();
+        OpenJournal(mdi);
         auto* form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
         form->lstEntries->viewport()->repaint();
         return form;

@@ -1,6 +1,7 @@
 #include "app/Programs.h"
 
 #include "astrology/frmRunicAstrologyMain.h"
+#include "journal/frmJournal.h"
 #include "numerology/frmRunesNumerologyMain.h"
 #include "reading/frmRunesReadingEntry.h"
 #include "reading/modRunesReading.h"
@@ -15,4 +16,7 @@ void RegisterAllPrograms() {
     RegisterFirstWindow(ProgramKind::RunesNumerology, [] { return new frmRunesNumerologyMain; });
     RegisterFirstWindow(ProgramKind::RunicAstrology, [] { return new frmRunicAstrologyMain; });
     RegisterFirstWindow(ProgramKind::RunicTarot, [] { return new frmRunicTarotMain; });
+
+    // The journal and the print commands in the main window's File menu.
+    RegisterFileMenuCommands(AddJournalCommands);
 }

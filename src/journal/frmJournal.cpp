@@ -10,6 +10,7 @@
 #include "shell/Look.h"
 #include "shell/frmMDI.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -370,4 +372,32 @@ bool frmJournal::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return ChildForm::eventFilter(watched, event);
+}
+
+void OpenJournal(frmMDI& window) {
+    if (ChildForm* open = window.FindProgramWindow(QStringLiteral("frmJournal"))) {
+        window.DocumentArea()->setActiveSubWindow(open->SubWindow());
+        return;
+    }
+    window.ShowStartPanel(false);
+    window.ShowChild(new frmJournal);
+}
+
+void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit) {
+    auto* journal = new QAction(QStringLiteral("Reading &Journal..."), menu);
+    journal->setObjectName(QStringLiteral("mnuJournal"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    menu->insertAction(exit, journal);
+    window.addAction(journal);
+    QObject::connect(journal, &QAction::triggered, &window, [&window] { OpenJournal(window); });
+    menu->insertSeparator(exit)->setObjectName(QStringLiteral("mnuJournalSep"));
+    // Print and PDF act on the reading of the window in front.
+    journal::AddPrintCommands(
+        menu, &window,
+        [&window]() -> std::optional<journal::JournalEntry> {
+            QMdiSubWindow* sub = window.DocumentArea()->currentSubWindow();
+            auto* shows = sub ? dynamic_cast<ShowsReading*>(sub->widget()) : nullptr;
+            return shows ? shows->ShownReading() : std::nullopt;
+        },
+        exit);
 }

@@ -3,7 +3,10 @@
 #include "journal/ShowsReading.h"
 #include "shell/ChildForm.h"
 
+class frmMDI;
+class QAction;
 class QCheckBox;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -31,19 +34,19 @@ public:
     journal::JournalModel* Model() const { return m_model; }
 
     // Controls.
-    QLineEdit* txtSearch;
-    QCheckBox* chkRecord;
-    QLabel* lblProblem;
-    QStackedWidget* stkList;
-    QTreeView* lstEntries;
-    QLabel* lblEmpty;
-    QLabel* lblDetails;
-    QPlainTextEdit* txtNotes;
-    QPushButton* cmdOpen;
-    QPushButton* cmdDelete;
-    QPushButton* cmdPrint;
-    QPushButton* cmdSavePdf;
-    QPushButton* cmdClose;
+    QLineEdit* txtSearch = nullptr;
+    QCheckBox* chkRecord = nullptr;
+    QLabel* lblProblem = nullptr;
+    QStackedWidget* stkList = nullptr;
+    QTreeView* lstEntries = nullptr;
+    QLabel* lblEmpty = nullptr;
+    QLabel* lblDetails = nullptr;
+    QPlainTextEdit* txtNotes = nullptr;
+    QPushButton* cmdOpen = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdSavePdf = nullptr;
+    QPushButton* cmdClose = nullptr;
 
 protected:
     void Form_Unload() override;
@@ -64,3 +67,11 @@ private:
     journal::JournalModel* m_model = nullptr;
     qint64 m_shownId = 0; // the entry whose notes are in the notes box
 };
+
+// Brings the journal to the front of the main window, opening it when it is not open yet (there is
+// one journal window at most).
+void OpenJournal(frmMDI& window);
+
+// The main window's journal commands, put ahead of `exit`: "Reading Journal..." (Ctrl+J, which
+// also works while a program's own menus are shown) and printing the reading in front.
+void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit);

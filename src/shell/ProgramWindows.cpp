@@ -20,3 +20,18 @@ ChildForm* CreateFirstWindow(ProgramKind kind) {
     const auto found = factories().find(kind);
     return found == factories().end() ? nullptr : found->second();
 }
+
+namespace {
+std::vector<FileMenuCommands>& fileMenuCommands() {
+    static std::vector<FileMenuCommands> registered;
+    return registered;
+}
+} // namespace
+
+void RegisterFileMenuCommands(FileMenuCommands commands) {
+    if (commands) fileMenuCommands().push_back(std::move(commands));
+}
+
+const std::vector<FileMenuCommands>& RegisteredFileMenuCommands() {
+    return fileMenuCommands();
+}

@@ -3,8 +3,11 @@
 #include "shell/frmMDI.h"
 
 #include <functional>
+#include <vector>
 
 class ChildForm;
+class QAction;
+class QMenu;
 
 // The shell knows the programs only by kind. Each program tells it, once at start-up, how to make
 // its first window; the program selector then asks for it by kind.
@@ -15,3 +18,10 @@ void RegisterFirstWindow(ProgramKind kind, FirstWindowFactory factory);
 
 // A new first window of that program; nullptr for a program that has none in this build.
 ChildForm* CreateFirstWindow(ProgramKind kind);
+
+// Commands that another part of the suite puts into the main window's File menu, ahead of `exit`.
+// Registered once at start-up, like the programs; each main window asks for them as it builds its
+// menus.
+using FileMenuCommands = std::function<void(frmMDI& window, QMenu* menu, QAction* exit)>;
+void RegisterFileMenuCommands(FileMenuCommands commands);
+const std::vector<FileMenuCommands>& RegisteredFileMenuCommands();

@@ -1,7 +1,6 @@
 #include "shell/Startup.h"
 
 #include "assets/Pictures.h"
-#include "journal/ReadingJournal.h"
 #include "shell/Desktop.h"
 #include "shell/Look.h"
 #include "shell/SingleInstance.h"
@@ -10,7 +9,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 void PrepareApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Tavren"));
@@ -32,8 +30,5 @@ std::unique_ptr<frmMDI> StartSuite(SingleInstance& instance) {
     modHelp::RunUpdateReminder();
     auto window = std::make_unique<frmMDI>();
     window->showMaximized();
-    // The journal file is opened (and checked) once the first window is on screen, so the
-    // first reading of the session does not wait for it.
-    QTimer::singleShot(300, window.get(), [] { journal::ReadingJournal::Instance().Store(); });
     return window;
 }

@@ -1,9 +1,6 @@
 #include "shell/frmMDI.h"
 
 #include "assets/Pictures.h"
-#include "journal/ReadingCommands.h"
-#include "journal/ShowsReading.h"
-#include "journal/frmJournal.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -74,7 +71,11 @@ constexpr std::array<Caption, 7> Captions = {{
     {"Welcome to the esoteric world of Runes stones! Let the rune stones forecast your future and also give you the "
      "true meanings of relationships with astrology, numerology and tarot. Click on the softwares one by one to know "
      "more",
-     0x000000FF, 1913, 840, false, {}},
+     0x000000FF,
+     1913,
+     840,
+     false,
+     {}},
     {"Tavren Runes Suite includes the following programs", 0x00FFFF00, 2798, 1920, false, {}},
     {"Runes Reading Software", 0x0000FFFF, 4305, 2520, true, ProgramKind::RunesReading},
     {"Runes Numerology", 0x00FF00FF, 4695, 3600, true, ProgramKind::RunesNumerology},
@@ -109,9 +110,18 @@ QWidget* strip(QWidget* parent, const char* name, int heightTwips, quint32 back)
 } // namespace
 
 const std::array<const char*, 13> frmMDI::ProgramWindowNames = {
-    "frmRunesReadingAll",     "frmRunesReadingEntry", "frmRunesReadingResult",    "frmRunesReadingSelect",
-    "frmRunesReadingSpread",  "frmRunesNumerologyMain", "frmRunicTarotDisplay",   "frmRunicTarotMain",
-    "frmRunicTarotSave",      "frmRunicAstrologyDisplay", "frmRunicAstrologyMain", "frmRunicAstrologySave",
+    "frmRunesReadingAll",
+    "frmRunesReadingEntry",
+    "frmRunesReadingResult",
+    "frmRunesReadingSelect",
+    "frmRunesReadingSpread",
+    "frmRunesNumerologyMain",
+    "frmRunicTarotDisplay",
+    "frmRunicTarotMain",
+    "frmRunicTarotSave",
+    "frmRunicAstrologyDisplay",
+    "frmRunicAstrologyMain",
+    "frmRunicAstrologySave",
     "frmJournal",
 };
 
@@ -159,7 +169,9 @@ frmMDI::~frmMDI() {
     if (instance == this) instance = nullptr;
 }
 
-frmMDI* frmMDI::Instance() { return instance; }
+frmMDI* frmMDI::Instance() {
+    return instance;
+}
 
 void frmMDI::BuildStrips() {
     auto* central = new QWidget(this);
@@ -171,10 +183,10 @@ void frmMDI::BuildStrips() {
     // Banner strip: a click anywhere on it visits the maker's forum.
     Picture6 = strip(central, "Picture6", 560, BannerBack);
     Picture6->setCursor(Qt::PointingHandCursor);
-    lblElvanorBanner = MakeLabel<ClickableLabel>(
-        Picture6, QStringLiteral("lblElvanorBanner"),
-        QStringLiteral("Talk runes with fellow readers in our forum at ") + QLatin1String(modHelp::HomePageShownAddress),
-        Font(9.75, true, true), 0x00000000);
+    lblElvanorBanner = MakeLabel<ClickableLabel>(Picture6, QStringLiteral("lblElvanorBanner"),
+                                                 QStringLiteral("Talk runes with fellow readers in our forum at ") +
+                                                     QLatin1String(modHelp::HomePageShownAddress),
+                                                 Font(9.75, true, true), 0x00000000);
     lblElvanorBanner->setAlignment(Qt::AlignCenter);
     modHelp::MakeHomePageLink(lblElvanorBanner);
     column->addWidget(Picture6);
@@ -185,7 +197,8 @@ void frmMDI::BuildStrips() {
     picButtonContainer->resize(look::TwipsSize(11655, 800));
     for (int i = 0; i < 4; ++i) {
         const ProgramButton& b = ProgramButtons[size_t(i)];
-        auto* button = Make<QPushButton>(picButtonContainer, IndexedName("cmdSelectOption", i), QLatin1String(b.caption));
+        auto* button =
+            Make<QPushButton>(picButtonContainer, IndexedName("cmdSelectOption", i), QLatin1String(b.caption));
         SetTwipsGeometry(button, b.left, 188, 2130, 495);
         button->setFont(Font(8.25, true));
         controls::FitCaption(button, button->text(), 6);
@@ -285,7 +298,8 @@ void frmMDI::BuildStrips() {
     const std::array<QWidget*, 10> keyboardOrder = {
         lblElvanorBanner,   lblCaption[3],      lblCaption[6],      lblCaption[4],      lblCaption[5],
         cmdSelectOption[0], cmdSelectOption[3], cmdSelectOption[1], cmdSelectOption[2], cmdMdiExit};
-    for (std::size_t i = 1; i < keyboardOrder.size(); ++i) QWidget::setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
+    for (std::size_t i = 1; i < keyboardOrder.size(); ++i)
+        QWidget::setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 
     // The filter compares against every strip it watches, so it goes on once all of them exist.
     Picture6->installEventFilter(this);
@@ -297,25 +311,11 @@ void frmMDI::BuildStrips() {
 void frmMDI::BuildMenus() {
     mnuFile = new QMenu(QStringLiteral("&File"), this);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QAction* journal = mnuFile->addAction(QStringLiteral("Reading &Journal..."));
-    journal->setObjectName(QStringLiteral("mnuJournal"));
-    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    // Held by the window as well, so the shortcut works while a program's own menus are shown.
-    addAction(journal);
-    connect(journal, &QAction::triggered, this, &frmMDI::OpenJournal);
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuJournalSep"));
     QAction* exit = mnuFile->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &frmMDI::QuitApplication);
-    // Print and PDF act on the reading of the window in front.
-    journal::AddPrintCommands(
-        mnuFile, this,
-        [this]() -> std::optional<journal::JournalEntry> {
-            QMdiSubWindow* sub = m_mdiArea->currentSubWindow();
-            auto* shows = sub ? dynamic_cast<ShowsReading*>(sub->widget()) : nullptr;
-            return shows ? shows->ShownReading() : std::nullopt;
-        },
-        exit);
+    for (const FileMenuCommands& commands : RegisteredFileMenuCommands())
+        commands(*this, mnuFile, exit);
     mnuHelp = modHelp::BuildHelpMenu(this, modHelp::HelpMenuStyle::MainWindow);
     UpdateMenuBar();
 }
@@ -371,7 +371,8 @@ void frmMDI::LayOutSteps() {
     if (const int needed = trailWidth(font); needed > available && needed > 0) {
         int stretch = std::clamp(100 * available / needed, 70, 99);
         font.setStretch(stretch);
-        while (stretch > 70 && trailWidth(font) > available) font.setStretch(stretch -= 2);
+        while (stretch > 70 && trailWidth(font) > available)
+            font.setStretch(stretch -= 2);
     }
     const QFontMetrics metrics(font);
     const int gap = metrics.horizontalAdvance(u' ');
@@ -394,14 +395,18 @@ void frmMDI::SettleLayout() {
 void frmMDI::SetReadingStep(ReadingStep step) {
     // Only the first step shortens the trail; later steps only ever add to it.
     if (step == ReadingStep::EnterData) {
-        for (int i = 3; i <= 8; ++i) lblScreenInfo[size_t(i)]->hide();
+        for (int i = 3; i <= 8; ++i)
+            lblScreenInfo[size_t(i)]->hide();
         return;
     }
     const int last = step == ReadingStep::Runes ? 4 : step == ReadingStep::Spread ? 6 : 8;
-    for (int i = 3; i <= last; ++i) lblScreenInfo[size_t(i)]->show();
+    for (int i = 3; i <= last; ++i)
+        lblScreenInfo[size_t(i)]->show();
 }
 
-QPixmap frmMDI::RuneStonePicture(int set, int rune) { return assets::RuneStonePicture(set, rune); }
+QPixmap frmMDI::RuneStonePicture(int set, int rune) {
+    return assets::RuneStonePicture(set, rune);
+}
 
 // --- Program selector -------------------------------------------------------------------------
 
@@ -460,7 +465,8 @@ ChildForm* frmMDI::FindProgramWindow(const QString& name) const {
 
 void frmMDI::CloseProgramWindows() {
     for (const char* name : ProgramWindowNames) {
-        while (ChildForm* form = FindProgramWindow(QLatin1String(name))) form->CloseForm();
+        while (ChildForm* form = FindProgramWindow(QLatin1String(name)))
+            form->CloseForm();
     }
 }
 
@@ -493,15 +499,6 @@ void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
     form->MoveTwips(std::max(0, (w - (reading ? ReadingSidePanelWidth() : 0) - form->WidthTwips()) / 2), 0);
 }
 
-void frmMDI::OpenJournal() {
-    if (ChildForm* open = FindProgramWindow(QStringLiteral("frmJournal"))) {
-        m_mdiArea->setActiveSubWindow(open->SubWindow());
-        return;
-    }
-    ShowStartPanel(false);
-    ShowChild(new frmJournal);
-}
-
 void frmMDI::ReturnToStartPanel() {
     CloseProgramWindows();
     ShowStartPanel(true);
@@ -509,7 +506,9 @@ void frmMDI::ReturnToStartPanel() {
     ShowReadingSteps(false);
 }
 
-void frmMDI::cmdSelectOption_Click(int index) { OpenProgram(ProgramButtons[size_t(index)].program); }
+void frmMDI::cmdSelectOption_Click(int index) {
+    OpenProgram(ProgramButtons[size_t(index)].program);
+}
 
 void frmMDI::lblCaption_Click(int index) {
     const Caption& c = Captions[size_t(index)];
@@ -546,10 +545,12 @@ void frmMDI::UpdateMenuBar() {
     QMenuBar* bar = menuBar();
     const QList<QAction*> current = bar->actions();
     bool same = current.size() == menus.size();
-    for (int i = 0; same && i < menus.size(); ++i) same = current[i] == menus[i]->menuAction();
+    for (int i = 0; same && i < menus.size(); ++i)
+        same = current[i] == menus[i]->menuAction();
     if (same) return;
     bar->clear();
-    for (QMenu* menu : menus) bar->addMenu(menu);
+    for (QMenu* menu : menus)
+        bar->addMenu(menu);
 }
 
 void frmMDI::QuitApplication() {

@@ -48,8 +48,6 @@ public:
     void OpenProgram(ProgramKind kind);
     void CloseProgramWindows();
     void ReturnToStartPanel();
-    // The reading journal, in front of whatever is open (one journal window at most).
-    void OpenJournal();
 
     // Places a program's first window: centred at the top of the document area, or for a
     // reading centred right of the side picture, with the side picture and step trail shown.

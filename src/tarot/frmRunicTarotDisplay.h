@@ -96,7 +96,7 @@ private:
     void FitValues();
 
     struct ValueBox {
-        QLabel* label;
+        QLabel* label = nullptr;
         QFont font;     // as designed
         QRect designed; // pixels, in the tab's frame
         QRect room;     // the most it may take when its text needs more
