@@ -252,6 +252,14 @@ void frmRunesReadingResult::Command1_Click() {
     OpenEntryWindow();
 }
 
+bool frmRunesReadingResult::Form_UserClose() {
+    // Closing the window from its frame ends the reading the way Exit does. Left to close by
+    // itself, it would leave the side picture and the step trail with nothing beside them. Exit
+    // closes every reading window, this one too, so it runs once this close has been turned away.
+    QTimer::singleShot(0, this, [this] { Command3_Click(); });
+    return false;
+}
+
 void frmRunesReadingResult::Command3_Click() {
     if (frmMDI* mdi = frmMDI::Instance()) mdi->ReturnToStartPanel();
 }

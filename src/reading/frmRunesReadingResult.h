@@ -38,6 +38,7 @@ public:
 
 protected:
     void Form_Unload() override;
+    bool Form_UserClose() override;
 
 private:
     void ApplySpreadLayout();

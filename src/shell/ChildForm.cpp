@@ -27,6 +27,10 @@ void ChildForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (!m_closed && !m_closingByProgram && !Form_UserClose()) {
+        event->ignore();
+        return;
+    }
     if (!m_closed) {
         m_closed = true;
         Form_Unload();

@@ -54,6 +54,9 @@ protected:
     // Called in the constructor, before the main window frames the window.
     void SetClosableByUser(bool closable) { m_closableByUser = closable; }
     virtual void Form_Unload() {}
+    // The person closes the window from its frame. True lets the close go ahead; a window whose
+    // frame close means one of its own commands returns false and runs that command instead.
+    virtual bool Form_UserClose() { return true; }
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -281,13 +281,24 @@ private Q_SLOTS:
         QCOMPARE(entry->SubWindow()->y(), 0);
     }
 
+    void exitReturnsToTheStartPanel_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit") << false;
+        // The window's own close box is a way out too, and must not strand the side picture and
+        // the step trail with no window beside them.
+        QTest::newRow("close box") << true;
+    }
     void exitReturnsToTheStartPanel() {
+        QFETCH(bool, closeBox);
         RecordingDesktop desktop;
         frmMDI mdi;
         mdi.show();
         QVERIFY(openResult(mdi, RuneSet::Gold, SpreadKind::Fork));
-        QTest::mouseClick(mdi.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
-        QVERIFY(!mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
+        if (closeBox)
+            mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult"))->SubWindow()->close();
+        else
+            QTest::mouseClick(mdi.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        QTRY_VERIFY(!mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(!mdi.picRunesReadingTop->isVisible());
