@@ -54,13 +54,6 @@ void iconStone(QPainter& p, const QRectF& box, const Material& m, QStringView ru
                  QPen(m.ink, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-QLinearGradient vertical(double top, double bottom, const QColor& a, const QColor& b) {
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0, a);
-    g.setColorAt(1, b);
-    return g;
-}
-
 } // namespace
 
 namespace {

@@ -196,6 +196,13 @@ QPainterPath textPathFitted(const QString& text, QFont font, const QRectF& box) 
     return t.map(path);
 }
 
+QLinearGradient vertical(double top, double bottom, const QColor& a, const QColor& b) {
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, a);
+    g.setColorAt(1, b);
+    return g;
+}
+
 QPainterPath star(QPointF centre, double outer, double inner, int points, double rotationDeg) {
     QPolygonF poly;
     for (int i = 0; i < points * 2; ++i) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
@@ -87,6 +88,9 @@ QPainterPath textPath(const QString& text, const QFont& font, QPointF centre);
 QPainterPath textPathFitted(const QString& text, QFont font, const QRectF& box);
 
 QFont font(const QString& family, double pixelSize, int weight = QFont::Normal, bool italic = false);
+
+// A top-to-bottom gradient from `a` at `top` to `b` at `bottom`.
+QLinearGradient vertical(double top, double bottom, const QColor& a, const QColor& b);
 
 // A five-pointed or n-pointed star.
 QPainterPath star(QPointF centre, double outer, double inner, int points, double rotationDeg = -90);

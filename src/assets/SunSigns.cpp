@@ -82,13 +82,6 @@ QLinearGradient giltGradient(double top, double bottom) {
     return g;
 }
 
-QLinearGradient vertical(double top, double bottom, const QColor& a, const QColor& b) {
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0, a);
-    g.setColorAt(1, b);
-    return g;
-}
-
 } // namespace
 
 void paintSunSign(QPainter& p, int sign) {

@@ -87,13 +87,6 @@ void line(QPainter& p, QPointF a, QPointF b, const QColor& colour, double w) {
     p.drawLine(a, b);
 }
 
-QLinearGradient vertical(double top, double bottom, const QColor& a, const QColor& b) {
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0, a);
-    g.setColorAt(1, b);
-    return g;
-}
-
 QLinearGradient gilt(double top, double bottom) {
     QLinearGradient g(0, top, 0, bottom);
     g.setColorAt(0, QColor(0xff, 0xf4, 0xc0));

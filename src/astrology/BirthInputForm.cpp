@@ -182,7 +182,7 @@ void BirthInputForm::BuildMenus() {
 
 void BirthInputForm::Form_Load() {
     FillLists();
-    MoveTwips(std::max(0, (look::ScreenWidthTwips() - WidthTwips()) / 2), 0);
+    PlaceCentredAtTop();
     txtName->setFocus();
 }
 

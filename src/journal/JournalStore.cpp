@@ -328,59 +328,46 @@ JournalStore::Outcome JournalStore::PrepareSchema() {
 
 qint64 JournalStore::Add(const JournalEntry& entry) {
     if (!IsWritable()) return 0;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) {
-        m_problem = QStringLiteral("The journal file is busy or cannot be written, so this reading was not recorded.");
-        return 0;
-    }
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO entries (created, program, name, question, summary, details, notes) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"));
     const QDateTime time = entry.time.isValid() ? entry.time : QDateTime::currentDateTime();
-    query.addBindValue(time.toUTC().toString(TimeFormat));
-    query.addBindValue(int(entry.program));
-    query.addBindValue(Text(entry.name));
-    query.addBindValue(Text(entry.question));
-    query.addBindValue(entry.Summary());
-    query.addBindValue(QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact)));
-    query.addBindValue(Text(entry.notes));
-    if (!query.exec() || !db.commit()) {
-        db.rollback();
+    qint64 id = 0;
+    const bool written = WriteOneRow(
+        QStringLiteral("INSERT INTO entries (created, program, name, question, summary, details, notes) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {time.toUTC().toString(TimeFormat), int(entry.program), Text(entry.name), Text(entry.question), entry.Summary(),
+         QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact)), Text(entry.notes)},
+        &id);
+    if (!written) {
         m_problem = QStringLiteral("The journal file is busy or cannot be written, so this reading was not recorded.");
         return 0;
     }
-    return query.lastInsertId().toLongLong();
+    return id;
+}
+
+// One statement that must change exactly one row, in a transaction of its own; `insertedId`
+// receives the new row's id.
+bool JournalStore::WriteOneRow(const QString& sql, const QVariantList& values, qint64* insertedId) {
+    if (!IsWritable()) return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction()) return false;
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    const bool ok = query.exec() && query.numRowsAffected() == 1;
+    if (!ok || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+    if (insertedId) *insertedId = query.lastInsertId().toLongLong();
+    return true;
 }
 
 bool JournalStore::Remove(qint64 id) {
-    if (!IsWritable()) return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) return false;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("DELETE FROM entries WHERE id = ?"));
-    query.addBindValue(id);
-    const bool ok = query.exec() && query.numRowsAffected() == 1;
-    if (!ok || !db.commit()) {
-        db.rollback();
-        return false;
-    }
-    return true;
+    return WriteOneRow(QStringLiteral("DELETE FROM entries WHERE id = ?"), {id});
 }
 
 bool JournalStore::SetNotes(qint64 id, const QString& notes) {
-    if (!IsWritable()) return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) return false;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE entries SET notes = ? WHERE id = ?"));
-    query.addBindValue(Text(notes));
-    query.addBindValue(id);
-    const bool ok = query.exec() && query.numRowsAffected() == 1;
-    if (!ok || !db.commit()) {
-        db.rollback();
-        return false;
-    }
-    return true;
+    return WriteOneRow(QStringLiteral("UPDATE entries SET notes = ? WHERE id = ?"), {Text(notes), id});
 }
 
 std::optional<JournalEntry> JournalStore::Entry(qint64 id) const {

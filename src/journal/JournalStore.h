@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -104,6 +105,7 @@ private:
     bool OpenFile(bool readOnly);
     Outcome PrepareSchema();
     void CloseConnection();
+    bool WriteOneRow(const QString& sql, const QVariantList& values, qint64* insertedId = nullptr);
     void Fail(const QString& problem);
 
     QString m_path;

@@ -319,7 +319,7 @@ void frmRunesNumerologyMain::BuildMenus() {
 
 void frmRunesNumerologyMain::Form_Load() {
     ShowFrame(Frame1);
-    MoveTwips(std::max(0, (look::ScreenWidthTwips() - WidthTwips()) / 2), 0);
+    PlaceCentredAtTop();
     txtName->setFocus();
 }
 

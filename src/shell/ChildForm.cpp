@@ -7,9 +7,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-ChildForm::ChildForm(const QString& name, QWidget* parent) : QWidget(parent) { setObjectName(name); }
+#include <algorithm>
 
-QMdiSubWindow* ChildForm::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+ChildForm::ChildForm(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+}
+
+QMdiSubWindow* ChildForm::SubWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
 
 void ChildForm::CloseForm() {
     if (m_closed) return;
@@ -47,6 +53,10 @@ void ChildForm::MoveTwips(int left, int top) {
     // view; the document area scrolls up to the rest.
     if (sub && sub->mdiArea()) at.setY(std::min(at.y(), sub->mdiArea()->viewport()->height() - frame->height()));
     frame->move(at);
+}
+
+void ChildForm::PlaceCentredAtTop(int keptLeft) {
+    MoveTwips(std::max(0, (look::ScreenWidthTwips() - keptLeft - WidthTwips()) / 2), 0);
 }
 
 int ChildForm::WidthTwips() const {

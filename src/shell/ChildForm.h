@@ -34,6 +34,9 @@ public:
     // that would reach below the area is moved up until its bottom edge shows.
     void MoveTwips(int left, int top);
     int WidthTwips() const;
+    // Where a program window puts itself when it loads: horizontally centred on the screen, less
+    // `keptLeft` twips taken by a panel on the left, at the top of the document area.
+    void PlaceCentredAtTop(int keptLeft = 0);
 
     // Gives the window a fixed client area of the designed size in twips.
     void SetClientSizeTwips(int width, int height);
@@ -69,7 +72,7 @@ private:
     bool m_closed = false;
     bool m_closableByUser = true;
     bool m_closingByProgram = false;
-    QSize m_composition;           // designed extent of the controls, margins included; empty until filling
-    QPoint m_compositionShift;     // how far the controls now sit from their designed places
+    QSize m_composition;             // designed extent of the controls, margins included; empty until filling
+    QPoint m_compositionShift;       // how far the controls now sit from their designed places
     QWidget* m_filledArea = nullptr; // the document area's viewport this window fills
 };

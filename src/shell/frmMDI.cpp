@@ -489,14 +489,13 @@ void frmMDI::OpenProgram(ProgramKind kind) {
 }
 
 void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
-    const int w = look::ScreenWidthTwips();
     const bool reading = kind == ProgramKind::RunesReading;
     if (reading) {
         ShowReadingSidePanel(true);
         ShowReadingSteps(true);
     }
     // After the panels: they take room from the document area, which the placing measures.
-    form->MoveTwips(std::max(0, (w - (reading ? ReadingSidePanelWidth() : 0) - form->WidthTwips()) / 2), 0);
+    form->PlaceCentredAtTop(reading ? ReadingSidePanelWidth() : 0);
 }
 
 void frmMDI::ReturnToStartPanel() {

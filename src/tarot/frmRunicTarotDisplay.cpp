@@ -304,7 +304,7 @@ void frmRunicTarotDisplay::BuildMenus() {
 
 void frmRunicTarotDisplay::Form_Load() {
     SSTab1->setCurrentIndex(0);
-    MoveTwips(std::max(0, (look::ScreenWidthTwips() - WidthTwips()) / 2), 0);
+    PlaceCentredAtTop();
     // The keyboard starts on the tabs, not on the banner link above them.
     SSTab1->tabBar()->setFocus();
 }
