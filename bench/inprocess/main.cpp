@@ -10,13 +10,13 @@
 #include "shell/frmMDI.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -83,7 +83,8 @@ struct ReadingRun {
     }
     void run() {
         entryButton("cmdNext")->click();
-        while (!modRunesReading::ReadingTextWritten) QCoreApplication::processEvents();
+        while (!modRunesReading::ReadingTextWritten)
+            QCoreApplication::processEvents();
         mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult"))->repaint();
     }
 };

@@ -53,12 +53,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString dir = QCoreApplication::applicationDirPath();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
-    const QByteArray suite = QFileInfo(argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir + "/startup_suite")
-                                 .absoluteFilePath()
-                                 .toLocal8Bit();
-    const QByteArray floor = QFileInfo(argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir + "/startup_floor")
-                                 .absoluteFilePath()
-                                 .toLocal8Bit();
+    const QByteArray suite =
+        QFileInfo(argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir + "/startup_suite").absoluteFilePath().toLocal8Bit();
+    const QByteArray floor =
+        QFileInfo(argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir + "/startup_floor").absoluteFilePath().toLocal8Bit();
 
     // The suite starts as it usually does: its update reminder has already stored today's date,
     // so it only reads it.

@@ -347,7 +347,9 @@ public:
 };
 } // namespace
 
-QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
+QIcon ProgramIcon() {
+    return QIcon(new ProgramIconEngine);
+}
 
 void ClearPictureCache() {
     cache().clear();

@@ -50,8 +50,8 @@ QPixmap RuneStonePicture(int set, int rune);
 // The same picture mirrored top to bottom, as a reversed rune is shown.
 QPixmap MirroredTopToBottom(const QPixmap& picture);
 
-QPixmap NumerologyPlaceholder();      // 113x151, shown before the first numerology result
-QPixmap SideCollage();                // 241x748, the side panel of the reading
+QPixmap NumerologyPlaceholder(); // 113x151, shown before the first numerology result
+QPixmap SideCollage();           // 241x748, the side panel of the reading
 // The side collage painted as large as fits in `box`, keeping its proportions (not cached:
 // the panel that shows it keeps its own copy).
 QPixmap SideCollage(QSize box);

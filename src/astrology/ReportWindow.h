@@ -28,7 +28,7 @@ public:
         const char* name;
         const char* caption;
         SavedEntryFile::Kind kind;
-        int heightTwips; // of the client area; the width is the same for both
+        int heightTwips;      // of the client area; the width is the same for both
         quint32 windowColour; // &H00BBGGRR
         quint32 boxColour;
         quint32 linkColour;

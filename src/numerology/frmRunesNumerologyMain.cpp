@@ -311,7 +311,8 @@ void frmRunesNumerologyMain::BuildMenus() {
     QAction* exit = nuFile->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &frmRunesNumerologyMain::mnuExit_Click);
-    journal::AddPrintCommands(nuFile, this, [this] { return m_shown; }, exit);
+    journal::AddPrintCommands(
+        nuFile, this, [this] { return m_shown; }, exit);
     mnuHelp = modHelp::BuildHelpMenu(this, modHelp::HelpMenuStyle::ResultWindow);
     AddMenu(nuFile);
     AddMenu(mnuHelp);

@@ -57,7 +57,9 @@ void AppendRule(QTextDocument& document, const QTextCharFormat& format) {
 
 } // namespace
 
-QString RuleText() { return QString(RuleLength, QChar(0x00A0)); }
+QString RuleText() {
+    return QString(RuleLength, QChar(0x00A0));
+}
 
 void StartReadingDocument(QTextDocument& document) {
     document.clear();

@@ -135,7 +135,8 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
     }
 
     // Focus on a picture highlights its choice; watched once every picture exists.
-    for (ClickableLabel* picture : picCatagory) picture->installEventFilter(this);
+    for (ClickableLabel* picture : picCatagory)
+        picture->installEventFilter(this);
 
     Label1 = controls::MakeLabel<ClickableLabel>(
         this, QStringLiteral("Label1"),

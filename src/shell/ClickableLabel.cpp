@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setMouseTracking(true); }
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setMouseTracking(true);
+}
 
 // A click counts only when it began here with a press of its own: a release whose press went to
 // a window that has since closed, or the second press of a double-click, chooses nothing.

@@ -24,7 +24,8 @@ void SetBackColour(QWidget* widget, quint32 colour) {
 void SetForeColour(QWidget* widget, quint32 colour) {
     QPalette p = widget->palette();
     const QColor c = look::Colour(colour);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, c);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, c);
     widget->setPalette(p);
 }
 
@@ -32,7 +33,9 @@ void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(look::TwipsRect(left, top, width, height));
 }
 
-void MoveTwips(QWidget* widget, int left, int top) { widget->move(look::TwipsPoint(left, top)); }
+void MoveTwips(QWidget* widget, int left, int top) {
+    widget->move(look::TwipsPoint(left, top));
+}
 
 void FitCaption(QWidget* widget, const QString& caption, int margin) {
     const int available = widget->width() - margin;
@@ -54,6 +57,8 @@ void FitCaption(QWidget* widget, const QString& caption, int margin) {
     widget->setFont(font);
 }
 
-QString IndexedName(const char* group, int index) { return QLatin1String(group) + u'_' + QString::number(index); }
+QString IndexedName(const char* group, int index) {
+    return QLatin1String(group) + u'_' + QString::number(index);
+}
 
 } // namespace controls

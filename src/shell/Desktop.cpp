@@ -13,7 +13,9 @@ Desktop& Desktop::Current() {
     return installed ? *installed : real;
 }
 
-void Desktop::Install(Desktop* desktop) { installed = desktop; }
+void Desktop::Install(Desktop* desktop) {
+    installed = desktop;
+}
 
 bool Desktop::IsAllowedUrl(const QUrl& url) {
     if (!url.isValid()) return false;

@@ -29,7 +29,8 @@ public:
     // `defaultSuffix` is added to a name typed without an extension; `suggestedName` is the file
     // name the dialog offers first (in the documents folder).
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                 const QString& defaultSuffix = QString(), const QString& suggestedName = QString()) = 0;
+                                 const QString& defaultSuffix = QString(),
+                                 const QString& suggestedName = QString()) = 0;
     // A configured printer, or nothing when cancelled. `hasSelection` offers "print selection".
     virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) = 0;
     virtual QDate Today() = 0;

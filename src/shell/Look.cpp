@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <QRect>
 #include <QScreen>
@@ -13,18 +13,30 @@
 
 namespace look {
 
-int Px(int twips) { return int(std::lround(double(twips) / TwipsPerPixel)); }
-int Twips(int pixels) { return pixels * TwipsPerPixel; }
-QPoint TwipsPoint(int left, int top) { return {Px(left), Px(top)}; }
-QSize TwipsSize(int width, int height) { return {Px(width), Px(height)}; }
-QRect TwipsRect(int left, int top, int width, int height) { return {TwipsPoint(left, top), TwipsSize(width, height)}; }
+int Px(int twips) {
+    return int(std::lround(double(twips) / TwipsPerPixel));
+}
+int Twips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
+QPoint TwipsPoint(int left, int top) {
+    return {Px(left), Px(top)};
+}
+QSize TwipsSize(int width, int height) {
+    return {Px(width), Px(height)};
+}
+QRect TwipsRect(int left, int top, int width, int height) {
+    return {TwipsPoint(left, top), TwipsSize(width, height)};
+}
 
 int ScreenWidthTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? Twips(screen->geometry().width()) : 0;
 }
 
-bool IsSystemColour(quint32 value) { return (value & 0xFF000000u) == 0x80000000u; }
+bool IsSystemColour(quint32 value) {
+    return (value & 0xFF000000u) == 0x80000000u;
+}
 
 namespace {
 // The scheme colours the designs use, by their index.
@@ -59,7 +71,9 @@ QColor Colour(quint32 value, const QPalette& palette) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-QColor Colour(quint32 value) { return Colour(value, QGuiApplication::palette()); }
+QColor Colour(quint32 value) {
+    return Colour(value, QGuiApplication::palette());
+}
 
 namespace {
 // The designs' Verdana where it is installed, otherwise its stand-in, decided once: asking the
@@ -92,6 +106,8 @@ QFont Font(double points, bool bold, bool underline, const QString& family) {
     return font;
 }
 
-void InstallFontSubstitutions() { QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")}); }
+void InstallFontSubstitutions() {
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+}
 
 } // namespace look

@@ -10,7 +10,6 @@ class QPoint;
 class QRect;
 class QSize;
 
-
 // Geometry, colours and fonts as the windows are designed: positions in twips (1/1440 inch,
 // 15 twips to a pixel at the design resolution), colours as &H00BBGGRR values with
 // &H80000000 + index for a colour of the user's scheme, and fonts by name.

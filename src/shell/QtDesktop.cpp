@@ -48,8 +48,8 @@ QString QtDesktop::SaveFileName(QWidget* parent, const QString& title, const QSt
     dialog.setDefaultSuffix(defaultSuffix);
     if (!suggestedName.isEmpty()) {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        dialog.setDirectory(QFileInfo::exists(documents) ? documents
-                                                         : QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+        dialog.setDirectory(
+            QFileInfo::exists(documents) ? documents : QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
         dialog.selectFile(suggestedName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
@@ -66,7 +66,9 @@ std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSele
     return printer;
 }
 
-QDate QtDesktop::Today() { return QDate::currentDate(); }
+QDate QtDesktop::Today() {
+    return QDate::currentDate();
+}
 
 quint32 QtDesktop::RandomSeed() {
     // The clock, stirred with the system's entropy so two readings begun in the same

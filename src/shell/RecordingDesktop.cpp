@@ -3,8 +3,12 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-RecordingDesktop::RecordingDesktop() { Desktop::Install(this); }
-RecordingDesktop::~RecordingDesktop() { Desktop::Install(nullptr); }
+RecordingDesktop::RecordingDesktop() {
+    Desktop::Install(this);
+}
+RecordingDesktop::~RecordingDesktop() {
+    Desktop::Install(nullptr);
+}
 
 Desktop::Answer RecordingDesktop::Message(QWidget*, const QString& text, Icon icon, Buttons buttons) {
     messages.append({text, icon, buttons});

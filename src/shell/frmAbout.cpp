@@ -16,7 +16,6 @@ using look::Font;
 using look::TwipsPoint;
 using look::TwipsRect;
 
-
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Tavren Runes Suite v1.25"));
@@ -36,22 +35,25 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     Picture1->setPixmap(assets::ProgramIcon().pixmap(32, 32));
     Picture1->setAccessibleName(QStringLiteral("Tavren Runes Suite icon"));
 
-    Label2 = controls::MakeLabel<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Tavren Runes Suite v1.25"), Font(9.75, true), 0x00FFFFFF);
+    Label2 = controls::MakeLabel<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Tavren Runes Suite v1.25"),
+                                         Font(9.75, true), 0x00FFFFFF);
     Label2->move(TwipsPoint(840, 240));
     Label2->adjustSize();
 
-    Label1 = controls::MakeLabel<QLabel>(this, QStringLiteral("Label1"),
-                        QStringLiteral("Runes have been long used for fortune telling. The Tavren Runes Suite consists "
-                                       "of softwares for runes reading and also relates runes stones to astrology, "
-                                       "tarot and numerology."),
-                        Font(8.25), 0x00FFFFFF);
+    Label1 = controls::MakeLabel<QLabel>(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Runes have been long used for fortune telling. The Tavren Runes Suite consists "
+                       "of softwares for runes reading and also relates runes stones to astrology, "
+                       "tarot and numerology."),
+        Font(8.25), 0x00FFFFFF);
     Label1->setGeometry(TwipsRect(240, 840, 6465, 855));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* homePage = controls::MakeLabel<ClickableLabel>(this, QStringLiteral("lblHomePage"),
-                             QStringLiteral("Click here to visit ") + QLatin1String(modHelp::HomePageShownAddress),
-                             Font(8.25, false, true), 0x00FFFF00);
+                                                         QStringLiteral("Click here to visit ") +
+                                                             QLatin1String(modHelp::HomePageShownAddress),
+                                                         Font(8.25, false, true), 0x00FFFF00);
     homePage->move(TwipsPoint(2640, 1800));
     homePage->adjustSize();
     modHelp::MakeHomePageLink(homePage);

@@ -2,9 +2,9 @@
 
 #include "shell/PanelPicture.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QEvent>
 #include <QPointer>
 
 #include <array>

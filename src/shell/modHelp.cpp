@@ -22,7 +22,9 @@ QUrl WebPageUrl(WebPage page) {
     return {};
 }
 
-void OpenWebPage(WebPage page) { Desktop::Current().OpenUrl(WebPageUrl(page)); }
+void OpenWebPage(WebPage page) {
+    Desktop::Current().OpenUrl(WebPageUrl(page));
+}
 
 QMenu* BuildHelpMenu(QWidget* owner, HelpMenuStyle style) {
     auto* menu = new QMenu(QStringLiteral("&Help"), owner);
@@ -75,11 +77,10 @@ void RunUpdateReminder(QSettings& settings) {
     const qint64 days = today.daysTo(stored);
     if (days >= -ReminderQuietDays && days <= ReminderQuietDays) return;
 
-    const Desktop::Answer answer =
-        desktop.Message(nullptr,
-                        QStringLiteral("There maybe an update to this software available\n"
-                                       "Do you want to check for an update?"),
-                        Desktop::Icon::Information, Desktop::Buttons::YesNo);
+    const Desktop::Answer answer = desktop.Message(nullptr,
+                                                   QStringLiteral("There maybe an update to this software available\n"
+                                                                  "Do you want to check for an update?"),
+                                                   Desktop::Icon::Information, Desktop::Buttons::YesNo);
     store();
     if (answer == Desktop::Answer::Yes) OpenWebPage(WebPage::DownloadPage);
 }
@@ -94,7 +95,6 @@ void MakeHomePageLink(ClickableLabel* label) {
 void ShowAboutBox(QWidget* parent) {
     auto* about = new frmAbout(parent);
     about->show(); // application-modal, without a nested event loop
-
 }
 
 } // namespace modHelp

@@ -26,9 +26,9 @@ void OpenWebPage(WebPage page);
 // The Help menu repeats in every window with a menu bar; the windows differ only in the names
 // of its separators and in the caption of the update item.
 enum class HelpMenuStyle {
-    MainWindow,    // separators mnuSep1, mnuSep2; "Check for Software &Update"
-    InputWindow,   // separators mnuHelp1, mnuHelp2; "Check for Software &Update"
-    ResultWindow,  // separators mnuFileSep1, mnuFileSep2; "&Check for Software Update"
+    MainWindow,   // separators mnuSep1, mnuSep2; "Check for Software &Update"
+    InputWindow,  // separators mnuHelp1, mnuHelp2; "Check for Software &Update"
+    ResultWindow, // separators mnuFileSep1, mnuFileSep2; "&Check for Software Update"
 };
 // Builds `mnuHelp` "&Help" with its items wired to their pages and to the About box.
 QMenu* BuildHelpMenu(QWidget* owner, HelpMenuStyle style);

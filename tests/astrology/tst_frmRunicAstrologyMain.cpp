@@ -249,8 +249,8 @@ private Q_SLOTS:
         QVERIFY(w.resultShown());
         QPointer<frmRunicAstrologyDisplay> first = w.result();
         QCOMPARE(first->lblSunSign->text(), QStringLiteral("Aries"));
-        QTRY_COMPARE(w.fileItems(), (QStringList{"mnuFileBack", "mnuPrint", "mnuPrintSep", "mnuPrintReading",
-                                                 "mnuSaveReadingPdf"}));
+        QTRY_COMPARE(w.fileItems(),
+                     (QStringList{"mnuFileBack", "mnuPrint", "mnuPrintSep", "mnuPrintReading", "mnuSaveReadingPdf"}));
         first->SSTab1->setCurrentIndex(1);
 
         QTest::mouseClick(first->cmdBack, Qt::LeftButton);

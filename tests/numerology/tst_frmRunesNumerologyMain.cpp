@@ -165,10 +165,9 @@ private Q_SLOTS:
         QTest::newRow("Ann, button") << "Ann" << OpenedNumerology::Trigger::Click << "2"
                                      << "Gebo"
                                      << "Transformation, Change, Evolution, Protection" << 2;
-        QTest::newRow("anna, Enter in the name box")
-            << "anna" << OpenedNumerology::Trigger::EnterInName << "3"
-            << "Wunjo"
-            << "Ancestry, Prosperity, Inheritance, Family" << 3;
+        QTest::newRow("anna, Enter in the name box") << "anna" << OpenedNumerology::Trigger::EnterInName << "3"
+                                                     << "Wunjo"
+                                                     << "Ancestry, Prosperity, Inheritance, Family" << 3;
         // 29 reduces to the master number 11, whose rune is the tenth picture.
         QTest::newRow("Petera, Alt+G") << "Petera" << OpenedNumerology::Trigger::AltG << "11"
                                        << "Fehu"
@@ -323,8 +322,8 @@ private Q_SLOTS:
         const QString fill(limit - 1, u'a');
         QTest::newRow("surrogate pair across the limit") << fill + QStringLiteral("\U0001F600") << fill;
         QTest::newRow("accent across the limit") << fill + QStringLiteral("e\u0301x") << fill;
-        QTest::newRow("pair ending at the limit")
-            << fill.left(limit - 2) + QStringLiteral("\U0001F600b") << fill.left(limit - 2) + QStringLiteral("\U0001F600");
+        QTest::newRow("pair ending at the limit") << fill.left(limit - 2) + QStringLiteral("\U0001F600b")
+                                                  << fill.left(limit - 2) + QStringLiteral("\U0001F600");
     }
     void nameLimitCutsBetweenWholeCharacters() {
         QFETCH(QString, tail);

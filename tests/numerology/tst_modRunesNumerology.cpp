@@ -240,7 +240,7 @@ void tst_modRunesNumerology::textsOfATableOpenDifferently() {
             const QStringView text = meanings ? row.RuneMeaning : row.Interpretation;
             const QString opening = TextOpening(text, row.RuneName);
             QVERIFY2(!seen.contains(opening), qPrintable(QStringLiteral("\"%1\" and \"%2\" both open with \"%3\"")
-                                                              .arg(seen.value(opening), text.left(40), opening)));
+                                                             .arg(seen.value(opening), text.left(40), opening)));
             seen.insert(opening, text.left(40).toString());
         }
     }

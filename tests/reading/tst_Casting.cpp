@@ -66,7 +66,8 @@ private Q_SLOTS:
             std::array<qint32, 9> grid{};
             ReadingRandom random(seed);
             QList<int> result;
-            for (const CastRune& c : CastReading(SpreadKind::Cross, grid, random)) result << c.rune << int(c.facing);
+            for (const CastRune& c : CastReading(SpreadKind::Cross, grid, random))
+                result << c.rune << int(c.facing);
             return result;
         };
         QCOMPARE(castWith(42), castWith(42));
@@ -102,7 +103,8 @@ private Q_SLOTS:
                 QCOMPARE(f[2], 0);
                 QVERIFY(qAbs(f[0] / n - 0.5) < 0.03);
             } else {
-                for (int facing = 0; facing < 3; ++facing) QVERIFY(qAbs(f[size_t(facing)] / n - 1.0 / 3) < 0.03);
+                for (int facing = 0; facing < 3; ++facing)
+                    QVERIFY(qAbs(f[size_t(facing)] / n - 1.0 / 3) < 0.03);
             }
         }
     }

@@ -24,7 +24,8 @@ QList<Run> runsOf(const QTextDocument& document) {
     QList<Run> runs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block != document.begin()) runs.append({QStringLiteral("\n"), block.charFormat()});
-        for (auto it = block.begin(); !it.atEnd(); ++it) runs.append({it.fragment().text(), it.fragment().charFormat()});
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            runs.append({it.fragment().text(), it.fragment().charFormat()});
     }
     return runs;
 }
@@ -32,7 +33,8 @@ QList<Run> runsOf(const QTextDocument& document) {
 // The paragraphs as written (plain-text export would turn the rule's no-break spaces into spaces).
 QStringList linesOf(const QTextDocument& document) {
     QStringList lines;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) lines << block.text();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines << block.text();
     return lines;
 }
 
@@ -48,9 +50,8 @@ private Q_SLOTS:
         WriteReadingHeader(document, QStringLiteral("Ann"), QStringLiteral("1 January 1980"),
                            QStringLiteral("Will it rain?"), SpreadKind::Norn);
         const QString description = SpreadDescriptions[size_t(SpreadKind::Norn)].toString();
-        QCOMPARE(linesOf(document),
-                 (QStringList{"", "Name: Ann", "DoB: 1 January 1980", "Question:Will it rain?", "", RuleText(),
-                              "Norn: " + description, ""}));
+        QCOMPARE(linesOf(document), (QStringList{"", "Name: Ann", "DoB: 1 January 1980", "Question:Will it rain?", "",
+                                                 RuleText(), "Norn: " + description, ""}));
 
         const QList<Run> runs = runsOf(document);
         const auto runWith = [&runs](const QString& text) {

@@ -11,16 +11,16 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
-#include <QInputMethodEvent>
-#include <QMimeData>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>

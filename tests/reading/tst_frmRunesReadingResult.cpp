@@ -11,9 +11,9 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -40,7 +40,8 @@ frmRunesReadingResult* openResult(frmMDI& mdi, RuneSet set, SpreadKind spread) {
 
 QStringList linesOf(const QTextDocument* document) {
     QStringList lines;
-    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) lines << b.text();
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+        lines << b.text();
     return lines;
 }
 
@@ -102,7 +103,8 @@ private Q_SLOTS:
             QVERIFY(found > at);
             at = found;
         }
-        QVERIFY(lines.contains(SpreadNames[size_t(spread)] + QStringLiteral(": ") + SpreadDescriptions[size_t(spread)]));
+        QVERIFY(
+            lines.contains(SpreadNames[size_t(spread)] + QStringLiteral(": ") + SpreadDescriptions[size_t(spread)]));
 
         // Fork lifts its stones 1000 twips above where the other spreads put them.
         const int lift = SpreadKind(spread) == SpreadKind::Fork ? 1000 : 0;
@@ -161,8 +163,7 @@ private Q_SLOTS:
         frmRunesReadingResult* result = openResult(mdi, RuneSet::Gold, SpreadKind::Single);
         QVERIFY(result);
         const QStringList lines = linesOf(result->RichTextBox1->document());
-        QCOMPARE(lines.mid(0, 4),
-                 (QStringList{"", "Name: Ann", "DoB: 1 January 1980", "Question:Will it rain?"}));
+        QCOMPARE(lines.mid(0, 4), (QStringList{"", "Name: Ann", "DoB: 1 January 1980", "Question:Will it rain?"}));
         // The reading opens at its top, with nothing selected.
         QCOMPARE(result->RichTextBox1->textCursor().position(), 0);
         QVERIFY(!result->RichTextBox1->textCursor().hasSelection());
@@ -219,8 +220,8 @@ private Q_SLOTS:
             // Press on the rule and drag far past the right edge of the box.
             const QPointF start = box->cursorRect(QTextCursor(rule)).center();
             const QPointF beyond(view->width() + 200, start.y());
-            QMouseEvent press(QEvent::MouseButtonPress, start, view->mapToGlobal(start), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, start, view->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
             QApplication::sendEvent(view, &press);
             QMouseEvent move(QEvent::MouseMove, beyond, view->mapToGlobal(beyond), Qt::NoButton, Qt::LeftButton,
                              Qt::NoModifier);

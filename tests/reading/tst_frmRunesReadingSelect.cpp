@@ -12,13 +12,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace modRunesReading;
@@ -276,8 +276,9 @@ private Q_SLOTS:
         Reading r(0, ChooseLater);
         QTRY_COMPARE(r.openWindows(), QStringList{SpreadWindow});
         const QString shown = r.info(int(SpreadKind::Cross))->text();
-        QCOMPARE(shown, QStringLiteral("This spread is used to find the forces acting on your life. It is a very popular "
-                                       "and common spread as it gives a deep insight to your life. "));
+        QCOMPARE(shown,
+                 QStringLiteral("This spread is used to find the forces acting on your life. It is a very popular "
+                                "and common spread as it gives a deep insight to your life. "));
         const QStringView reading = SpreadDescriptions[size_t(SpreadKind::Cross)];
         QVERIFY2(reading.startsWith(shown) && reading.size() > shown.size(), qPrintable(reading.toString()));
     }

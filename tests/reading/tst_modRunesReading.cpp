@@ -1,7 +1,7 @@
 #include "reading/modRunesReading.h"
 
-#include <QObject>
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTest>
@@ -201,9 +201,11 @@ void tst_modRunesReading::textsOfATableOpenDifferently() {
                                                                                  &MerkstaveMeanings};
     QList<std::pair<QStringView, QStringView>> texts; // text, the name it is about
     if (table < 3) {
-        for (int i = 0; i < RuneCount; ++i) texts.append({(*runeTables[size_t(table)])[size_t(i)], RuneNames[size_t(i)]});
+        for (int i = 0; i < RuneCount; ++i)
+            texts.append({(*runeTables[size_t(table)])[size_t(i)], RuneNames[size_t(i)]});
     } else {
-        for (int i = 0; i < SpreadCount; ++i) texts.append({SpreadDescriptions[size_t(i)], SpreadNames[size_t(i)]});
+        for (int i = 0; i < SpreadCount; ++i)
+            texts.append({SpreadDescriptions[size_t(i)], SpreadNames[size_t(i)]});
     }
 
     QHash<QString, QStringView> seen;
@@ -211,7 +213,7 @@ void tst_modRunesReading::textsOfATableOpenDifferently() {
         if (text.isEmpty()) continue;
         const QString opening = TextOpening(text, name);
         QVERIFY2(!seen.contains(opening), qPrintable(QStringLiteral("\"%1\" and \"%2\" both open with \"%3\"")
-                                                          .arg(seen.value(opening).left(40), text.left(40), opening)));
+                                                         .arg(seen.value(opening).left(40), text.left(40), opening)));
         seen.insert(opening, text);
     }
 }

@@ -54,8 +54,7 @@ private Q_SLOTS:
         QVERIFY(gone.waitForFinished());
         QFile stale(lockPath("crashed.lock"));
         QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write(QByteArray::number(deadPid) + "\ntavren-runes\n" +
-                    QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.write(QByteArray::number(deadPid) + "\ntavren-runes\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         stale.close();
 
         SingleInstance next(lockPath("crashed.lock"));
@@ -67,10 +66,9 @@ private Q_SLOTS:
         // without the file lock a copy also holds: only the lock's own liveness check may decide.
         QFile held(lockPath("held.lock"));
         QVERIFY(held.open(QIODevice::WriteOnly));
-        const QByteArray content =
-            QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
-            QSysInfo::machineHostName().toUtf8() + '\n';
+        const QByteArray content = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                   QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+                                   QSysInfo::machineHostName().toUtf8() + '\n';
         held.write(content);
         held.close();
 
@@ -83,9 +81,12 @@ private Q_SLOTS:
     void noRunningCopyLetsTheProgramStart_data() {
         QTest::addColumn<QString>("lock");
         QTest::addColumn<QString>("occupant");
-        QTest::newRow("lock folder cannot be made") << "not-a-folder/tavren.lock" << "file:not-a-folder";
-        QTest::newRow("a folder at the lock path") << "folder.lock" << "folder:folder.lock";
-        QTest::newRow("not a lock at the lock path") << "garbage.lock" << "file:garbage.lock";
+        QTest::newRow("lock folder cannot be made") << "not-a-folder/tavren.lock"
+                                                    << "file:not-a-folder";
+        QTest::newRow("a folder at the lock path") << "folder.lock"
+                                                   << "folder:folder.lock";
+        QTest::newRow("not a lock at the lock path") << "garbage.lock"
+                                                     << "file:garbage.lock";
     }
     void noRunningCopyLetsTheProgramStart() {
         QFETCH(QString, lock);

@@ -46,14 +46,15 @@ protected:
 };
 
 void moveMouseOver(QWidget* widget) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
 QStringList menuBarNames(frmMDI& mdi) {
     QStringList names;
-    for (QAction* a : mdi.menuBar()->actions()) names << (a->menu() ? a->menu()->objectName() : a->objectName());
+    for (QAction* a : mdi.menuBar()->actions())
+        names << (a->menu() ? a->menu()->objectName() : a->objectName());
     return names;
 }
 } // namespace
@@ -72,7 +73,8 @@ private Q_SLOTS:
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(!mdi.picRunesReadingTop->isVisible());
-        for (QWidget* strip : {mdi.Picture6, mdi.Picture1, mdi.PicCoBrand}) QVERIFY(strip->isVisible());
+        for (QWidget* strip : {mdi.Picture6, mdi.Picture1, mdi.PicCoBrand})
+            QVERIFY(strip->isVisible());
         QCOMPARE(mdi.Picture6->height(), look::Px(560));
         QCOMPARE(mdi.Picture1->height(), look::Px(900));
         QCOMPARE(mdi.PicCoBrand->height(), look::Px(735));
@@ -133,7 +135,8 @@ private Q_SLOTS:
         QFETCH(QList<int>, steps);
         QFETCH(int, lastVisible);
         frmMDI mdi;
-        for (int step : steps) mdi.SetReadingStep(ReadingStep(step));
+        for (int step : steps)
+            mdi.SetReadingStep(ReadingStep(step));
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(mdi.lblScreenInfo[size_t(i)]->isVisibleTo(mdi.picRunesReadingTop), i <= lastVisible);
         }
@@ -208,7 +211,8 @@ private Q_SLOTS:
         RecordingDesktop desktop;
         frmMDI mdi;
         mdi.show();
-        for (int i = 0; i < 3; ++i) QTest::mouseClick(mdi.lblCaption[size_t(i)], Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(mdi.lblCaption[size_t(i)], Qt::LeftButton);
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(mdi.DocumentArea()->subWindowList().isEmpty());
         QVERIFY(desktop.messages.isEmpty());
@@ -239,16 +243,18 @@ private Q_SLOTS:
         mdi.show();
         // Opened in a scrambled order, one of them hidden (as an input window is while its
         // result shows), plus a window that is not a program window.
-        const QStringList opened{"frmRunicAstrologySave", "frmRunesReadingEntry", "frmRunicTarotMain",
-                                 "frmRunesNumerologyMain", "frmRunesReadingAll", "frmRunicAstrologyMain"};
-        for (const QString& name : opened) mdi.ShowChild(new TestForm(name));
+        const QStringList opened{"frmRunicAstrologySave",  "frmRunesReadingEntry", "frmRunicTarotMain",
+                                 "frmRunesNumerologyMain", "frmRunesReadingAll",   "frmRunicAstrologyMain"};
+        for (const QString& name : opened)
+            mdi.ShowChild(new TestForm(name));
         mdi.FindProgramWindow(QStringLiteral("frmRunicTarotMain"))->SubWindow()->hide();
         QPointer<QMdiSubWindow> other = mdi.ShowChild(new TestForm(QStringLiteral("frmSomethingElse")));
 
         mdi.CloseProgramWindows();
         QCOMPARE(unloaded, (QStringList{"frmRunesReadingAll", "frmRunesReadingEntry", "frmRunesNumerologyMain",
                                         "frmRunicTarotMain", "frmRunicAstrologyMain", "frmRunicAstrologySave"}));
-        for (const QString& name : opened) QVERIFY(!mdi.FindProgramWindow(name));
+        for (const QString& name : opened)
+            QVERIFY(!mdi.FindProgramWindow(name));
         QTRY_COMPARE(mdi.DocumentArea()->subWindowList().size(), 1);
         QVERIFY(other);
 

@@ -22,10 +22,7 @@ class tst_modHelp : public QObject {
     QString freshSettingsPath() { return m_dir.filePath(QStringLiteral("settings%1.ini").arg(++m_files)); }
 
 private Q_SLOTS:
-    void initTestCase() {
-        
-        QVERIFY(m_dir.isValid());
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void reminder_data() {
         QTest::addColumn<QString>("stored"); // empty: nothing stored yet
@@ -143,12 +140,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("updateCaption");
         QTest::newRow("main window") << int(modHelp::HelpMenuStyle::MainWindow)
-                                     << QStringList{"mnuOnline", "mnuVisit", "mnuSep1", "mnuUpdate", "mnuSep2",
-                                                    "mnuAbout"}
+                                     << QStringList{"mnuOnline", "mnuVisit", "mnuSep1",
+                                                    "mnuUpdate", "mnuSep2",  "mnuAbout"}
                                      << "Check for Software &Update";
         QTest::newRow("input windows") << int(modHelp::HelpMenuStyle::InputWindow)
-                                       << QStringList{"mnuOnline", "mnuVisit", "mnuHelp1", "mnuUpdate", "mnuHelp2",
-                                                      "mnuAbout"}
+                                       << QStringList{"mnuOnline", "mnuVisit", "mnuHelp1",
+                                                      "mnuUpdate", "mnuHelp2", "mnuAbout"}
                                        << "Check for Software &Update";
         QTest::newRow("numerology and result windows")
             << int(modHelp::HelpMenuStyle::ResultWindow)
@@ -167,7 +164,8 @@ private Q_SLOTS:
 
         const QList<QAction*> actions = menu->actions();
         QStringList shownNames;
-        for (QAction* a : actions) shownNames << a->objectName();
+        for (QAction* a : actions)
+            shownNames << a->objectName();
         QCOMPARE(shownNames, names);
         QVERIFY(actions[2]->isSeparator() && actions[4]->isSeparator());
         QCOMPARE(actions[0]->text(), QStringLiteral("&Online Help"));
@@ -179,9 +177,9 @@ private Q_SLOTS:
         actions[0]->trigger();
         actions[1]->trigger();
         actions[3]->trigger();
-        QCOMPARE(desktop.openedUrls, (QList<QUrl>{modHelp::WebPageUrl(WebPage::OnlineHelp),
-                                                  modHelp::WebPageUrl(WebPage::HomePage),
-                                                  modHelp::WebPageUrl(WebPage::DownloadPage)}));
+        QCOMPARE(desktop.openedUrls,
+                 (QList<QUrl>{modHelp::WebPageUrl(WebPage::OnlineHelp), modHelp::WebPageUrl(WebPage::HomePage),
+                              modHelp::WebPageUrl(WebPage::DownloadPage)}));
         QVERIFY(desktop.messages.isEmpty());
     }
 };

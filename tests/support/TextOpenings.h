@@ -11,7 +11,8 @@
 inline QString TextOpening(QStringView text, QStringView name, int words = 3) {
     QString normal = text.toString().toLower();
     if (!name.isEmpty()) {
-        normal.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(name.toString().toLower()) +
+        normal.replace(QRegularExpression(QStringLiteral("\\b") +
+                                          QRegularExpression::escape(name.toString().toLower()) +
                                           QStringLiteral("\\b")),
                        QStringLiteral("<name>"));
     }
