@@ -6,6 +6,7 @@
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
 #include "shell/Look.h"
+#include "shell/Notices.h"
 #include "shell/PanelPicture.h"
 #include "shell/ProgramWindows.h"
 #include "shell/modHelp.h"
@@ -291,6 +292,14 @@ void frmMDI::BuildStrips() {
     SetBackColour(cmdMdiExit, ButtonBack);
     cmdMdiExit->setAutoFillBackground(false);
     connect(cmdMdiExit, &QPushButton::clicked, this, &frmMDI::QuitApplication);
+    // Notices the person should see but need not answer share the bar, left of Exit.
+    lblNotice = Make<QLabel>(PicCoBrand, QStringLiteral("lblNotice"), QString());
+    lblNotice->setTextFormat(Qt::PlainText);
+    lblNotice->setFont(Font(8.25, true));
+    controls::SetForeColour(lblNotice, 0x00FFFFFF);
+    lblNotice->setAccessibleName(QStringLiteral("Notice"));
+    connect(&Notices::Instance(), &Notices::Changed, this, &frmMDI::ShowCurrentNotice);
+    ShowCurrentNotice();
     column->addWidget(PicCoBrand);
 
     // The keyboard follows the screen from top to bottom: the banner link, the start panel's
@@ -331,6 +340,16 @@ void frmMDI::LayOutForScreen() {
         MoveTwips(caption, centred(look::Twips(caption->width())), look::Twips(caption->y()));
     }
     MoveTwips(cmdMdiExit, std::max(0, w - (1335 + 120)), 120);
+    SetTwipsGeometry(lblNotice, 240, 120, std::max(0, w - 1335 - 480), 495);
+    ShowCurrentNotice();
+}
+
+void frmMDI::ShowCurrentNotice() {
+    const QString text = Notices::Instance().Current();
+    // One line: a long notice is cut with an ellipsis, and the whole text is in the tooltip.
+    lblNotice->setText(lblNotice->fontMetrics().elidedText(text, Qt::ElideRight, lblNotice->width()));
+    lblNotice->setToolTip(text.isEmpty() ? QString()
+                                         : QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>"));
 }
 
 // --- Panels -----------------------------------------------------------------------------------

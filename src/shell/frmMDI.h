@@ -78,6 +78,7 @@ public:
     PanelPicture* picLeft = nullptr;
     QWidget* PicCoBrand = nullptr;
     QPushButton* cmdMdiExit = nullptr;
+    QLabel* lblNotice = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuHelp = nullptr;
 
@@ -96,6 +97,7 @@ private:
     void UpdateMenuBar();
     void SettleLayout();
     void LayOutSteps();
+    void ShowCurrentNotice();
     bool IsStaleSecondClick(QWidget* target, QEvent* event);
 
     QMdiArea* m_mdiArea = nullptr;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Things the person should know about but need not answer: a setting that could not be kept, a
+// file that is busy, readings that wait to be written. They show as one line in the main
+// window's bottom strip, never as a modal box. Each notice has a key, so that whoever posted it
+// can replace or withdraw it; the newest notice is the one shown.
+class Notices final : public QObject {
+    Q_OBJECT
+public:
+    static Notices& Instance();
+
+    // Shows `text` (plain text, never markup) under `key`, replacing an earlier notice of that key.
+    void Post(const QString& key, const QString& text);
+    void Withdraw(const QString& key);
+    // The newest notice, or an empty string when there is none.
+    QString Current() const;
+    QStringList All() const;
+    void Clear();
+
+Q_SIGNALS:
+    void Changed();
+
+private:
+    Notices() = default;
+    struct Notice {
+        QString key;
+        QString text;
+    };
+    std::vector<Notice> m_notices;
+};
