@@ -291,9 +291,14 @@ private Q_SLOTS:
         Put(path,
             QByteArray::number(gone.processId()) + "\ntavren-runes\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        // Neither the file nor its folder can be changed, so the lock cannot be taken over.
         QVERIFY(AsOrdinaryUser(dir.path(), [&] {
+            const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
             SingleInstance instance(path);
-            return instance.Acquire() != SingleInstance::Result::AlreadyRunning;
+            const SingleInstance::Result result = instance.Acquire();
+            QFile::setPermissions(dir.path(), open);
+            return result == SingleInstance::Result::Unavailable;
         }));
     }
 };

@@ -72,7 +72,7 @@ private Q_SLOTS:
                 seen = Seen(box->text(), box->textFormat());
                 box->accept();
             });
-            QtDesktop().Message(nullptr, text, Desktop::Icon::Error);
+            QtDesktop().Message(nullptr, text, Desktop::Icon::Error, Desktop::Buttons::Ok);
             ExpectLiteral(seen, text);
         } else if (place == QLatin1String("journal tooltip")) {
             JournalEntry entry;
@@ -88,7 +88,8 @@ private Q_SLOTS:
         } else if (place == QLatin1String("journal search line")) {
             RecordingDesktop desktop;
             frmJournal form;
-            form.txtSearch->setText(text);
+            // Found nowhere, not even in the readings other rows have kept.
+            form.txtSearch->setText(text + QStringLiteral(" kept nowhere"));
             QTRY_COMPARE(form.stkList->currentWidget(), form.lblEmpty);
             // A search box holds one line; it is the rest that must come through whole.
             ExpectLiteral(SeenIn(form.lblEmpty), form.txtSearch->text());
