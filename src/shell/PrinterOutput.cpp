@@ -34,7 +34,7 @@ Result Print(QPrinter& printer, const std::function<void(QPrinter&)>& print) {
     // The PDF engine takes no notice of writes that fail; only the file itself tells.
     if (failed || !SafeFile::IsCompletePdfFile(temporary)) {
         QFile::remove(temporary);
-        result.reason = QStringLiteral("The file could not be written completely; the disk may be full.");
+        result.reason = QStringLiteral("Only part of it could be written; the disk may be full.");
         return result;
     }
     result.reason = SafeFile::ReplaceWith(temporary, target);
