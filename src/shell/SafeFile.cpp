@@ -42,6 +42,9 @@ QString Cancel(QSaveFile& file, const QString& reason) {
 } // namespace
 
 QString Write(const QString& path, QByteArrayView bytes) {
+    // A pipe, device or folder chosen by mistake is left alone rather than replaced.
+    const QString refused = NotARegularFile(path);
+    if (!refused.isEmpty()) return refused;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     // A short count is how an unbuffered write reports a full disk; -1 is not the only failure.

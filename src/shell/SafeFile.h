@@ -12,8 +12,8 @@ class QSaveFile;
 namespace SafeFile {
 
 // Writes `bytes` to `path` through a temporary file that replaces the old one only when every
-// byte has reached it. Returns an empty text on success, otherwise why it failed; the old file
-// is then untouched.
+// byte has reached it. Something other than a regular file at `path` is refused. Returns an
+// empty text on success, otherwise why it failed; the old file is then untouched.
 QString Write(const QString& path, QByteArrayView bytes);
 
 // Finishes a QSaveFile something else has written into: checks that no write failed and that

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSysInfo>
@@ -254,6 +255,16 @@ private Q_SLOTS:
             QCOMPARE(desktop.messages.size(), 1);
             QVERIFY(desktop.messages.first().text.contains(QDir::toNativeSeparators(path)));
             QCOMPARE(name->text(), QStringLiteral("KEEP"));
+        }
+        // Chosen as the place to save an entry: refused with a message, and left as it was.
+        {
+            const QString path = dir.filePath(QStringLiteral("entry.run"));
+            RecordingDesktop desktop;
+            desktop.savePaths << path;
+            QVERIFY(!ReportCommands::SaveEntry(nullptr, Kind::Astrology, {"ANNA", "7", "March", "1990"}));
+            QCOMPARE(desktop.messages.size(), 1);
+            QVERIFY(desktop.messages.first().text.contains(QDir::toNativeSeparators(path)));
+            QVERIFY(!QFileInfo(path).isFile());
         }
         // At the single-instance lock: passed over, and the suite starts.
         {
