@@ -7,10 +7,12 @@
 #include "shell/frmMDI.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -56,7 +58,8 @@ private Q_SLOTS:
             {"ampersand", QStringLiteral("Tom & Jerry")},
             {"markup on line two", QStringLiteral("plain first line\n<i>second</i> <a href='file:/etc'>line</a>")},
         };
-        for (const char* place : {"message box", "journal tooltip", "journal search line", "notice line"})
+        for (const char* place :
+             {"message box", "journal tooltip", "journal search line", "journal problem line", "notice line"})
             for (const auto& [name, text] : texts)
                 QTest::addRow("%s, %s", place, name) << QString::fromLatin1(place) << text;
     }
@@ -93,6 +96,18 @@ private Q_SLOTS:
             QTRY_COMPARE(form.stkList->currentWidget(), form.lblEmpty);
             // A search box holds one line; it is the rest that must come through whole.
             ExpectLiteral(SeenIn(form.lblEmpty), form.txtSearch->text());
+        } else if (place == QLatin1String("journal problem line")) {
+            // A journal in a folder that cannot be made: the problem line names the folder.
+            QTemporaryDir dir;
+            QFile blocker(dir.filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            ReadingJournal::Instance().UseFile(blocker.fileName() + u'/' + text + QStringLiteral("/journal.sqlite"));
+            RecordingDesktop desktop;
+            frmJournal form;
+            QVERIFY(!form.lblProblem->text().isEmpty());
+            ExpectLiteral(SeenIn(form.lblProblem), text);
+            ReadingJournal::Instance().UseFile(m_settings.path() + QStringLiteral("/journal.sqlite"));
         } else {
             RecordingDesktop desktop;
             frmMDI mdi;
