@@ -1,5 +1,6 @@
 #include "astrology/BirthInputForm.h"
 
+#include "astrology/SavedEntryFile.h"
 #include "astrology/WrappingButton.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -102,6 +103,8 @@ BirthInputForm::BirthInputForm(const BirthInputStyle& style, QWidget* parent)
     txtName->setFont(captionFont);
     txtName->setAccessibleName(QStringLiteral("Name"));
     txtName->setValidator(new NameValidator(txtName));
+    // No more than a saved entry can hold, so a name is never typed in vain.
+    txtName->setMaxLength(SavedEntryFile::MaxLineBytes);
     SetBackColour(txtName, style.fieldBack);
     SetForeColour(txtName, style.fieldText);
     lblName->setBuddy(txtName);

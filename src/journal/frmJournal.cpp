@@ -103,6 +103,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
 
     lblProblem = Make<QLabel>(this, QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);
+    lblProblem->setTextFormat(Qt::PlainText); // it names files and passes on what the system said
     lblProblem->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #5a3a00; border: 1px solid #e0b95a;"
                                              " border-radius: 3px; padding: 4px 6px; }"));
     lblProblem->hide();
@@ -135,6 +136,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     lblEmpty = Make<QLabel>(stkList, QStringLiteral("lblEmpty"));
     lblEmpty->setAlignment(Qt::AlignCenter);
     lblEmpty->setWordWrap(true);
+    lblEmpty->setTextFormat(Qt::PlainText); // it repeats the person's search text
     lblEmpty->setMargin(24);
     lblEmpty->setAutoFillBackground(true);
     lblEmpty->setBackgroundRole(QPalette::Base);

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTextCursor>
 
+#include <limits>
 #include <optional>
 
 using controls::IndexedName;
@@ -107,6 +108,10 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     txtName->setFont(text);
     SetTwipsGeometry(txtName, 1830, 300, 4500, 345);
     txtName->setAccessibleName(QStringLiteral("Name"));
+    // The box itself would cut a paste at its length limit wherever that falls, half an emoji
+    // included; the limit is applied by the validator instead, which cuts between characters.
+    txtName->setMaxLength(std::numeric_limits<int>::max());
+    controls::LimitToWholeCharacters(txtName, NameMaxLength);
     lblName->setBuddy(txtName);
 
     lblBirthDate = Make<QLabel>(fraNameDate, QStringLiteral("lblBirthDate"), QStringLiteral("Date Of Birth"));

@@ -3,12 +3,45 @@
 #include "shell/Look.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
+#include <QValidator>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 namespace controls {
+
+namespace {
+
+// Holds the name box to a number of UTF-16 units, cutting typed or pasted text only between
+// whole characters: a cut inside a surrogate pair or between a letter and its accent would
+// leave a broken character behind.
+class NameLengthLimit final : public QValidator {
+public:
+    NameLengthLimit(int maxUnits, QObject* parent) : QValidator(parent), m_maxUnits(maxUnits) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (input.size() > m_maxUnits) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, input);
+            characters.setPosition(m_maxUnits);
+            if (!characters.isAtBoundary()) characters.toPreviousBoundary();
+            input.truncate(std::max<qsizetype>(0, characters.position()));
+            pos = std::min<int>(pos, int(input.size()));
+        }
+        return Acceptable;
+    }
+
+private:
+    int m_maxUnits;
+};
+
+} // namespace
+
+void LimitToWholeCharacters(QLineEdit* box, int maxUnits) {
+    box->setValidator(new NameLengthLimit(maxUnits, box));
+}
 
 void SetBackColour(QWidget* widget, quint32 colour) {
     // Only the role the widget paints its own background with: setting Base or Button as well

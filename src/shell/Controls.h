@@ -6,6 +6,7 @@
 
 #include <utility>
 
+class QLineEdit;
 class QWidget;
 
 // Small helpers for building windows the way they are designed: colours given as design colour
@@ -27,6 +28,10 @@ template <typename T, typename... Args> T* Make(QWidget* parent, const QString& 
 // Narrows the font of a control whose caption would not fit its designed width (the stand-in
 // for Verdana runs a little wider), so no caption is ever cut.
 void FitCaption(QWidget* widget, const QString& caption, int margin = 10);
+
+// Holds a text box to `maxUnits` UTF-16 units, cutting typed or pasted text only between whole
+// characters, never inside a surrogate pair or between a letter and its accent.
+void LimitToWholeCharacters(QLineEdit* box, int maxUnits);
 
 // Name of element `index` of an indexed group of controls: "lblCaption_3".
 QString IndexedName(const char* group, int index);

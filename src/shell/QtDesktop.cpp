@@ -15,6 +15,8 @@
 Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) {
     QMessageBox box(parent);
     box.setWindowTitle(SuiteTitle());
+    // Messages carry names, questions and file paths as they were typed or found: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(icon == Icon::Information ? QMessageBox::Information
                 : icon == Icon::Error     ? QMessageBox::Critical

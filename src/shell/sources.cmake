@@ -5,6 +5,10 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Notices.h
     ${CMAKE_CURRENT_LIST_DIR}/Notices.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppSettings.h
+    ${CMAKE_CURRENT_LIST_DIR}/AppSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SafeFile.h
+    ${CMAKE_CURRENT_LIST_DIR}/SafeFile.cpp
 )
 target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ChildForm.h
@@ -27,6 +31,8 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/modHelp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modRTB.h
     ${CMAKE_CURRENT_LIST_DIR}/modRTB.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrinterOutput.h
+    ${CMAKE_CURRENT_LIST_DIR}/PrinterOutput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.h
     ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgramWindows.h

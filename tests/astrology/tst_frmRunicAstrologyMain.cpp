@@ -1,5 +1,6 @@
 #include "app/Programs.h"
 #include "assets/Pictures.h"
+#include "astrology/SavedEntryFile.h"
 #include "astrology/SignProfile.h"
 #include "astrology/WrappingButton.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
@@ -239,6 +240,16 @@ private Q_SLOTS:
         box->end(false);
         box->insert(text);
         QCOMPARE(box->text(), refused ? QStringLiteral("AB") : QStringLiteral("AB") + text);
+    }
+
+    void nameHoldsNoMoreThanASavedEntry() {
+        OpenedAstrology w;
+        QLineEdit* box = w.input()->txtName;
+        QGuiApplication::clipboard()->setText(QString(300, u'a'));
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text(), QString(SavedEntryFile::MaxLineBytes, u'A'));
+        w.type(QStringLiteral("b"));
+        QCOMPARE(box->text(), QString(SavedEntryFile::MaxLineBytes, u'A'));
     }
 
     void backKeepsTheEntryAndTheNextReadingIsFresh() {

@@ -235,6 +235,22 @@ private Q_SLOTS:
         QCOMPARE(r.desktop.openedUrls, QList<QUrl>{modHelp::WebPageUrl(modHelp::WebPage::HomePage)});
     }
 
+    void aLongPasteIsCutBetweenCharacters() {
+        Reading r;
+        QLineEdit* box = r.name();
+        box->clear();
+        // An emoji (two UTF-16 units) straddles the box's limit.
+        const QString emoji = QStringLiteral(u"\U0001F600");
+        const QString text = QString(32766, u'a') + emoji + QStringLiteral("bc");
+        QGuiApplication::clipboard()->setText(text);
+        box->paste();
+        QCOMPARE(box->text(), QString(32766, u'a'));
+        box->clear();
+        QGuiApplication::clipboard()->setText(QString(32765, u'a') + emoji + QStringLiteral("bc"));
+        box->paste();
+        QCOMPARE(box->text(), QString(32765, u'a') + emoji);
+    }
+
     void nextOnAnUntouchedWindow() {
         Reading r;
         r.click("cmdNext");
