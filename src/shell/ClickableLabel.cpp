@@ -73,10 +73,9 @@ ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(te
 void ClickableLabel::SetPressRole(QAccessible::Role role) {
     if (m_pressRole == role) return;
     m_pressRole = role;
-    // A screen reader may already hold the label's old interface; it is made anew on the next
-    // question.
-    if (QAccessible::isActive())
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+    // Qt may already have made the label's interface (setting an accessible name does), and
+    // keeps it: it is dropped so that the next question makes one for the new role.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
 }
 
 void ClickableLabel::Press() {
