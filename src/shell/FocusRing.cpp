@@ -102,6 +102,10 @@ QWidget* FocusRing::Frame() const {
     return m_frame && m_frame->isVisible() ? m_frame.data() : nullptr;
 }
 
+QColor FocusRing::Colour() const {
+    return m_frame ? static_cast<RingFrame*>(m_frame.data())->colour : QColor();
+}
+
 void FocusRing::SetKeyboardInUse(bool inUse) {
     if (m_keyboard == inUse) return;
     m_keyboard = inUse;
@@ -185,6 +189,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::ParentChange:
+    case QEvent::ZOrderChange: // a control raised over its ring would hide it
         if (watched == m_target) Place();
         break;
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 
@@ -19,6 +20,8 @@ public:
 
     // The ring as a widget (a sibling of the focused control), or nullptr while none shows.
     QWidget* Frame() const;
+    // The colour the ring is drawn in now.
+    QColor Colour() const;
     // The control the ring goes round, or nullptr.
     QWidget* Target() const { return m_target; }
 

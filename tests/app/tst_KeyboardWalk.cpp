@@ -124,6 +124,7 @@ QString RingFault(QWidget* window) {
                                         -FocusRing::Thickness));
     const std::optional<QRgb> around = commonest(outer.adjusted(-2, -2, 2, 2), outer);
     if (!ringColour || !around) return {};
+    if (QColor(*ringColour) != ring->Colour()) return who + u": ring covered";
     const double contrast = look::ContrastRatio(QColor(*ringColour), QColor(*around));
     if (contrast >= 3.0) return {};
     return who + QStringLiteral(": ring %1 on %2 is %3:1")
