@@ -59,21 +59,25 @@ bool TakesRing(const QWidget* w) {
            !qobject_cast<const QMdiSubWindow*>(w);
 }
 
-// The median colour of what `parent` paints itself (its background, without its children) in
-// `band`: what surrounds the control the ring goes round.
+// The median colour of what shows in `band` of `parent` (its background and whatever its other
+// children paint there): what surrounds the control the ring goes round.
 QColor Surroundings(QWidget* parent, const QRegion& band) {
-    const QRect box = band.boundingRect();
-    if (box.isEmpty()) return parent->palette().color(parent->backgroundRole());
+    QWidget* window = parent->window();
+    const QRect box = band.boundingRect().translated(parent->mapTo(window, QPoint(0, 0))).intersected(window->rect());
+    const QColor fallback = parent->palette().color(parent->backgroundRole());
+    if (box.isEmpty()) return fallback;
     QImage image(box.size(), QImage::Format_RGB32);
-    image.fill(parent->palette().color(parent->backgroundRole()));
-    parent->render(&image, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
+    image.fill(fallback);
+    window->render(&image, QPoint(), QRegion(box), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QPoint offset = parent->mapTo(window, QPoint(0, 0)) - box.topLeft();
     std::vector<QRgb> pixels;
     for (const QRect& r : band) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                pixels.push_back(image.pixel(x - box.left(), y - box.top()));
+                if (const QPoint at = QPoint(x, y) + offset; image.rect().contains(at))
+                    pixels.push_back(image.pixel(at));
     }
-    if (pixels.empty()) return parent->palette().color(parent->backgroundRole());
+    if (pixels.empty()) return fallback;
     const auto luminance = [](QRgb p) { return look::RelativeLuminance(QColor(p)); };
     auto middle = pixels.begin() + std::ptrdiff_t(pixels.size() / 2);
     std::nth_element(pixels.begin(), middle, pixels.end(), [&](QRgb a, QRgb b) { return luminance(a) < luminance(b); });
@@ -160,6 +164,8 @@ void FocusRing::Place() {
     const QRegion ring = QRegion(outer).subtracted(QRegion(inner));
 
     auto* frame = static_cast<RingFrame*>(m_frame.data());
+    // Measured without the ring of the last control in the way.
+    frame->hide();
     const QColor around = Surroundings(parent, ring);
     frame->colour =
         look::ContrastRatio(DarkRing, around) >= look::ContrastRatio(LightRing, around) ? DarkRing : LightRing;
@@ -167,6 +173,7 @@ void FocusRing::Place() {
     frame->setMask(ring.translated(-outer.topLeft()));
     frame->raise();
     frame->show();
+
     frame->update();
 }
 
