@@ -36,11 +36,16 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
     QColor colour = DarkRing;
+    QColor halo = LightRing;
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        // The ring proper, with a thin edge of the other tone round it: where the control sits
+        // on two backgrounds at once (a tab at the edge of its strip), one of them stands out
+        // wherever the other does not.
         QPainter painter(this);
-        painter.fillRect(rect(), colour);
+        painter.fillRect(rect(), halo);
+        painter.fillRect(rect().adjusted(FocusRing::Halo, FocusRing::Halo, -FocusRing::Halo, -FocusRing::Halo), colour);
     }
 };
 
@@ -110,6 +115,10 @@ QColor FocusRing::Colour() const {
     return m_frame ? static_cast<RingFrame*>(m_frame.data())->colour : QColor();
 }
 
+QColor FocusRing::HaloColour() const {
+    return m_frame ? static_cast<RingFrame*>(m_frame.data())->halo : QColor();
+}
+
 void FocusRing::SetKeyboardInUse(bool inUse) {
     if (m_keyboard == inUse) return;
     m_keyboard = inUse;
@@ -167,8 +176,9 @@ void FocusRing::Place() {
     // Measured without the ring of the last control in the way.
     frame->hide();
     const QColor around = Surroundings(parent, ring);
-    frame->colour =
-        look::ContrastRatio(DarkRing, around) >= look::ContrastRatio(LightRing, around) ? DarkRing : LightRing;
+    const bool dark = look::ContrastRatio(DarkRing, around) >= look::ContrastRatio(LightRing, around);
+    frame->colour = dark ? DarkRing : LightRing;
+    frame->halo = dark ? LightRing : DarkRing;
     frame->setGeometry(outer);
     frame->setMask(ring.translated(-outer.topLeft()));
     frame->raise();

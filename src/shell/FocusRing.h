@@ -9,7 +9,8 @@ class QWidget;
 // Draws a ring around the control that has the keyboard focus, whenever the keyboard is in use:
 // from start-up on, and again from the first key after a mouse click. The ring takes whichever of
 // a dark and a light colour stands out more from what surrounds the control, so it shows on
-// every background of the suite, and it never takes a click.
+// every background of the suite; a thin edge in the other colour keeps it clear where a control
+// sits on two backgrounds at once. It never takes a click.
 class FocusRing final : public QObject {
     Q_OBJECT
 public:
@@ -20,12 +21,14 @@ public:
 
     // The ring as a widget (a sibling of the focused control), or nullptr while none shows.
     QWidget* Frame() const;
-    // The colour the ring is drawn in now.
+    // The colours the ring is drawn in now: the ring and its edge.
     QColor Colour() const;
+    QColor HaloColour() const;
     // The control the ring goes round, or nullptr.
     QWidget* Target() const { return m_target; }
 
-    static constexpr int Thickness = 2; // pixels of ring
+    static constexpr int Thickness = 3; // pixels of ring, its edge included
+    static constexpr int Halo = 1;      // pixels of edge, in the other tone
     static constexpr int Gap = 1;       // pixels between the control and the ring
 
 protected:

@@ -125,10 +125,12 @@ QString RingFault(QWidget* window) {
     const std::optional<QRgb> around = commonest(outer.adjusted(-2, -2, 2, 2), outer);
     if (!ringColour || !around) return {};
     if (QColor(*ringColour) != ring->Colour()) return who + u": ring covered";
-    const double contrast = look::ContrastRatio(QColor(*ringColour), QColor(*around));
+    // The ring's outer edge meets the surroundings in one tone or the other.
+    const double contrast = std::max(look::ContrastRatio(ring->Colour(), QColor(*around)),
+                                     look::ContrastRatio(ring->HaloColour(), QColor(*around)));
     if (contrast >= 3.0) return {};
     return who + QStringLiteral(": ring %1 on %2 is %3:1")
-                     .arg(QColor(*ringColour).name(), QColor(*around).name())
+                     .arg(ring->Colour().name(), QColor(*around).name())
                      .arg(contrast, 0, 'f', 2);
 }
 
