@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,9 +53,11 @@ bool Reachable(const QWidget* w) {
 QStringList SharedAccessKeys(QWidget* window) {
     QStringList shared;
     const auto report = [&shared](const QString& scope, const QMultiMap<QChar, QString>& keys) {
-        for (const QChar key : keys.uniqueKeys())
-            if (keys.count(key) > 1)
-                shared << scope + u": " + key + u" in " + QStringList(keys.values(key)).join(u", ");
+        for (const QChar key : keys.uniqueKeys()) {
+            QStringList sharing = keys.values(key);
+            sharing.sort();
+            if (sharing.size() > 1) shared << scope + u": " + key + u" in " + sharing.join(u", ");
+        }
     };
 
     QMultiMap<QChar, QString> keys;
@@ -206,6 +209,30 @@ private Q_SLOTS:
         delete m_desktop;
         m_mdi = nullptr;
         m_desktop = nullptr;
+    }
+
+    // The walk's own check finds what it looks for: two reachable controls on one key, or two
+    // items of one menu; hidden, disabled and doubled-ampersand captions do not count.
+    void sharedKeysAreFound() {
+        QMainWindow window;
+        window.setObjectName(QStringLiteral("w"));
+        auto* central = new QWidget(&window);
+        window.setCentralWidget(central);
+        const QStringList captions{"&Exit", "E&xit", "&Edit", "&Open", "&Options", "Save && &Go"};
+        for (const QString& caption : captions) {
+            auto* button = new QPushButton(caption, central);
+            button->setObjectName(caption);
+        }
+        central->findChild<QPushButton*>(QStringLiteral("&Open"))->hide();
+        QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+        file->setObjectName(QStringLiteral("file"));
+        file->addAction(QStringLiteral("&Print"))->setObjectName(QStringLiteral("print"));
+        file->addAction(QStringLiteral("&Print Reading..."))->setObjectName(QStringLiteral("reading"));
+        file->addAction(QStringLiteral("&Go"))->setEnabled(false);
+        window.show();
+        QCOMPARE(SharedAccessKeys(&window),
+                 (QStringList{"w menu file: P in print \"&Print\", reading \"&Print Reading...\"",
+                              "w: E in &Edit \"&Edit\", &Exit \"&Exit\""}));
     }
 
     // A full reading of every program, the journal and the About box, by the keyboard where a
