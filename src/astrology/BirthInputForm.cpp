@@ -351,6 +351,9 @@ void BirthInputForm::ShowAgain() {
     }
     sub->show();
     if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    // Back from a reading lands where the reading was asked for, never on Exit, where a stray
+    // Space would throw the entry away.
+    cmdRunicAstrology->setFocus(Qt::OtherFocusReason);
 }
 
 void BirthInputForm::cmdExit_Click() {

@@ -59,7 +59,7 @@ bool SaveReadingAsPdf(QWidget* parent, const JournalEntry& entry) {
 
 void AddPrintCommands(QMenu* menu, QWidget* parent, std::function<std::optional<JournalEntry>()> reading,
                       QAction* before) {
-    auto* print = new QAction(QStringLiteral("&Print Reading..."), menu);
+    auto* print = new QAction(QStringLiteral("Print Reading Pa&ge..."), menu);
     print->setObjectName(QStringLiteral("mnuPrintReading"));
     auto* pdf = new QAction(QStringLiteral("Save Reading as P&DF..."), menu);
     pdf->setObjectName(QStringLiteral("mnuSaveReadingPdf"));

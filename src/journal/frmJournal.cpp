@@ -171,7 +171,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     auto* buttons = new QHBoxLayout;
     cmdOpen = Make<QPushButton>(this, QStringLiteral("cmdOpen"), QStringLiteral("&Open"));
     cmdDelete = Make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("De&lete..."));
-    cmdPrint = Make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print Reading..."));
+    cmdPrint = Make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print Reading Pa&ge..."));
     cmdSavePdf = Make<QPushButton>(this, QStringLiteral("cmdSavePdf"), QStringLiteral("Save Reading as P&DF..."));
     cmdClose = Make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton* button : {cmdOpen, cmdDelete, cmdPrint, cmdSavePdf}) {

@@ -123,15 +123,22 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     SetTwipsGeometry(cboDate, 1830, 750, 1080, 345);
     SetTwipsGeometry(cboMonth, 3030, 750, 1980, 345);
     SetTwipsGeometry(cboYear, 5130, 750, 1200, 345);
-    cboDate->setAccessibleName(QStringLiteral("Day of birth"));
-    cboMonth->setAccessibleName(QStringLiteral("Month of birth"));
-    cboYear->setAccessibleName(QStringLiteral("Year of birth"));
-    for (QComboBox* list : {cboDate, cboMonth, cboYear}) {
+    // A list that cannot be typed into is read out by its value alone ("1", "January"): each
+    // one gets a caption of its own, which the window does not show.
+    const std::array<QComboBox*, 3> lists{cboDate, cboMonth, cboYear};
+    const std::array<QString, 3> listNames{QStringLiteral("Day of birth"), QStringLiteral("Month of birth"),
+                                           QStringLiteral("Year of birth")};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        QComboBox* list = lists[i];
         list->setFont(text);
         list->setEditable(false);
         list->setMaxVisibleItems(12);
+        list->setAccessibleName(listNames[i]);
+        auto* caption = Make<QLabel>(fraNameDate, IndexedName("lblBirthPart", int(i)), listNames[i]);
+        caption->setBuddy(list);
+        caption->hide();
+        lblBirthPart[i] = caption;
     }
-    lblBirthDate->setBuddy(cboDate);
 
     // Question.
     fraQuestion = MakeFrame(this, "fraQuestion", QStringLiteral("Question that needs to be answered"), 2370, 1710);

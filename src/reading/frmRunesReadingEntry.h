@@ -42,6 +42,8 @@ public:
     QLabel* lblName = nullptr;
     QLineEdit* txtName = nullptr;
     QLabel* lblBirthDate = nullptr;
+    // Unseen captions of the three lists, which a screen reader reads out in place of the value.
+    std::array<QLabel*, 3> lblBirthPart{};
     QComboBox* cboDate = nullptr;
     QComboBox* cboMonth = nullptr;
     QComboBox* cboYear = nullptr;

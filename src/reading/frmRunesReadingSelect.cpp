@@ -116,6 +116,7 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
         picture->setAccessibleName(QLatin1String(choice.caption) + u' ' + QLatin1String(design.pictureNameSuffix));
         picture->setAccessibleDescription(QLatin1String(choice.description));
         picture->setFocusPolicy(Qt::TabFocus);
+        picture->SetPressRole(QAccessible::Button);
 
         auto* info = controls::MakeLabel<ClickableLabel>(frame, IndexedName("lblInfo", i),
                                                          QLatin1String(choice.description), text, Black);

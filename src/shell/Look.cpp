@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace look {
@@ -73,6 +74,18 @@ QColor Colour(quint32 value, const QPalette& palette) {
 
 QColor Colour(quint32 value) {
     return Colour(value, QGuiApplication::palette());
+}
+
+double RelativeLuminance(const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 namespace {

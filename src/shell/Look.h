@@ -31,6 +31,11 @@ QColor Colour(quint32 value, const QPalette& palette);
 QColor Colour(quint32 value);
 bool IsSystemColour(quint32 value);
 
+// How light a colour looks, 0 (black) to 1 (white), and the contrast of two colours, 1:1 to 21:1,
+// as accessibility guidelines measure them.
+double RelativeLuminance(const QColor& colour);
+double ContrastRatio(const QColor& a, const QColor& b);
+
 // A font by the designs' name and point size ("Verdana", 8.25).
 QFont Font(double points, bool bold = false, bool underline = false, const QString& family = QStringLiteral("Verdana"));
 

@@ -2,6 +2,7 @@
 
 #include "assets/Pictures.h"
 #include "shell/Desktop.h"
+#include "shell/FocusRing.h"
 #include "shell/Look.h"
 #include "shell/SingleInstance.h"
 #include "shell/frmMDI.h"
@@ -19,6 +20,7 @@ void PrepareApplication() {
     // Every window, the "already running" message included, carries the suite's icon; its
     // sizes are painted only when a window asks for them.
     QApplication::setWindowIcon(assets::ProgramIcon());
+    FocusRing::Install();
 }
 
 std::unique_ptr<frmMDI> StartSuite(SingleInstance& instance) {

@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -45,19 +46,39 @@ constexpr quint32 StepBack = 0x00800000;
 constexpr quint32 ButtonBack = 0x00C0C0C0;
 constexpr quint32 WindowBack = 0x80000005;
 
-struct ProgramButton {
+struct ButtonDesign {
     const char* caption;
     ProgramKind program;
     int left;
     int iconLeft;
-    const char* iconName;
+    int shortcutDigit; // Ctrl+digit opens the program: the buttons' order on screen, left to right
 };
-constexpr std::array<ProgramButton, 4> ProgramButtons = {{
-    {"Runes Reading Software", ProgramKind::RunesReading, 720, 120, "Picture2"},
-    {"Runes Numerology", ProgramKind::RunesNumerology, 6480, 5880, "Picture3"},
-    {"Runic Tarot", ProgramKind::RunicTarot, 9360, 8760, "Picture4"},
-    {"Runic Astrology", ProgramKind::RunicAstrology, 3600, 3000, "Picture5"},
+constexpr std::array<ButtonDesign, 4> ProgramButtons = {{
+    {"Runes Reading Software", ProgramKind::RunesReading, 720, 120, 1},
+    {"Runes Numerology", ProgramKind::RunesNumerology, 6480, 5880, 3},
+    {"Runic Tarot", ProgramKind::RunicTarot, 9360, 8760, 4},
+    {"Runic Astrology", ProgramKind::RunicAstrology, 3600, 3000, 2},
 }};
+
+// The strip holding the program buttons, with each program's picture painted left of its button.
+// The pictures are part of the strip, not controls of their own: a screen reader hears each
+// program once, by its button.
+class ProgramButtonBar final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int i = 0; i < int(ProgramButtons.size()); ++i) {
+            const QPixmap icon = assets::ProgramButtonIcon(i);
+            const QSizeF size = icon.deviceIndependentSize();
+            QRectF box(look::TwipsRect(ProgramButtons[size_t(i)].iconLeft, 180, 510, 510));
+            box = QRectF(box.center() - QPointF(size.width(), size.height()) / 2, size);
+            painter.drawPixmap(box.topLeft(), icon);
+        }
+    }
+};
 
 struct Caption {
     const char* text;
@@ -194,10 +215,10 @@ void frmMDI::BuildStrips() {
 
     // Program buttons.
     Picture1 = strip(central, "Picture1", 900, WindowBack);
-    picButtonContainer = Make<QWidget>(Picture1, QStringLiteral("picButtonContainer"));
+    picButtonContainer = Make<ProgramButtonBar>(Picture1, QStringLiteral("picButtonContainer"));
     picButtonContainer->resize(look::TwipsSize(11655, 800));
     for (int i = 0; i < 4; ++i) {
-        const ProgramButton& b = ProgramButtons[size_t(i)];
+        const ButtonDesign& b = ProgramButtons[size_t(i)];
         auto* button =
             Make<QPushButton>(picButtonContainer, IndexedName("cmdSelectOption", i), QLatin1String(b.caption));
         SetTwipsGeometry(button, b.left, 188, 2130, 495);
@@ -208,12 +229,17 @@ void frmMDI::BuildStrips() {
         connect(button, &QPushButton::clicked, this, [this, i] { cmdSelectOption_Click(i); });
         cmdSelectOption[size_t(i)] = button;
 
-        auto* icon = Make<QLabel>(picButtonContainer, QLatin1String(b.iconName));
-        SetTwipsGeometry(icon, b.iconLeft, 180, 510, 510);
-        icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(assets::ProgramButtonIcon(i));
-        icon->setAccessibleName(QLatin1String(b.caption));
-        programIcons[size_t(i)] = icon;
+        // The programs can be switched from anywhere, also where the Tab key keeps to the
+        // program window in front.
+        const QKeySequence keys(Qt::CTRL | Qt::Key(Qt::Key_0 + b.shortcutDigit));
+        auto* open = new QAction(QLatin1String(b.caption), this);
+        open->setObjectName(IndexedName("actOpenProgram", i));
+        open->setShortcut(keys);
+        open->setShortcutContext(Qt::WindowShortcut);
+        connect(open, &QAction::triggered, this, [this, i] { cmdSelectOption_Click(i); });
+        addAction(open);
+        button->setToolTip(
+            QStringLiteral("Opens %1 (%2)").arg(QLatin1String(b.caption), keys.toString(QKeySequence::NativeText)));
     }
     column->addWidget(Picture1);
 
@@ -274,6 +300,7 @@ void frmMDI::BuildStrips() {
         if (c.link) {
             label->setCursor(Qt::PointingHandCursor);
             label->setFocusPolicy(Qt::TabFocus);
+            label->SetPressRole(QAccessible::Button);
             label->setAccessibleDescription(QStringLiteral("Opens ") + QLatin1String(c.text));
         }
         connect(label, &ClickableLabel::clicked, this, [this, i] { lblCaption_Click(i); });
@@ -286,7 +313,7 @@ void frmMDI::BuildStrips() {
 
     // Bottom bar with the Exit button.
     PicCoBrand = strip(central, "PicCoBrand", 735, BannerBack);
-    cmdMdiExit = Make<QPushButton>(PicCoBrand, QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"));
+    cmdMdiExit = Make<QPushButton>(PicCoBrand, QStringLiteral("cmdMdiExit"), QStringLiteral("E&xit"));
     SetTwipsGeometry(cmdMdiExit, 0, 120, 1335, 495);
     cmdMdiExit->setFont(Font(8.25, true));
     SetBackColour(cmdMdiExit, ButtonBack);
@@ -356,7 +383,16 @@ void frmMDI::ShowCurrentNotice() {
 
 void frmMDI::ShowStartPanel(bool visible) {
     picMain->setVisible(visible);
-    if (visible) picMain->raise();
+    if (!visible) return;
+    picMain->raise();
+    // A program has ended: the keyboard goes back to where the program was started from.
+    if (!m_quitting) ProgramButton(m_lastProgram)->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* frmMDI::ProgramButton(ProgramKind kind) const {
+    for (std::size_t i = 0; i < ProgramButtons.size(); ++i)
+        if (ProgramButtons[i].program == kind) return cmdSelectOption[i];
+    return cmdSelectOption[0];
 }
 
 void frmMDI::ShowReadingSidePanel(bool visible) {
@@ -491,6 +527,7 @@ void frmMDI::CloseProgramWindows() {
 
 void frmMDI::OpenProgram(ProgramKind kind) {
     CloseProgramWindows();
+    m_lastProgram = kind;
     // After the closing: closing windows may have brought panels back.
     ShowStartPanel(false);
     ShowReadingSidePanel(false);
@@ -508,6 +545,7 @@ void frmMDI::OpenProgram(ProgramKind kind) {
 }
 
 void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
+    m_lastProgram = kind;
     const bool reading = kind == ProgramKind::RunesReading;
     if (reading) {
         ShowReadingSidePanel(true);

@@ -82,6 +82,7 @@ void RunUpdateReminder() {
 void MakeHomePageLink(ClickableLabel* label) {
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::TabFocus);
+    label->SetPressRole(QAccessible::Link);
     label->setAccessibleDescription(QStringLiteral("Opens the forum in your web browser"));
     QObject::connect(label, &ClickableLabel::clicked, label, [] { OpenWebPage(WebPage::HomePage); });
 }

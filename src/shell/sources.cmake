@@ -19,6 +19,8 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Controls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Desktop.h
     ${CMAKE_CURRENT_LIST_DIR}/Desktop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FocusRing.h
+    ${CMAKE_CURRENT_LIST_DIR}/FocusRing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtDesktop.h
     ${CMAKE_CURRENT_LIST_DIR}/QtDesktop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordingDesktop.h

@@ -9,6 +9,7 @@
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -224,6 +225,24 @@ private Q_SLOTS:
         QTest::keyClick(r.question(), Qt::Key_Tab);
         QTRY_VERIFY(qobject_cast<QRadioButton*>(QApplication::focusWidget()));
         QCOMPARE(questionText(r.question()), QStringLiteral("Input Question\r\n"));
+    }
+
+    // Each list is read out by a caption of its own, not by its value alone; the captions do
+    // not show, as the window has none above the lists.
+    void eachBirthListHasItsOwnCaptionForScreenReaders() {
+        Reading r;
+        const QList<std::pair<const char*, QString>> lists{
+            {"cboDate", "Day of birth"}, {"cboMonth", "Month of birth"}, {"cboYear", "Year of birth"}};
+        for (const auto& [name, caption] : lists) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(r.list(name));
+            // Its own caption, besides the frame round the name and date.
+            QList<QLabel*> captions;
+            for (const auto& [label, relation] : list->relations(QAccessible::Label))
+                if (auto* text = qobject_cast<QLabel*>(label->object())) captions << text;
+            QCOMPARE(captions.size(), 1);
+            QCOMPARE(QAccessible::queryAccessibleInterface(captions[0])->text(QAccessible::Name), caption);
+            QVERIFY(!captions[0]->isVisible());
+        }
     }
 
     void bannerOpensTheForum() {

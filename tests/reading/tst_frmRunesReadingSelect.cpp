@@ -8,6 +8,7 @@
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -269,6 +270,23 @@ private Q_SLOTS:
         QTest::mouseClick(r.mdi.windowHandle(), Qt::LeftButton, {}, at);
         QTRY_COMPARE(r.openWindows(), QStringList{ResultWindow});
         QCOMPARE(SelectedSpread, SpreadKind::Diamond);
+    }
+
+    // A screen reader finds each picture as a button named after its choice, and its Press
+    // chooses as a click does.
+    void choicesArePressableButtonsForScreenReaders() {
+        Reading r(ChooseLater, ChooseLater);
+        QTRY_COMPARE(r.openWindows(), QStringList{RuneSetWindow});
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(r.picture(3));
+        QCOMPARE(picture->role(), QAccessible::Button);
+        QCOMPARE(picture->text(QAccessible::Name), r.picture(3)->accessibleName());
+        QVERIFY(picture->state().focusable);
+        QAccessibleActionInterface* actions = picture->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(r.openWindows(), QStringList{SpreadWindow});
+        QCOMPARE(SelectedRuneSet, RuneSet::Spirit);
     }
 
     // The spread window's short word on the Cross is how the reading's own description begins.

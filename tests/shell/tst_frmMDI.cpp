@@ -6,6 +6,7 @@
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -79,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(mdi.Picture1->height(), look::Px(900));
         QCOMPARE(mdi.PicCoBrand->height(), look::Px(735));
         QCOMPARE(mdi.picRunesReadingTop->height(), look::Px(435));
-        QCOMPARE(mdi.cmdMdiExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(mdi.cmdMdiExit->text(), QStringLiteral("E&xit"));
         QCOMPARE(menuBarNames(mdi), (QStringList{"mnuFile", "mnuHelp"}));
         QCOMPARE(mdi.findChild<QAction*>(QStringLiteral("mnuExit"))->text(), QStringLiteral("E&xit"));
         QCOMPARE(mdi.DocumentArea()->background().color(), QColor(Qt::black));
@@ -222,6 +223,56 @@ private Q_SLOTS:
         QTest::mouseClick(mdi.Picture6, Qt::LeftButton, {}, QPoint(3, 3));
         const QUrl home = modHelp::WebPageUrl(modHelp::WebPage::HomePage);
         QCOMPARE(desktop.openedUrls, (QList<QUrl>{home, home}));
+    }
+
+    // A screen reader finds the banner as a link and the program captions as buttons, and its
+    // Press does what a click does; the headings stay plain text.
+    void linksAndCaptionsArePressableByScreenReaders() {
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        RegisterFirstWindow(ProgramKind::RunicTarot, [] { return new TestForm(QStringLiteral("frmRunicTarotMain")); });
+        const auto press = [](QWidget* w) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+            if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) return false;
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            return true;
+        };
+        QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(mdi.lblElvanorBanner);
+        QCOMPARE(banner->role(), QAccessible::Link);
+        QVERIFY(banner->text(QAccessible::Name).contains(QStringLiteral("forum")));
+        QVERIFY(press(mdi.lblElvanorBanner));
+        QCOMPARE(desktop.openedUrls, QList<QUrl>{modHelp::WebPageUrl(modHelp::WebPage::HomePage)});
+
+        for (int i = 3; i <= 6; ++i) {
+            QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(mdi.lblCaption[size_t(i)]);
+            QCOMPARE(caption->role(), QAccessible::Button);
+            QCOMPARE(caption->text(QAccessible::Name), mdi.lblCaption[size_t(i)]->text());
+        }
+        QVERIFY(press(mdi.lblCaption[5])); // Runic Tarot
+        QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmRunicTarotMain")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(mdi.lblCaption[0])->role(), QAccessible::StaticText);
+        RegisterFirstWindow(ProgramKind::RunicTarot, {});
+    }
+
+    // Each program is named once, by its button: its picture is part of the bar, not a control.
+    void theButtonBarNamesEachProgramOnce() {
+        frmMDI mdi;
+        mdi.show();
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(mdi.picButtonContainer);
+        QStringList names;
+        for (int i = 0; i < bar->childCount(); ++i)
+            names << bar->child(i)->text(QAccessible::Name);
+        QCOMPARE(names.size(), 4);
+        for (QPushButton* button : mdi.cmdSelectOption)
+            QCOMPARE(names.count(button->text()), 1);
+        // The pictures are there all the same, left of each button.
+        const QImage strip = mdi.picButtonContainer->grab().toImage();
+        for (QPushButton* button : mdi.cmdSelectOption) {
+            const QPoint left(button->x() - look::Px(300), button->geometry().center().y());
+            QVERIFY(strip.pixelColor(left) != mdi.picButtonContainer->palette().color(QPalette::Window));
+        }
     }
 
     void aReleaseWithoutItsPressOpensNothing() {
