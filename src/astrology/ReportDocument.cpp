@@ -48,6 +48,7 @@ QString BirthDateText(const QString& month, const QString& day, const QString& y
 
 void Write(QTextDocument& document, const Values& values, const Colours& colours) {
     document.clear();
+    look::SetDocumentZoom(document, 1.0);
     document.setDefaultFont(ReportFont());
     // Tab stops every half inch, as report boxes have them.
     QTextOption option = document.defaultTextOption();
@@ -88,6 +89,9 @@ QTextDocument* PrintCopy(const QTextDocument& document, int start, int end) {
         selection.setPosition(qMax(start, end), QTextCursor::KeepAnchor);
         QTextCursor(copy).insertFragment(selection.selection());
     }
+    // Printed as designed, however small the window shows it.
+    look::SetDocumentZoom(*copy, look::DocumentZoom(document));
+    look::ZoomDocument(*copy, 1.0);
 
     struct Piece {
         int start, end;

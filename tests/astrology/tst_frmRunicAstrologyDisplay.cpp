@@ -110,6 +110,23 @@ private Q_SLOTS:
         }
     }
 
+    // Each panel's prose runs across it, from the caption column to the picture, under its
+    // caption and inside the panel.
+    void characteristicsRunAcrossThePanel() {
+        frmRunicAstrologyDisplay d;
+        d.Fill(SignProfiles().front());
+        const std::pair<QPlainTextEdit*, QLabel*> panels[] = {
+            {d.txtAboutYourRuneStone, d.picStone}, {d.txtAboutYourRuneStoneWithPlanet, d.picStonewithplanet}};
+        for (const auto& [box, picture] : panels) {
+            const QWidget* panel = box->parentWidget();
+            QVERIFY(box->width() > panel->width() * 3 / 4);
+            QVERIFY(box->x() <= d.findChild<QLabel*>(QStringLiteral("lblCaption_0"))->x());
+            QVERIFY(box->geometry().right() < picture->geometry().left());
+            QVERIFY(panel->rect().contains(box->geometry()));
+            QVERIFY(box->height() >= 3 * box->fontMetrics().lineSpacing());
+        }
+    }
+
     void theLook() {
         frmRunicAstrologyDisplay d;
         QCOMPARE(d.windowTitle(), QStringLiteral("Tavren Runic Astrology"));

@@ -146,8 +146,11 @@ private Q_SLOTS:
                 }
                 if (facing->isVisible()) {
                     QVERIFY(qAbs((facing->x() + facing->width() / 2) - (name->x() + name->width() / 2)) <= 1);
-                    QVERIFY(facing->y() < name->y());
+                    QVERIFY(facing->geometry().bottom() < name->y());
                 }
+                // The name is whole, the tails of its letters too: inside its slot, at its full height.
+                QVERIFY(name->height() >= name->sizeHint().height());
+                QVERIFY(picture->rect().contains(name->geometry()));
             }
             result->CloseForm();
             QCoreApplication::processEvents();
