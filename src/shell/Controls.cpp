@@ -46,6 +46,16 @@ public:
     }
     std::function<QPixmap(double)> paint;
 };
+
+PictureSource* PictureSourceOf(const QLabel* label) {
+    // Found by name: the class is private, and a label may hold other children (captions).
+    const QList<QObject*> children =
+        label->findChildren<QObject*>(QStringLiteral("zoomedPicture"), Qt::FindDirectChildrenOnly);
+    for (QObject* child : children) {
+        if (auto* source = dynamic_cast<PictureSource*>(child)) return source;
+    }
+    return nullptr;
+}
 } // namespace
 
 double ZoomOf(const QWidget* widget) {
@@ -80,7 +90,7 @@ void SetFixedTwipsSize(QWidget* widget, int width, int height) {
 }
 
 void ShowPicture(QLabel* label, std::function<QPixmap(double zoom)> paint) {
-    auto* source = label->findChild<PictureSource*>(QString(), Qt::FindDirectChildrenOnly);
+    PictureSource* source = PictureSourceOf(label);
     if (source)
         source->paint = std::move(paint);
     else
@@ -108,7 +118,7 @@ void ApplyZoom(QWidget* root, double zoom) {
             w->setFixedSize(look::TwipsSize(s.width(), s.height(), zoom));
         }
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            auto* source = label->findChild<PictureSource*>(QString(), Qt::FindDirectChildrenOnly);
+            PictureSource* source = PictureSourceOf(label);
             if (source && source->paint && !label->pixmap().isNull()) label->setPixmap(source->paint(zoom));
         }
         if (const QVariant r = w->property(TwipsGeometryProperty); r.isValid()) {
