@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
 
@@ -128,6 +129,18 @@ void ApplyZoom(QWidget* root, double zoom) {
             const QPoint t = at.toPoint();
             w->move(look::TwipsPoint(t.x(), t.y(), zoom));
             w->adjustSize();
+        }
+        // Small type runs a little wider than its size says: a caption designed to fit on one
+        // line is narrowed to stay on it, rather than wrap under the row below.
+        auto* label = qobject_cast<QLabel*>(w);
+        const QVariant designed = w->property(TwipsGeometryProperty), font = w->property(DesignedFontProperty);
+        if (label && zoom < 1 && designed.isValid() && font.isValid() && !label->text().isEmpty() &&
+            label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) {
+            const QString text = label->text();
+            const int designedWidth = look::Px(designed.toRect().width());
+            if (QFontMetrics(font.value<QFont>()).horizontalAdvance(text) <= designedWidth &&
+                QFontMetricsF(label->font()).horizontalAdvance(text) > label->width() - 3)
+                FitCaption(label, text, 4);
         }
     }
 }

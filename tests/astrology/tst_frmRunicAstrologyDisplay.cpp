@@ -1,6 +1,7 @@
 #include "assets/Pictures.h"
 #include "astrology/SignProfile.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
+#include "shell/Controls.h"
 #include "shell/RecordingDesktop.h"
 
 #include <QAction>
@@ -125,6 +126,26 @@ private Q_SLOTS:
             QVERIFY(panel->rect().contains(box->geometry()));
             QVERIFY(box->height() >= 3 * box->fontMetrics().lineSpacing());
         }
+    }
+
+    // Drawn as small as a window may be at 150 %, every caption still fits its row.
+    void captionsStayWholeWhenDrawnSmaller() {
+        frmRunicAstrologyDisplay d;
+        d.Fill(SignProfiles().front());
+        controls::ApplyZoom(&d, 0.6);
+        const QList<QLabel*> captions = d.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblCaption_")));
+        QVERIFY(!captions.isEmpty());
+        for (QLabel* caption : captions) {
+            QVERIFY2(caption->heightForWidth(caption->width()) <= caption->height(),
+                     qPrintable(QStringLiteral("%1: %2 px wide, needs %3, stretch %4, spacing %5")
+                                    .arg(caption->text())
+                                    .arg(caption->width())
+                                    .arg(caption->fontMetrics().horizontalAdvance(caption->text()))
+                                    .arg(caption->font().stretch())
+                                    .arg(caption->font().letterSpacing())));
+            QVERIFY(caption->font().pointSizeF() < 8.25 * 0.61);
+        }
+        QCOMPARE(d.picSunSign->size(), QSize(120, 120));
     }
 
     void theLook() {
