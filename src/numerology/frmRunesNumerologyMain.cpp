@@ -234,7 +234,8 @@ void frmRunesNumerologyMain::BuildNumerologyPage() {
 void frmRunesNumerologyMain::BuildRunesPage() {
     picRunesImage = Make<QLabel>(picRunes, QStringLiteral("picRunesImage"));
     controls::MoveTwips(picRunesImage, 120, 240);
-    SetRunePicture(assets::NumerologyPlaceholder(), QStringLiteral("Rune stone with a question mark"));
+    SetRunePicture([](double zoom) { return assets::NumerologyPlaceholder(zoom); },
+                   QStringLiteral("Rune stone with a question mark"));
 
     lblLabel[4] = MakeLabel<QLabel>(picRunes, IndexedName("lblLabel", 4), QStringLiteral("Runes Name"), Font(9, true),
                                     RuneNameColour);
@@ -318,12 +319,14 @@ void frmRunesNumerologyMain::Numerology_Runes_Display(int destinyNumber) {
     lblLabel[5]->adjustSize();
     lblLabel[6]->setText(row->RuneMeaning.toString());
     m_meaningScroller->verticalScrollBar()->setValue(0);
-    SetRunePicture(assets::Picture(assets::PictureList::NumerologyStones, row->Picture),
-                   assets::PictureTitle(assets::PictureList::NumerologyStones, row->Picture));
+    const int picture = row->Picture;
+    SetRunePicture(
+        [picture](double zoom) { return assets::Picture(assets::PictureList::NumerologyStones, picture, zoom); },
+        assets::PictureTitle(assets::PictureList::NumerologyStones, picture));
 }
 
-void frmRunesNumerologyMain::SetRunePicture(const QPixmap& picture, const QString& shows) {
-    picRunesImage->setPixmap(picture);
+void frmRunesNumerologyMain::SetRunePicture(const std::function<QPixmap(double)>& picture, const QString& shows) {
+    controls::ShowPicture(picRunesImage, picture);
     picRunesImage->adjustSize();
     picRunesImage->setAccessibleName(shows);
     picRunesImage->setToolTip(shows);

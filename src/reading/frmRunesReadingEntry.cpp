@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -307,13 +308,14 @@ bool frmRunesReadingEntry::eventFilter(QObject* watched, QEvent* event) {
         const bool untouched = inName ? txtName->text() == NamePlaceholder : QuestionText() == QuestionPlaceholder;
         if (watched == clickTarget && (focusingClick || !box->hasFocus()) && untouched) {
             // The click only takes the focus; its release goes too, as the box would take it
-            // as the end of a selection and undo ours.
+            // as the end of a selection and undo ours. A middle click pastes on its release:
+            // that goes on to the box, and the paste takes the placeholder's place.
             box->setFocus(Qt::MouseFocusReason);
             if (inName)
                 txtName_GotFocus();
             else
                 txtQuestion_GotFocus();
-            m_swallowRelease = watched;
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton) m_swallowRelease = watched;
             return true;
         }
         break;

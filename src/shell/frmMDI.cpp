@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using controls::IndexedName;
@@ -466,9 +467,9 @@ QPixmap frmMDI::RuneStonePicture(int set, int rune) {
 // --- Program selector -------------------------------------------------------------------------
 
 namespace {
-// A program window's menu offers only what the window can do: it moves; it is never kept on top
-// of its siblings; it is sized only when it has no fixed size and does not fill the area; and it
-// is closed from there only when its frame may close it at all.
+// A program window's menu offers only what the window can do: it moves unless it fills the area;
+// it is never kept on top of its siblings; it is sized only when it has no fixed size and does not
+// fill the area; and it is closed from there only when its frame may close it at all.
 void TrimWindowMenu(QMdiSubWindow* sub, const ChildForm* form) {
     const bool resizable = form->minimumSize() != form->maximumSize() && !form->FillsClientArea();
     const bool closable = form->ClosableByUser();
@@ -479,12 +480,17 @@ void TrimWindowMenu(QMdiSubWindow* sub, const ChildForm* form) {
         const QString text = action->text();
         const bool drop = text == QMdiSubWindow::tr("Stay on &Top") ||
                           (!resizable && text == QMdiSubWindow::tr("&Size")) ||
+                          (form->FillsClientArea() && text == QMdiSubWindow::tr("&Move")) ||
                           (!closable && (text == QMdiSubWindow::tr("&Close") || action->isSeparator()));
         if (!drop) continue;
         // Taken off the frame as well as the menu, so that its shortcut (Ctrl+F4) goes too.
         menu->removeAction(action);
         sub->removeAction(action);
     }
+    // With nothing left to offer, a right-click on the title opens no empty menu.
+    const QList<QAction*> left = menu->actions();
+    if (std::none_of(left.begin(), left.end(), [](QAction* a) { return a->isVisible() && !a->isSeparator(); }))
+        sub->setSystemMenu(nullptr);
 }
 } // namespace
 
@@ -492,8 +498,8 @@ QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
     auto* sub = new QMdiSubWindow(m_mdiArea);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The frame draws its close box whenever it has a window menu, so a window that may not be
-    // closed from its frame gets neither (what is left of its menu, Move, stays on a right-click
-    // on the title).
+    // closed from its frame gets neither (what is left of its menu stays on a right-click on the
+    // title).
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form->ClosableByUser()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     sub->setWindowFlags(flags);
@@ -502,6 +508,7 @@ QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
     m_mdiArea->addSubWindow(sub);
     if (form->minimumSize() == form->maximumSize()) sub->adjustSize();
     connect(form, &ChildForm::formClosed, this, [this] { QTimer::singleShot(0, this, &frmMDI::UpdateMenuBar); });
+    form->FitArea();
     form->Form_Load();
     if (form->IsClosed()) return sub;
     TrimWindowMenu(sub, form);

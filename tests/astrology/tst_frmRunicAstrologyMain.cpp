@@ -40,6 +40,7 @@ struct OpenedAstrology {
     bool active = false;
 
     OpenedAstrology() {
+        mdi.resize(1280, 960); // room for the result window as designed
         mdi.show();
         active = QTest::qWaitForWindowActive(&mdi);
         mdi.OpenProgram(ProgramKind::RunicAstrology);

@@ -77,6 +77,7 @@ struct Reading {
 // What the window's frame menu offers, as shown.
 QStringList windowMenu(QMdiSubWindow* sub) {
     QStringList shown;
+    if (!sub->systemMenu()) return shown;
     for (QAction* action : sub->systemMenu()->actions()) {
         if (action->isVisible() && !action->isSeparator()) shown << action->text();
     }
@@ -206,18 +207,21 @@ private Q_SLOTS:
         QVERIFY(centred());
         QVERIFY(margins().left() > look::Px(210));
 
-        // On a small screen the composition keeps its designed place, its bottom edge stays in
-        // view and the area scrolls to the rest; the window follows the area as it changes.
+        // On a small screen the composition is drawn smaller, down to nine tenths of its size;
+        // below that the window opens at its top and the area scrolls to the rest. The window
+        // follows the area as it changes.
         const auto scrollRange = [&r] {
             const QScrollBar* bar = r.mdi.DocumentArea()->verticalScrollBar();
             return bar->maximum() - bar->minimum();
         };
         r.mdi.resize(640, 480);
-        QTRY_COMPARE(banner->pos(), look::TwipsPoint(210, 120));
-        QCOMPARE(form->SubWindow()->geometry().bottom(), r.mdi.DocumentArea()->viewport()->rect().bottom());
+        QTRY_COMPARE(form->Zoom(), 0.9);
+        QTRY_COMPARE(banner->pos(), look::TwipsPoint(210, 120, 0.9));
+        QCOMPARE(form->SubWindow()->geometry().top(), 0);
         QTRY_VERIFY(scrollRange() > 0);
         r.mdi.resize(1280, 960);
         QTRY_VERIFY(centred());
+        QCOMPARE(form->Zoom(), 1.0);
         QTRY_COMPARE(scrollRange(), 0);
     }
 
@@ -240,7 +244,8 @@ private Q_SLOTS:
         QMdiSubWindow* sub = r.window()->SubWindow();
         // No close box: the frame draws one for any window with a window menu.
         QVERIFY(!(sub->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
-        QCOMPARE(windowMenu(sub), QStringList{"&Move"});
+        // A window that fills the area cannot be moved either.
+        QCOMPARE(windowMenu(sub), window == EntryWindow ? QStringList{"&Move"} : QStringList{});
 
         // Neither the frame's close (what its close box and menu do) nor Ctrl+F4 closes it.
         r.mdi.DocumentArea()->setActiveSubWindow(sub);

@@ -1,5 +1,7 @@
+#include "assets/Pictures.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
+#include "shell/Controls.h"
 #include "shell/Look.h"
 #include "shell/ProgramWindows.h"
 #include "shell/RecordingDesktop.h"
@@ -335,13 +337,20 @@ private Q_SLOTS:
         QVERIFY(mdi.picRunesReadingTop->isVisible());
         QVERIFY(!mdi.picLeft->Picture().isNull());
 
-        // A window taller than the document area keeps its bottom edge, with its buttons, in view.
+        // A window taller than the document area, even drawn as small as it may be, opens at its
+        // top; the area scrolls to whatever takes the focus.
         ChildForm* tall = new TestForm(QStringLiteral("frmRunicTarotMain"), false, 20 * mdi.DocumentArea()->height());
+        auto* bottom = new QPushButton(QStringLiteral("Bottom"), tall);
+        controls::SetTwipsGeometry(bottom, 120, 20 * mdi.DocumentArea()->height() - 600, 1200, 400);
         mdi.ShowChild(tall);
         mdi.PlaceFirstWindow(tall, ProgramKind::RunicTarot);
-        const QRect frame = tall->SubWindow()->geometry();
-        QVERIFY(frame.top() < 0);
-        QCOMPARE(frame.bottom(), mdi.DocumentArea()->viewport()->rect().bottom());
+        QCOMPARE(tall->Zoom(), 0.9);
+        QCOMPARE(tall->SubWindow()->geometry().top(), 0);
+        mdi.DocumentArea()->setActiveSubWindow(tall->SubWindow());
+        bottom->setFocus();
+        QWidget* view = mdi.DocumentArea()->viewport();
+        QTRY_VERIFY(view->rect().contains(QRect(bottom->mapTo(view, QPoint(0, 0)), bottom->size())));
+        QVERIFY(tall->SubWindow()->geometry().top() < 0);
 
         mdi.ReturnToStartPanel();
         QCOMPARE(unloaded, (QStringList{"frmRunesReadingEntry", "frmRunesNumerologyMain", "frmRunicTarotMain"}));
@@ -370,11 +379,52 @@ private Q_SLOTS:
         RegisterFirstWindow(ProgramKind::RunicTarot, {});
     }
 
+    // A window too large for the area is drawn smaller as a whole: places, fonts and pictures,
+    // and drawn as designed again once the area has room.
+    void aWindowTooLargeForTheAreaIsDrawnSmaller() {
+        frmMDI mdi;
+        mdi.resize(1200, 900);
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        auto* form = new TestForm(QStringLiteral("frmRunicTarotMain"), false, 3000);
+        auto* button = new QPushButton(QStringLiteral("Go"), form);
+        button->setFont(look::Font(10));
+        controls::SetTwipsGeometry(button, 1500, 1500, 3000, 600);
+        auto* picture = new QLabel(form);
+        controls::MoveTwips(picture, 150, 150);
+        controls::ShowPicture(picture,
+                              [](double zoom) { return assets::Picture(assets::PictureList::SunSigns, 1, zoom); });
+        picture->adjustSize();
+        mdi.ShowChild(form);
+        QCOMPARE(form->Zoom(), 1.0);
+        QCOMPARE(button->geometry(), QRect(100, 100, 200, 40));
+        QCOMPARE(picture->size(), QSize(200, 200));
+
+        // Room for 95 % of the designed height (200 px), frame included.
+        QMdiSubWindow* sub = form->SubWindow();
+        const int frame = sub->height() - form->height();
+        const int areaHeight = 190 + frame;
+        mdi.DocumentArea()->setFixedHeight(areaHeight);
+        QTRY_COMPARE(form->Zoom(), 0.95);
+        QCOMPARE(form->size(), QSize(380, 190));
+        QCOMPARE(button->geometry(), QRect(95, 95, 190, 38));
+        QCOMPARE(button->font().pointSizeF(), 9.5);
+        QCOMPARE(picture->size(), QSize(190, 190));
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(190, 190));
+        QVERIFY(sub->geometry().bottom() < areaHeight);
+
+        mdi.DocumentArea()->setMinimumHeight(0);
+        mdi.DocumentArea()->setMaximumHeight(QWIDGETSIZE_MAX);
+        QTRY_COMPARE(form->Zoom(), 1.0);
+        QCOMPARE(button->font().pointSizeF(), 10.0);
+        QCOMPARE(picture->size(), QSize(200, 200));
+    }
+
     void windowMenusOfferOnlyWhatTheWindowCanDo_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("offered");
         QTest::newRow("fixed size") << "fixed" << QStringList{"&Move", "&Close"};
-        QTest::newRow("fills the area") << "fill" << QStringList{"&Move", "&Close"};
+        QTest::newRow("fills the area") << "fill" << QStringList{"&Close"};
         QTest::newRow("free size") << "free" << QStringList{"&Move", "&Size", "&Close"};
     }
     void windowMenusOfferOnlyWhatTheWindowCanDo() {

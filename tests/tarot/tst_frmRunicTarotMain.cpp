@@ -56,6 +56,7 @@ struct OpenedTarot {
     OpenedTarot() {
         modRunicTarot::Entry = {};
         modRunicAstrology::Entry = {};
+        mdi.resize(1280, 960); // room for the result window as designed
         mdi.show();
         if (!QTest::qWaitForWindowExposed(&mdi)) qWarning("main window not exposed");
         mdi.cmdSelectOption[2]->click();
