@@ -61,7 +61,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        const QString version = QStringLiteral("Tavren Runes Suite ") + QLatin1String(buildinfo::Version) + QLatin1Char('\n');
+        const QString version =
+            QStringLiteral("Tavren Runes Suite ") + QLatin1String(buildinfo::Version) + QLatin1Char('\n');
         QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version << QString();
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Usage: tavren-runes")
                                 << QString();
