@@ -1,6 +1,7 @@
 #include "shell/frmMDI.h"
 
 #include "assets/Pictures.h"
+#include "shell/BuildInfo.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -159,7 +160,7 @@ void DisableMaximize(QWidget* window) {
 frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     instance = this;
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(QStringLiteral("Tavren Runes Suite v1.25"));
+    setWindowTitle(QStringLiteral("Tavren Runes Suite v") + QLatin1String(buildinfo::Version));
     setWindowIcon(assets::ProgramIcon());
 
     // Loading: the window keeps its maximize command away, the strips are laid out against the

@@ -1,3 +1,7 @@
+# The version and application id come from the top-level CMakeLists.txt.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildInfo.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/shell/BuildInfo.h @ONLY)
+target_include_directories(tavren_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
+
 target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Look.h
     ${CMAKE_CURRENT_LIST_DIR}/Look.cpp
@@ -9,6 +13,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AppSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SafeFile.h
     ${CMAKE_CURRENT_LIST_DIR}/SafeFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandLine.h
+    ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
 )
 target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ChildForm.h

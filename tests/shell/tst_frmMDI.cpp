@@ -1,4 +1,5 @@
 #include "assets/Pictures.h"
+#include "shell/BuildInfo.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -72,7 +73,7 @@ private Q_SLOTS:
         RecordingDesktop desktop;
         frmMDI mdi;
         mdi.show();
-        QCOMPARE(mdi.windowTitle(), QStringLiteral("Tavren Runes Suite v1.25"));
+        QCOMPARE(mdi.windowTitle(), QStringLiteral("Tavren Runes Suite v") + QLatin1String(buildinfo::Version));
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(!mdi.picRunesReadingTop->isVisible());
