@@ -6,6 +6,8 @@
 #include "reading/Casting.h"
 #include "tarot/modRunicTarot.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace library {
@@ -136,15 +138,24 @@ const std::vector<LibraryRune>& Runes() {
 }
 
 QList<int> Search(const QString& text) {
+    // A rune matches when one of its names or keywords, or a word in one, begins with the text:
+    // "faih" finds Fehu by Faihu, "force" finds Isa by Massive Force, and "isa" finds Isa but not
+    // Thurisaz.
+    static const QRegularExpression between(QStringLiteral("[\\s-]+"));
     const QString wanted = text.simplified();
+    const auto matches = [&wanted](const QStringList& phrases) {
+        for (const QString& phrase : phrases) {
+            if (phrase.startsWith(wanted, Qt::CaseInsensitive)) return true;
+            for (const QString& word : phrase.split(between, Qt::SkipEmptyParts)) {
+                if (word.startsWith(wanted, Qt::CaseInsensitive)) return true;
+            }
+        }
+        return false;
+    };
     QList<int> found;
     const std::vector<LibraryRune>& runes = Runes();
     for (int i = 0; i < int(runes.size()); ++i) {
         const LibraryRune& rune = runes[size_t(i)];
-        const auto matches = [&wanted](const QStringList& words) {
-            return std::any_of(words.begin(), words.end(),
-                               [&wanted](const QString& word) { return word.contains(wanted, Qt::CaseInsensitive); });
-        };
         if (wanted.isEmpty() || matches(rune.Spellings()) || matches(rune.otherNames) || matches(rune.keywords))
             found << i;
     }

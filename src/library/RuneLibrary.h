@@ -53,8 +53,8 @@ struct LibraryRune {
 // The 25 runes in futhark order, Blank last.
 const std::vector<LibraryRune>& Runes();
 
-// Positions in Runes() of the runes whose name (any spelling), other names or keywords contain
-// `text`, ignoring case and accents' absence; all runes for an empty text.
+// Positions in Runes() of the runes that have a name (any spelling), other name or keyword, or a
+// word of one, beginning with `text` (any case); all runes for an empty text.
 QList<int> Search(const QString& text);
 
 // The rune drawn for a day: the same all day, by the reading's casting rule (any rune, and a

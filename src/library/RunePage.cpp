@@ -153,14 +153,15 @@ private:
     }
 
     // A picture in a left column with its words beside it; returns the cursor in the words.
-    QTextCursor PictureRow(const QImage& picture, QSizeF size) {
+    QTextCursor PictureRow(const QImage& picture, QSizeF size, qreal columnWidth = 0) {
         QTextTableFormat table;
         table.setBorder(0);
         table.setCellPadding(4);
         table.setCellSpacing(0);
         table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         table.setColumnWidthConstraints(
-            {QTextLength(QTextLength::FixedLength, size.width() + 12), QTextLength(QTextLength::VariableLength, 0)});
+            {QTextLength(QTextLength::FixedLength, std::max(columnWidth, size.width()) + 12),
+             QTextLength(QTextLength::VariableLength, 0)});
         table.setTopMargin(4);
         QTextTable* row = m_cursor.insertTable(1, 2, table);
         QTextCursor left = row->cellAt(0, 0).firstCursorPosition();
@@ -240,7 +241,8 @@ private:
             const QImage stone = FacingStone(m_rune, m_style.runeSet, facing, m_style.pictureScale * SmallStone);
             QSizeF size = nominal * SmallStone;
             if (facing == Facing::Merkstave) size.transpose();
-            QTextCursor words = PictureRow(stone, size);
+            // One column width for all facings, so their texts line up whichever way the stone lies.
+            QTextCursor words = PictureRow(stone, size, nominal.height() * SmallStone);
             words.setBlockFormat(Paragraph(0, 4));
             words.insertText(FacingTitle(facing), Text(11, true, RuneBlue));
             for (const QString& paragraph : paragraphs) {
@@ -354,8 +356,18 @@ std::optional<PageLink> ParseLink(const QUrl& address) {
     return link;
 }
 
+QImage StoneImage(int runeSet, int runeNumber, qreal scale) {
+    // The stone painter draws at its own size or larger; a smaller stone is painted at its own
+    // size and scaled down.
+    const auto list = assets::PictureList(std::clamp(runeSet, 0, modRunesReading::RuneSetCount - 1));
+    if (scale >= 1) return assets::PictureImage(list, runeNumber, scale);
+    const QImage full = assets::PictureImage(list, runeNumber, 1);
+    if (full.isNull()) return full;
+    return full.scaled((QSizeF(full.size()) * scale).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 QImage FacingStone(const LibraryRune& rune, int runeSet, Facing facing, qreal scale) {
-    QImage stone = assets::PictureImage(assets::PictureList(std::clamp(runeSet, 0, 4)), rune.RuneNumber(), scale);
+    QImage stone = StoneImage(runeSet, rune.RuneNumber(), scale);
     if (facing == Facing::Reversed) return stone.mirrored(false, true);
     if (facing == Facing::Merkstave) return stone.transformed(QTransform().rotate(90), Qt::SmoothTransformation);
     return stone;

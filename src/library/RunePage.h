@@ -39,6 +39,9 @@ struct PageStyle {
 // Empties `document` and writes the page of `rune` into it, pictures included.
 void WritePage(QTextDocument& document, const LibraryRune& rune, const PageStyle& style);
 
+// Stone `runeNumber` of set `runeSet` at `scale` times its nominal size, any scale.
+QImage StoneImage(int runeSet, int runeNumber, qreal scale);
+
 // The stone of `rune` in set `runeSet` as the reading draws it in `facing`: reversed upside
 // down, merkstave on its side. `scale` times the nominal size.
 QImage FacingStone(const LibraryRune& rune, int runeSet, modRunesReading::Facing facing, qreal scale);

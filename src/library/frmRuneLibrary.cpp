@@ -76,7 +76,7 @@ void StoneView::paintEvent(QPaintEvent*) {
     const QSize size = (nominal * fit).toSize();
     const qreal ratio = devicePixelRatioF();
     if (m_picture.isNull() || m_paintedFor != size || !qFuzzyCompare(m_paintedRatio, ratio)) {
-        m_picture = assets::PictureImage(assets::PictureList(m_set), m_rune, std::max(fit * ratio, qreal(0.1)));
+        m_picture = StoneImage(m_set, m_rune, std::max(fit * ratio, qreal(0.1)));
         m_picture.setDevicePixelRatio(ratio);
         m_paintedFor = size;
         m_paintedRatio = ratio;
@@ -180,8 +180,11 @@ frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmR
     lblStone->setTextFormat(Qt::PlainText);
     middle->addWidget(picStone, 1);
     middle->addWidget(lblStone);
+    middle->addStretch(0);
     const int stoneWidth = assets::PictureSize(assets::PictureList::StonesGold).width() * 3 / 2 + 8;
     picStone->setFixedWidth(stoneWidth);
+    // No taller than the stone at its largest here; on a short screen it gives way to the list.
+    picStone->setMaximumHeight(picStone->sizeHint().height());
     lblStone->setFixedWidth(stoneWidth);
     body->addLayout(middle);
 
@@ -320,6 +323,7 @@ void frmRuneLibrary::ShowCurrent() {
     }
     QTextDocument* document = txtPage->document();
     library::WritePage(*document, rune, style);
+    txtPage->moveCursor(QTextCursor::Start);
     txtPage->setAccessibleName(QStringLiteral("About %1").arg(rune.name));
     txtPage->verticalScrollBar()->setValue(0);
 }

@@ -218,7 +218,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("found");
         QTest::newRow("other name") << QStringLiteral("Faihu") << QStringLiteral("Fehu");
-        QTest::newRow("any case, part of a word") << QStringLiteral("faih") << QStringLiteral("Fehu");
+        QTest::newRow("any case, start of a name") << QStringLiteral("faih") << QStringLiteral("Fehu");
+        QTest::newRow("not inside another name") << QStringLiteral("Isa") << QStringLiteral("Isa");
+        QTest::newRow("a word of a keyword") << QStringLiteral("force") << QStringLiteral("Isa");
         QTest::newRow("the tables' other spelling") << QStringLiteral("Tiwaz") << QStringLiteral("Tiwas");
         QTest::newRow("reading's spelling") << QStringLiteral("ehwas") << QStringLiteral("Ehwas");
         QTest::newRow("keyword") << QStringLiteral("protection") << QStringLiteral("Thurisaz|Hagalaz|Algiz|Berkano");
