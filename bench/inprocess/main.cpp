@@ -115,7 +115,8 @@ struct AstrologyRun {
 };
 
 // The rune library from its command to its first screen painted: the list, today's rune with its
-// stone and its whole page. Each run opens it on another day, so on another rune.
+// stone and its whole page. Each run opens it on another day, so on another rune. The start panel
+// is hidden beforehand: hiding it is the main window's work, timed with the programs' windows.
 struct LibraryRun {
     frmMDI& mdi;
     RecordingDesktop& desktop;
@@ -125,6 +126,8 @@ struct LibraryRun {
         if (ChildForm* open = mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary"))) open->CloseForm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         desktop.today = QDate(2026, 1, 1).addDays(day++);
+        mdi.ShowStartPanel(false);
+        QCoreApplication::processEvents();
     }
     void run() {
         OpenRuneLibrary(mdi);

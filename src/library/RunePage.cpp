@@ -359,7 +359,16 @@ std::optional<PageLink> ParseLink(const QUrl& address) {
 QImage StoneImage(int runeSet, int runeNumber, qreal scale) {
     // The stone painter draws at its own size or larger; a smaller stone is painted at its own
     // size and scaled down.
-    const auto list = assets::PictureList(std::clamp(runeSet, 0, modRunesReading::RuneSetCount - 1));
+    const int set = std::clamp(runeSet, 0, modRunesReading::RuneSetCount - 1);
+    // The screen's own stones are painted once and kept; a stone no larger than those is made
+    // from them.
+    if (const QPixmap kept = assets::RuneStonePicture(set, runeNumber);
+        !kept.isNull() && scale < kept.devicePixelRatio()) {
+        const QImage image = kept.toImage();
+        return image.scaled((QSizeF(assets::PictureSize(assets::PictureList(set))) * scale).toSize(),
+                            Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    const auto list = assets::PictureList(set);
     if (scale >= 1) return assets::PictureImage(list, runeNumber, scale);
     const QImage full = assets::PictureImage(list, runeNumber, 1);
     if (full.isNull()) return full;

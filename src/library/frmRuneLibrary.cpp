@@ -2,6 +2,7 @@
 
 #include "assets/Pictures.h"
 #include "assets/RuneGlyphs.h"
+#include "journal/ReadingPrintout.h"
 #include "library/RunePage.h"
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
@@ -360,7 +361,7 @@ void frmRuneLibrary::cmdSavePdf_Click() {
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     QString problem;
-    if (!library::WritePdf(rune, RuneSet(), path, QPageSize(QPageSize::A4), &problem)) {
+    if (!library::WritePdf(rune, RuneSet(), path, journal::DefaultPageSize(), &problem)) {
         Desktop::Current().Message(
             this, QStringLiteral("The page could not be saved as %1: %2.").arg(QFileInfo(path).fileName(), problem),
             Desktop::Icon::Error);
