@@ -38,6 +38,7 @@ void RegisterAllPrograms() {
     // The rune library, the journal and the print commands in the main window's File menu.
     RegisterFileMenuCommands(AddRuneLibraryCommands);
     RegisterFileMenuCommands(AddJournalCommands);
+    RegisterProgramFileMenuCommands(AddRuneLibraryToProgramMenu);
     library::RegisterReadingOpeners({
         [](modRunicAstrology::SunSign sign) {
             OpenSignReading(ProgramKind::RunicAstrology, QStringLiteral("frmRunicAstrologyMain"), sign);

@@ -164,11 +164,9 @@ frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmR
     left->addWidget(listLabel);
     left->addWidget(lstRunes, 1);
     left->addWidget(lblNoMatch);
-    left->addWidget(setLabel);
-    left->addWidget(cboRuneSet);
     const int listWidth = QFontMetrics(lstRunes->font()).horizontalAdvance(QStringLiteral("Thurisaz")) + iconSize + 60;
-    for (QWidget* widget : {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(lstRunes),
-                            static_cast<QWidget*>(cboRuneSet), static_cast<QWidget*>(lblNoMatch)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(lstRunes), static_cast<QWidget*>(lblNoMatch)})
         widget->setFixedWidth(listWidth);
     body->addLayout(left);
 
@@ -179,14 +177,20 @@ frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmR
     lblStone->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblStone->setWordWrap(true);
     lblStone->setTextFormat(Qt::PlainText);
+    // The set chooser sits with the stone it changes, which leaves the list the whole height of
+    // its column on a short screen.
     middle->addWidget(picStone, 1);
     middle->addWidget(lblStone);
+    middle->addSpacing(8);
+    middle->addWidget(setLabel);
+    middle->addWidget(cboRuneSet);
     middle->addStretch(0);
     const int stoneWidth = assets::PictureSize(assets::PictureList::StonesGold).width() * 3 / 2 + 8;
     picStone->setFixedWidth(stoneWidth);
     // No taller than the stone at its largest here; on a short screen it gives way to the list.
     picStone->setMaximumHeight(picStone->sizeHint().height());
     lblStone->setFixedWidth(stoneWidth);
+    cboRuneSet->setFixedWidth(stoneWidth);
     body->addLayout(middle);
 
     // The page.
@@ -397,4 +401,17 @@ void AddRuneLibraryCommands(frmMDI& window, QMenu* menu, QAction* exit) {
     menu->insertAction(exit, library);
     window.addAction(library);
     QObject::connect(library, &QAction::triggered, &window, [&window] { OpenRuneLibrary(window); });
+}
+
+void AddRuneLibraryToProgramMenu(frmMDI& window, QMenu* menu, QAction* before) {
+    // The main window's own command, so that Ctrl+L stays one shortcut whichever menus are shown.
+    auto* library = window.findChild<QAction*>(QStringLiteral("mnuRuneLibrary"));
+    if (!library || menu->actions().contains(library)) return;
+    if (before) {
+        menu->insertAction(before, library);
+        menu->insertSeparator(before)->setObjectName(QStringLiteral("mnuRuneLibrarySep"));
+    } else {
+        menu->addSeparator()->setObjectName(QStringLiteral("mnuRuneLibrarySep"));
+        menu->addAction(library);
+    }
 }

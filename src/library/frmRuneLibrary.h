@@ -104,3 +104,5 @@ void OpenRuneLibrary(frmMDI& window);
 // "Rune &Library..." (Ctrl+L, which also works while a program's own menus are shown), put into
 // the main window's File menu ahead of `exit`.
 void AddRuneLibraryCommands(frmMDI& window, QMenu* menu, QAction* exit);
+// The same command in a program window's own File menu, ahead of `before` (at the end when null).
+void AddRuneLibraryToProgramMenu(frmMDI& window, QMenu* menu, QAction* before);

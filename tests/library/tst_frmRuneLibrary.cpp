@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -96,6 +97,27 @@ private Q_SLOTS:
         // A second Ctrl+L brings the same window forward rather than another.
         QTest::keyClick(&w.mdi, Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(w.mdi.DocumentArea()->subWindowList().size(), 1);
+    }
+
+    void everyFileMenuOffersTheLibrary() {
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mdi));
+        for (ProgramKind kind : {ProgramKind::RunesNumerology, ProgramKind::RunicAstrology, ProgramKind::RunicTarot}) {
+            mdi.OpenProgram(kind);
+            const QList<QAction*> bar = mdi.menuBar()->actions();
+            QVERIFY(!bar.isEmpty());
+            QMenu* file = bar.front()->menu();
+            QCOMPARE(file->title(), QStringLiteral("&File"));
+            QAction* library = mdi.findChild<QAction*>(QStringLiteral("mnuRuneLibrary"));
+            QVERIFY(file->actions().contains(library));
+            // Ahead of the window's own Exit.
+            QCOMPARE(file->actions().indexOf(library), file->actions().size() - 3);
+        }
+        // The one command answers Ctrl+L while a program's menus are shown.
+        QTest::keyClick(&mdi, Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
     }
 
     void searchAsYouTypeNarrowsTheList() {
