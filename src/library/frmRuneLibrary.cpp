@@ -237,7 +237,12 @@ frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmR
     connect(lstRunes, &QListWidget::currentRowChanged, this, [this] { ShowCurrent(); });
     connect(cboRuneSet, &QComboBox::currentIndexChanged, this, [this] { ShowCurrent(); });
     connect(txtPage, &QTextBrowser::anchorClicked, this, &frmRuneLibrary::OpenLink);
-    connect(cmdToday, &QPushButton::clicked, this, [this] { ShowRune(m_today.position); });
+    connect(cmdToday, &QPushButton::clicked, this, [this] {
+        // Drawn again, so a library left open past midnight shows the new day's rune.
+        m_today = library::RuneOfTheDay(Desktop::Current().Today());
+        m_shown = -1;
+        ShowRune(m_today.position);
+    });
     connect(cmdPrint, &QPushButton::clicked, this, &frmRuneLibrary::cmdPrint_Click);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmRuneLibrary::cmdSavePdf_Click);
     connect(cmdClose, &QPushButton::clicked, this, &ChildForm::CloseForm);

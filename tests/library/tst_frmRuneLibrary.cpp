@@ -94,6 +94,12 @@ private Q_SLOTS:
         QTest::mouseClick(w.form->cmdToday, Qt::LeftButton);
         QCOMPARE(w.form->CurrentRune(), today.position);
 
+        // Left open past midnight, the button draws the new day's rune.
+        w.desktop.today = QDate(2026, 12, 14);
+        QTest::mouseClick(w.form->cmdToday, Qt::LeftButton);
+        QCOMPARE(w.form->CurrentRune(), library::RuneOfTheDay(QDate(2026, 12, 14)).position);
+        QVERIFY(w.form->txtPage->toPlainText().contains(QStringLiteral("Drawn for")));
+
         // A second Ctrl+L brings the same window forward rather than another.
         QTest::keyClick(&w.mdi, Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(w.mdi.DocumentArea()->subWindowList().size(), 1);
@@ -175,6 +181,8 @@ private Q_SLOTS:
         if (auto* tarot = qobject_cast<frmRunicTarotDisplay*>(shown))
             QCOMPARE(tarot->lblCorrespondingRuneStone->text(), QStringLiteral("Ehwaz"));
         QCOMPARE(journal::ReadingJournal::Instance().Store().Count(), kept);
+        // Nor is it offered for printing as a person's reading.
+        QVERIFY(!shown->findChild<QAction*>(QStringLiteral("mnuPrintReading")));
         // The library stays open behind the reading.
         QVERIFY(w.mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
     }
