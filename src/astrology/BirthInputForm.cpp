@@ -332,8 +332,18 @@ void BirthInputForm::cmdRunicAstrology_Click() {
     entry.BirthDay = qint16(cmbDate->currentText().trimmed().toInt());
     modShared::UserName = entry.UserName;
     FindSunSign();
+    ShowResultWindow();
+}
 
-    ChildForm* result = CreateResultWindow(entry.Sign);
+void BirthInputForm::ShowSignReading(astro::SunSign sign) {
+    astro::BirthEntry& entry = *m_style.entry;
+    entry = astro::BirthEntry{};
+    entry.Sign = astro::SunSignName(sign).toString();
+    ShowResultWindow();
+}
+
+void BirthInputForm::ShowResultWindow() {
+    ChildForm* result = CreateResultWindow(m_style.entry->Sign);
     if (!result) return;
     frmMDI* mdi = frmMDI::Instance();
     if (QMdiSubWindow* sub = SubWindow()) sub->hide();

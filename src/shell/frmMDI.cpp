@@ -510,6 +510,16 @@ QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
     if (form->minimumSize() == form->maximumSize()) sub->adjustSize();
     connect(form, &ChildForm::formClosed, this, [this] { QTimer::singleShot(0, this, &frmMDI::UpdateMenuBar); });
     form->FitArea();
+    // Commands of the whole suite join the window's own File menu, ahead of its Exit.
+    for (QMenu* menu : form->Menus()) {
+        if (menu->title() != QLatin1String("&File")) continue;
+        QAction* exit = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String("mnuExit")) exit = action;
+        }
+        for (const ProgramFileMenuCommands& commands : RegisteredProgramFileMenuCommands())
+            commands(*this, menu, exit);
+    }
     form->Form_Load();
     if (form->IsClosed()) return sub;
     TrimWindowMenu(sub, form);

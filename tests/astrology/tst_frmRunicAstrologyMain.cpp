@@ -261,8 +261,8 @@ private Q_SLOTS:
         QVERIFY(w.resultShown());
         QPointer<frmRunicAstrologyDisplay> first = w.result();
         QCOMPARE(first->lblSunSign->text(), QStringLiteral("Aries"));
-        QTRY_COMPARE(w.fileItems(),
-                     (QStringList{"mnuFileBack", "mnuPrint", "mnuPrintSep", "mnuPrintReading", "mnuSaveReadingPdf"}));
+        QTRY_COMPARE(w.fileItems(), (QStringList{"mnuFileBack", "mnuPrint", "mnuPrintSep", "mnuPrintReading",
+                                                 "mnuSaveReadingPdf", "mnuRuneLibrarySep", "mnuRuneLibrary"}));
         first->SSTab1->setCurrentIndex(1);
 
         QTest::mouseClick(first->cmdBack, Qt::LeftButton);
@@ -273,8 +273,8 @@ private Q_SLOTS:
         QCOMPARE(w.input()->cmbDate->currentText(), QStringLiteral("21"));
         QCOMPARE(w.input()->cmbMonth->currentText(), QStringLiteral("March"));
         QCOMPARE(w.input()->cmbYear->currentText(), QStringLiteral("2004"));
-        QTRY_COMPARE(w.fileItems(),
-                     (QStringList{"mnuPreviouslySavedRunicAstrology", "mnuGenerateRunicAstrology", "mnuExit"}));
+        QTRY_COMPARE(w.fileItems(), (QStringList{"mnuPreviouslySavedRunicAstrology", "mnuGenerateRunicAstrology",
+                                                 "mnuRuneLibrary", "mnuRuneLibrarySep", "mnuExit"}));
 
         // One day earlier is the last day of Pisces.
         w.pick(20, 3, 2004);
@@ -326,6 +326,8 @@ private Q_SLOTS:
         QCOMPARE(items, (QStringList{
                             "mnuPreviouslySavedRunicAstrology=Open Previously Saved Runic Astrology Interpretation",
                             "mnuGenerateRunicAstrology=Generate My &Runic Astrology Reading",
+                            "mnuRuneLibrary=Rune &Library...",
+                            "mnuRuneLibrarySep=",
                             "mnuExit=E&xit",
                         }));
         QVERIFY(in->mnuHelp->findChild<QAction*>(QStringLiteral("mnuHelp1")));
