@@ -5,6 +5,7 @@
 #include "numerology/frmRunesNumerologyMain.h"
 #include "reading/frmRunesReadingEntry.h"
 #include "reading/modRunesReading.h"
+#include "shell/BeforeQuit.h"
 #include "shell/ProgramWindows.h"
 #include "tarot/frmRunicTarotMain.h"
 
@@ -19,4 +20,6 @@ void RegisterAllPrograms() {
 
     // The journal and the print commands in the main window's File menu.
     RegisterFileMenuCommands(AddJournalCommands);
+    // Changes that still wait for the journal file are set aside before the suite quits.
+    RegisterBeforeQuit(JournalReadyToQuit);
 }
