@@ -52,6 +52,7 @@ void JournalModel::Reload() {
     m_cursor = {};
     m_rows.clear();
     m_more = false;
+    m_loaded = IsLoaded();
     if (const JournalIndex* index = ReadingJournal::Instance().Index()) {
         m_rows = RowsOf(index->Search(m_term, m_cursor, PageRows));
         m_more = !m_cursor.done;
@@ -60,7 +61,8 @@ void JournalModel::Reload() {
     // The first screen is on its way; the number of matches can follow once it is painted.
     m_count = m_term.empty() || !m_more ? (m_term.empty() ? TotalCount() : int(m_rows.size())) : -1;
     const int round = ++m_countRound;
-    if (m_count < 0) QTimer::singleShot(0, this, [this, round] {
+    if (m_count < 0)
+        QTimer::singleShot(0, this, [this, round] {
             if (round == m_countRound) Count();
         });
     Q_EMIT countChanged();

@@ -30,6 +30,8 @@ public:
     int TotalCount() const;
     // False until the journal has been read.
     bool IsLoaded() const;
+    // Whether the rows shown so far came from a journal that had been read.
+    bool IsLoadedSoFar() const { return m_loaded; }
 
     qint64 IdAt(int row) const;
     // The row showing entry `id` among those read so far, or -1.
@@ -54,6 +56,7 @@ private:
     JournalIndex::Cursor m_cursor;
     bool m_more = false; // the search stopped at a full page, so there may be more
     int m_count = -1;
+    bool m_loaded = false;
     int m_countRound = 0;
 };
 

@@ -205,10 +205,12 @@ std::string SearchTextOf(const JournalEntry& entry) {
             add(modRunesReading::SpreadNames[size_t(entry.spread)]);
         for (const JournalStone& stone : entry.stones) {
             if (stone.rune < 1 || stone.rune > modRunesReading::RuneCount) continue;
-            add(modRunesReading::RuneNames[size_t(stone.rune - 1)]);
-            add(stone.facing == 1   ? QStringLiteral("merkstave")
-                : stone.facing == 2 ? QStringLiteral("reversed")
-                                    : QStringLiteral("upright"));
+            const QString facing = stone.facing == 1   ? QStringLiteral("merkstave")
+                                   : stone.facing == 2 ? QStringLiteral("reversed")
+                                                       : QStringLiteral("upright");
+            const QString stoneText =
+                modRunesReading::RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") + facing + u')';
+            add(stoneText);
         }
     }
     add(entry.notes);
@@ -254,6 +256,31 @@ void JournalStore::SetProblem(Access access, const QString& problem) {
     m_problem = problem;
 }
 
+void JournalStore::Release() {
+    if (IsOpen()) CloseConnection();
+}
+
+bool JournalStore::Connect() const {
+    if (m_connected) return true;
+    if (!IsOpen() || !QFileInfo(m_path).isFile()) return false;
+    static std::atomic<int> counter{0};
+    m_connection = QStringLiteral("journal-again-%1").arg(++counter);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
+    if (m_access != Access::Writable) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+        m_connection.clear();
+        return false;
+    }
+    if (m_access == Access::Writable) QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    m_connected = true;
+    return true;
+}
+
 bool JournalStore::TakeWriterLock() {
     return m_lock && (m_lock->file.isLocked() || m_lock->file.tryLock(0));
 }
@@ -271,9 +298,9 @@ void JournalStore::Open() {
     const QFileInfo info(m_path);
     // Only a plain file is a journal: a folder, pipe or device put there is left alone.
     if (info.exists() && !info.isFile()) {
-        SetProblem(Access::Closed,
-                   QStringLiteral("%1 is not a file, so readings are not being kept.")
-                       .arg(QDir::toNativeSeparators(m_path)));
+        SetProblem(
+            Access::Closed,
+            QStringLiteral("%1 is not a file, so readings are not being kept.").arg(QDir::toNativeSeparators(m_path)));
         return;
     }
     if (!QDir().mkpath(info.absolutePath())) {
@@ -287,8 +314,7 @@ void JournalStore::Open() {
     constexpr QFile::Permissions AnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     const bool onPurpose = info.exists() && !(QFile::permissions(m_path) & AnyWrite);
     bool readOnly = onPurpose;
-    QString readOnlyReason =
-        QStringLiteral("The journal file is read-only, so new readings are not being recorded.");
+    QString readOnlyReason = QStringLiteral("The journal file is read-only, so new readings are not being recorded.");
     if (!readOnly) {
         if (!m_lock) m_lock = std::make_unique<WriterLock>(m_path + QStringLiteral(".lock"));
         if (!m_lock->file.isLocked() && !m_lock->file.tryLock(0)) {
@@ -524,7 +550,7 @@ void JournalStore::Recover(const QString& damaged) {
                 while (query.next())
                     columns << query.value(1).toString();
             }
-            const QStringList wanted = {QStringLiteral("created"), QStringLiteral("program"), QStringLiteral("name"),
+            const QStringList wanted = {QStringLiteral("created"),  QStringLiteral("program"), QStringLiteral("name"),
                                         QStringLiteral("question"), QStringLiteral("details"), QStringLiteral("notes")};
             QStringList select;
             for (const QString& column : wanted)
@@ -606,6 +632,10 @@ JournalStore::Outcome JournalStore::Apply(const WaitingWrite& write, QString* re
         const bool forGood = m_access == Access::ReadOnly && !m_secondCopy;
         return forGood ? Outcome::Refused : Outcome::Waiting;
     }
+    if (!Connect()) {
+        if (reason) *reason = QStringLiteral("the journal file cannot be opened just now");
+        return Outcome::Waiting;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // Inside a transaction already (recovery): join it.
     const bool own = db.transaction();
@@ -684,11 +714,13 @@ bool JournalStore::SetNotes(qint64 id, const QString& notes) {
 }
 
 std::optional<JournalEntry> JournalStore::Entry(qint64 id) const {
-    if (!IsOpen() || !m_connected) return std::nullopt;
+    if (!Connect()) return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("SELECT created, program, name, question, details, notes FROM entries WHERE id = ?"));
     query.addBindValue(id);
-    if (!query.exec() || !query.next()) return std::nullopt;
+    const bool read = query.exec();
+    m_readBusy = !read && IsBusy(query.lastError());
+    if (!read || !query.next()) return std::nullopt;
     JournalEntry entry;
     entry.id = id;
     entry.time = QDateTime::fromString(query.value(0).toString(), TimeFormat).toLocalTime();
@@ -702,7 +734,7 @@ std::optional<JournalEntry> JournalStore::Entry(qint64 id) const {
 
 QList<JournalRow> JournalStore::Rows(int limit, int offset) const {
     QList<JournalRow> rows;
-    if (!IsOpen() || !m_connected) return rows;
+    if (!Connect()) return rows;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     if (!Exec(query,
@@ -723,7 +755,7 @@ QList<JournalRow> JournalStore::Rows(int limit, int offset) const {
 }
 
 int JournalStore::Count() const {
-    if (!IsOpen() || !m_connected) return 0;
+    if (!Connect()) return 0;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM entries")) || !query.next()) return 0;
     return query.value(0).toInt();
@@ -732,12 +764,14 @@ int JournalStore::Count() const {
 bool JournalStore::Load(JournalIndex& index) const {
     index = JournalIndex();
     if (!IsOpen()) return m_access == Access::ReadOnly; // a journal not made yet holds nothing
-    if (!m_connected) return true;
+    if (!QFileInfo(m_path).isFile()) return true;
+    if (!Connect()) return false;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, created, program, name, summary, search FROM entries "
-                                   "ORDER BY created, id")))
-        return false;
+    const bool read = query.exec(QStringLiteral("SELECT id, created, program, name, summary, search FROM entries "
+                                                "ORDER BY created, id"));
+    m_readBusy = !read && IsBusy(query.lastError());
+    if (!read) return false;
     while (query.next()) {
         IndexedRow row;
         row.id = query.value(0).toLongLong();
@@ -752,7 +786,7 @@ bool JournalStore::Load(JournalIndex& index) const {
 }
 
 bool JournalStore::ChangedElsewhere() {
-    if (!m_connected) return false;
+    if (!Connect()) return false;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) return false;
     const qint64 version = query.value(0).toLongLong();

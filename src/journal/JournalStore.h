@@ -111,6 +111,11 @@ public:
     QString MovedAsidePath() const { return m_movedAside; }
     int RecoveredCount() const { return m_recovered; }
 
+    // Closes the connection while nothing is to be done, so that another program (a backup tool)
+    // may take the file for a while; the next call opens it again.
+    void Release();
+    // True when the last read failed because another program keeps readers out.
+    bool ReadBusy() const { return m_readBusy; }
     // For a second copy: takes the writer's lock if the other copy has let it go.
     bool TakeWriterLock();
     // Tries again what failed on open: a busy file, another copy's lock that is gone by now.
@@ -152,14 +157,17 @@ private:
     void CloseConnection();
     void SetProblem(Access access, const QString& problem);
 
+    bool Connect() const;
+
     QString m_path;
-    QString m_connection;
+    mutable QString m_connection;
     QString m_problem;
     QString m_movedAside;
     int m_recovered = 0;
     Access m_access = Access::Closed;
     bool m_secondCopy = false;
-    bool m_connected = false;
+    mutable bool m_connected = false;
+    mutable bool m_readBusy = false;
     qint64 m_dataVersion = -1;
     struct WriterLock;
     std::unique_ptr<WriterLock> m_lock;

@@ -51,6 +51,13 @@ public:
         m_timer = new QTimer(this);
         m_timer->setInterval(m_retryMs);
         connect(m_timer, &QTimer::timeout, this, [this] { Tick(); });
+        // Between bursts of work the file is let go, so that a backup or sync tool can take it.
+        m_idle = new QTimer(this);
+        m_idle->setSingleShot(true);
+        m_idle->setInterval(m_retryMs);
+        connect(m_idle, &QTimer::timeout, this, [this] {
+            if (m_store && m_queue.empty()) m_store->Release();
+        });
         m_store = std::make_unique<JournalStore>(m_path);
         if (!m_store->MovedAsidePath().isEmpty()) {
             const int count = m_store->RecoveredCount();
@@ -79,13 +86,17 @@ public:
     }
 
     void ReadEntry(qint64 id) {
-        std::optional<JournalEntry> entry = m_store ? m_store->Entry(id) : std::nullopt;
+        if (!m_store) return;
+        std::optional<JournalEntry> entry = m_store->Entry(id);
         Post([id, entry](ReadingJournal& j) { j.EntryRead(id, entry); });
+        if (m_store->ReadBusy()) PostState(QString());
+        Schedule();
     }
 
     void SetRetryInterval(int msecs) {
         m_retryMs = msecs;
         if (m_timer) m_timer->setInterval(msecs);
+        if (m_idle) m_idle->setInterval(msecs);
     }
 
     void Tick() {
@@ -100,7 +111,7 @@ public:
             if (m_store->IsOpen()) Load();
         } else {
             Flush();
-            if (!m_store->IsWritable() && m_store->ChangedElsewhere()) Load();
+            if (m_store->ReadBusy() || (!m_store->IsWritable() && m_store->ChangedElsewhere())) Load();
         }
         Schedule();
     }
@@ -124,12 +135,12 @@ public:
 
     void Shutdown() {
         if (m_timer) m_timer->stop();
+        if (m_idle) m_idle->stop();
         m_store.reset();
     }
 
 private:
-    template <typename F>
-    void Post(F&& call) {
+    template <typename F> void Post(F&& call) {
         const int from = m_generation;
         QMetaObject::invokeMethod(
             &ReadingJournal::Instance(),
@@ -170,30 +181,43 @@ private:
         const QString problem = m_store->Problem();
         if (!written.isEmpty()) Post([written](ReadingJournal& j) { j.Written(written); });
         if (!refused.isEmpty()) Post([refused, problem](ReadingJournal& j) { j.Refused(refused, problem); });
-        const JournalStore::Access access = m_store->State();
+        PostState(reason);
+    }
+
+    void PostState(const QString& reason) {
+        m_reason = reason;
+        // A file that keeps even readers out counts as busy, whatever it was when opened.
+        const JournalStore::Access access = m_store->ReadBusy() ? JournalStore::Access::Busy : m_store->State();
         const bool second = m_store->IsSecondCopy();
+        const QString problem = m_store->Problem();
         Post([access, second, problem, reason](ReadingJournal& j) { j.StateChanged(access, second, problem, reason); });
     }
 
     void Load() {
         auto index = std::make_shared<JournalIndex>();
-        if (!m_store->Load(*index)) return; // busy: the screen keeps what it last read
-        m_store->ChangedElsewhere();
-        Post([index](ReadingJournal& j) { j.IndexRead(index); });
+        const bool read = m_store->Load(*index);
+        if (read) {
+            m_store->ChangedElsewhere();
+            Post([index](ReadingJournal& j) { j.IndexRead(index); });
+        }
+        PostState(m_reason); // busy or not: the screen keeps what it last read
     }
 
     void Schedule() {
         const JournalStore::Access access = m_store->State();
-        const bool needed = !m_queue.empty() || access == JournalStore::Access::Busy ||
+        const bool needed = !m_queue.empty() || m_store->ReadBusy() || access == JournalStore::Access::Busy ||
                             access == JournalStore::Access::Closed || access == JournalStore::Access::ReadOnly;
         if (needed && !m_timer->isActive()) m_timer->start();
         if (!needed) m_timer->stop();
+        if (m_queue.empty() && access == JournalStore::Access::Writable) m_idle->start();
     }
 
     QString m_path;
     int m_retryMs;
     int m_generation;
     QTimer* m_timer = nullptr;
+    QTimer* m_idle = nullptr;
+    QString m_reason;
     std::unique_ptr<JournalStore> m_store;
     std::deque<WaitingWrite> m_queue;
     QStringList m_sideFiles;
@@ -219,7 +243,8 @@ void ReadingJournal::Start() {
     m_worker->moveToThread(m_thread);
     m_thread->start();
     JournalWorker* worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { worker->Open(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->Open(); }, Qt::QueuedConnection);
 }
 
 QString ReadingJournal::Path() const {
@@ -235,7 +260,8 @@ void ReadingJournal::UseFile(const QString& path) {
 void ReadingJournal::StopWorker() {
     if (!m_thread) return;
     JournalWorker* worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { worker->Shutdown(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->Shutdown(); }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
     delete m_worker;
@@ -249,8 +275,8 @@ void ReadingJournal::Close() {
     if (m_thread && !m_waiting.empty()) {
         QString failure;
         JournalWorker* worker = m_worker;
-        QMetaObject::invokeMethod(worker, [worker, &failure] { failure = worker->Park(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [worker, &failure] { failure = worker->Park(); }, Qt::BlockingQueuedConnection);
     }
     StopWorker();
     m_index.reset();
@@ -265,12 +291,14 @@ void ReadingJournal::Close() {
 void ReadingJournal::SetRetryInterval(int msecs) {
     m_retryMs = msecs;
     if (JournalWorker* worker = m_worker)
-        QMetaObject::invokeMethod(worker, [worker, msecs] { worker->SetRetryInterval(msecs); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [worker, msecs] { worker->SetRetryInterval(msecs); }, Qt::QueuedConnection);
 }
 
 void ReadingJournal::RetryNow() {
     if (JournalWorker* worker = m_worker)
-        QMetaObject::invokeMethod(worker, [worker] { worker->Tick(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->Tick(); }, Qt::QueuedConnection);
 }
 
 bool ReadingJournal::IsRecording() {
@@ -300,7 +328,8 @@ void ReadingJournal::Send(WaitingWrite write) {
     m_waiting.push_back(write);
     Start();
     JournalWorker* worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker, write] { worker->Enqueue(write); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, write] { worker->Enqueue(write); }, Qt::QueuedConnection);
     UpdateNotice();
     Q_EMIT statusChanged();
 }
@@ -384,7 +413,8 @@ std::optional<JournalEntry> ReadingJournal::Entry(qint64 id) {
         if (cached == m_entries.constEnd()) {
             Start();
             JournalWorker* worker = m_worker;
-            QMetaObject::invokeMethod(worker, [worker, id] { worker->ReadEntry(id); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                worker, [worker, id] { worker->ReadEntry(id); }, Qt::QueuedConnection);
             return std::nullopt;
         }
         entry = *cached;
@@ -424,9 +454,9 @@ QString ReadingJournal::StatusText() const {
                                                                 : QStringLiteral("the journal file is not open yet");
         sentences << QStringLiteral("%1 %2 waiting to be written to the journal: %3. %4 kept and tried again every "
                                     "few seconds.")
-                         .arg(what.join(QStringLiteral(" and ")), count == 1 ? QStringLiteral("is")
-                                                                             : QStringLiteral("are"),
-                              reason, count == 1 ? QStringLiteral("It is") : QStringLiteral("They are"));
+                         .arg(what.join(QStringLiteral(" and ")),
+                              count == 1 ? QStringLiteral("is") : QStringLiteral("are"), reason,
+                              count == 1 ? QStringLiteral("It is") : QStringLiteral("They are"));
     }
     return sentences.join(u' ');
 }
@@ -504,7 +534,10 @@ void ReadingJournal::StateChanged(JournalStore::Access access, bool secondCopy, 
 }
 
 void ReadingJournal::EntryRead(qint64 id, std::optional<JournalEntry> entry) {
-    if (!entry) return;
+    if (!entry) {
+        Q_EMIT entryArrived(id); // not to be had now: the window says why
+        return;
+    }
     if (m_entries.size() > 500) m_entries.clear();
     m_entries.insert(id, *entry);
     Q_EMIT entryArrived(id);
@@ -521,7 +554,8 @@ QString ReadingJournal::ParkWaiting() {
     if (!m_thread || m_waiting.empty()) return {};
     QString failure;
     JournalWorker* worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker, &failure] { failure = worker->Park(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, &failure] { failure = worker->Park(); }, Qt::BlockingQueuedConnection);
     if (failure.isEmpty()) {
         m_waiting.clear();
         UpdateNotice();
@@ -532,7 +566,8 @@ QString ReadingJournal::ParkWaiting() {
 
 void ReadingJournal::DropWaiting() {
     if (JournalWorker* worker = m_worker)
-        QMetaObject::invokeMethod(worker, [worker] { worker->Drop(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->Drop(); }, Qt::BlockingQueuedConnection);
     m_waiting.clear();
     UpdateNotice();
     Q_EMIT statusChanged();

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -85,8 +86,18 @@ JournalEntry EntryOf(const QJsonObject& object) {
 } // namespace
 
 qint64 NewJournalId() {
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    return (ms << 12) | qint64(QRandomGenerator::system()->bounded(4096));
+    // Milliseconds since 2020 leave 20 random bits below them until late in this century; within
+    // this process the ids only ever grow, so no two are alike, and two copies of the suite would
+    // have to meet in one millisecond and one in a million to make the same.
+    static QMutex mutex;
+    static qint64 last = 0;
+    constexpr qint64 Since = 1577836800000; // 2020-01-01
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch() - Since;
+    qint64 id = (std::max<qint64>(ms, 1) << 20) | qint64(QRandomGenerator::system()->bounded(1 << 20));
+    const QMutexLocker lock(&mutex);
+    if (id <= last) id = last + 1;
+    last = id;
+    return id;
 }
 
 QStringList SideFiles(const QString& journalPath) {

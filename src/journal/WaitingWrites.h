@@ -22,8 +22,8 @@ struct WaitingWrite {
     QString notes;      // Notes
 };
 
-// A fresh id for an entry or a write: the time in milliseconds with random low bits, so ids are
-// unique across copies of the suite and roughly in time order.
+// A fresh id for an entry or a write: the time in milliseconds with random low bits, never the
+// same twice in one process and practically never across copies; roughly in time order.
 qint64 NewJournalId();
 
 // What waits when the suite quits is kept in a small side file beside the journal and written

@@ -329,9 +329,15 @@ std::optional<JournalEntry> frmJournal::ShownReading() const {
 void frmJournal::Reload() {
     const qint64 id = CurrentId();
     const int row = std::max(0, lstEntries->currentIndex().row());
+    const bool firstRead = !m_model->IsLoadedSoFar();
     m_model->Reload();
     const int again = m_model->RowOf(id);
     SelectRow(again >= 0 ? again : std::min(row, m_model->rowCount() - 1));
+    // The window opened before the journal had been read: once it has, the list takes the focus
+    // it would have had, unless the person has begun to type a search.
+    if (firstRead && m_model->IsLoaded() && m_model->rowCount() > 0 && txtSearch->hasFocus() &&
+        txtSearch->text().isEmpty())
+        lstEntries->setFocus();
     ShowProblem();
     UpdateEmptyState();
 }
