@@ -65,9 +65,9 @@ double MedianMs(const std::function<void(int)>& run) {
 }
 
 // Words of the notes: none has a "q", so the rare person below is the only one with it.
-const char* const Words[] = {"the",   "new",   "house", "came",  "true",  "after", "a",      "month", "garden",
-                             "river", "north", "winter", "job",  "moved", "family", "letter", "friend", "waited",
-                             "long",  "road",  "spring", "calm", "storm", "sister", "brother", "boat",  "field"};
+const char* const Words[] = {"the",   "new",   "house",  "came", "true",  "after",  "a",       "month",  "garden",
+                             "river", "north", "winter", "job",  "moved", "family", "letter",  "friend", "waited",
+                             "long",  "road",  "spring", "calm", "storm", "sister", "brother", "boat",   "field"};
 const char* const Names[] = {"ASTRID", "BJORN", "FREYDIS", "GUNNAR", "HELGA", "INGRID", "LEIF", "SIGRUN"};
 // Twelve readings in 100,000 are for this person.
 const QString RareName = QStringLiteral("Qvistorpquay Jacqueline");
@@ -77,7 +77,8 @@ JournalEntry Sample(int i, QRandomGenerator& random) {
     entry.program = JournalProgram(i % 4);
     entry.time = QDateTime(QDate(2010, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 3607);
     entry.name = i % 8333 == 0 ? RareName : QString::fromLatin1(Names[i % 8]) + u' ' + QString::number(i);
-    entry.question = entry.program == JournalProgram::RunesReading ? QStringLiteral("Will the move go well?") : QString();
+    entry.question =
+        entry.program == JournalProgram::RunesReading ? QStringLiteral("Will the move go well?") : QString();
     entry.spread = 0;
     entry.runeSet = i % 5;
     entry.stones = {{1, 1 + i % 25, 0}, {3, 1 + (i + 3) % 25, 2}, {4, 1 + (i + 7) % 25, 1}};
@@ -283,8 +284,8 @@ int main(int argc, char** argv) {
                 cpu.push_back(ThreadMs() - start);
                 times.push_back(double(timer.nsecsElapsed()) / 1e6);
             }
-            reportWindow(QStringLiteral("journal window: type \"%1\" (%2), list repainted").arg(term, kind), times,
-                         cpu, "16 ms");
+            reportWindow(QStringLiteral("journal window: type \"%1\" (%2), list repainted").arg(term, kind), times, cpu,
+                         "16 ms");
         }
     }
     form->txtSearch->clear();
