@@ -8,6 +8,7 @@
 #include "numerology/frmRunesNumerologyMain.h"
 #include "reading/frmRunesReadingEntry.h"
 #include "reading/modRunesReading.h"
+#include "shell/BeforeQuit.h"
 #include "shell/ProgramWindows.h"
 #include "tarot/frmRunicTarotMain.h"
 
@@ -47,4 +48,6 @@ void RegisterAllPrograms() {
             OpenSignReading(ProgramKind::RunicTarot, QStringLiteral("frmRunicTarotMain"), sign);
         },
     });
+    // Changes that still wait for the journal file are set aside before the suite quits.
+    RegisterBeforeQuit(JournalReadyToQuit);
 }

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     SingleInstance instance;
     const auto window = StartSuite(instance);
     if (!window) return 0;
-    // The journal file is opened (and checked) once the first window is on screen, so the first
-    // reading of the session does not wait for it.
-    QTimer::singleShot(300, window.get(), [] { journal::ReadingJournal::Instance().Store(); });
+    // The journal is opened, checked and read on a thread of its own once the first window is on
+    // screen; nothing of it runs on the screen thread.
+    QTimer::singleShot(0, window.get(), [] { journal::ReadingJournal::Instance().Start(); });
     return app.exec();
 }

@@ -3,7 +3,9 @@
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
 
+#include <QFont>
 #include <QLocale>
+#include <QTimer>
 
 namespace journal {
 
@@ -11,17 +13,65 @@ JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {
     Reload();
 }
 
+namespace {
+QList<JournalRow> RowsOf(const std::vector<IndexedRow>& found) {
+    QList<JournalRow> rows;
+    rows.reserve(qsizetype(found.size()));
+    for (const IndexedRow& row : found) {
+        JournalRow shown;
+        shown.id = row.id;
+        shown.time = LocalTime(row.msecs);
+        shown.program = JournalProgram(row.program);
+        shown.name = row.name;
+        shown.summary = row.summary;
+        shown.waiting = row.waiting;
+        rows.append(shown);
+    }
+    return rows;
+}
+} // namespace
+
 void JournalModel::SetFilter(const QString& filter) {
     if (filter == m_filter) return;
     m_filter = filter;
     Reload();
 }
 
+bool JournalModel::IsLoaded() const {
+    return ReadingJournal::Instance().Index() != nullptr;
+}
+
+int JournalModel::TotalCount() const {
+    const JournalIndex* index = ReadingJournal::Instance().Index();
+    return index ? index->Size() : 0;
+}
+
 void JournalModel::Reload() {
     beginResetModel();
-    m_rows = ReadingJournal::Instance().Store().Rows(m_filter, PageRows, 0);
-    m_more = m_rows.size() == PageRows;
+    m_term = FoldedTerm(m_filter);
+    m_cursor = {};
+    m_rows.clear();
+    m_more = false;
+    m_loaded = IsLoaded();
+    if (const JournalIndex* index = ReadingJournal::Instance().Index()) {
+        m_rows = RowsOf(index->Search(m_term, m_cursor, PageRows));
+        m_more = !m_cursor.done;
+    }
     endResetModel();
+    // The first screen is on its way; the number of matches can follow once it is painted.
+    m_count = m_term.empty() || !m_more ? (m_term.empty() ? TotalCount() : int(m_rows.size())) : -1;
+    const int round = ++m_countRound;
+    if (m_count < 0)
+        QTimer::singleShot(0, this, [this, round] {
+            if (round == m_countRound) Count();
+        });
+    Q_EMIT countChanged();
+}
+
+void JournalModel::Count() {
+    const JournalIndex* index = ReadingJournal::Instance().Index();
+    m_count = index ? index->Count(m_term) : 0;
+    Q_EMIT countChanged();
 }
 
 qint64 JournalModel::IdAt(int row) const {
@@ -67,6 +117,12 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
         }
     }
     if (role == Qt::AccessibleTextRole && index.column() == TimeColumn) return ReadingTimeText(row.time);
+    // A reading that waits for the file is shown, in italics, so that nothing seems lost.
+    if (role == Qt::FontRole && row.waiting) {
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
     return {};
 }
 
@@ -92,8 +148,10 @@ bool JournalModel::canFetchMore(const QModelIndex& parent) const {
 
 void JournalModel::fetchMore(const QModelIndex& parent) {
     if (parent.isValid() || !m_more) return;
-    const QList<JournalRow> next = ReadingJournal::Instance().Store().Rows(m_filter, PageRows, int(m_rows.size()));
-    m_more = next.size() == PageRows;
+    const JournalIndex* index = ReadingJournal::Instance().Index();
+    if (!index) return;
+    const QList<JournalRow> next = RowsOf(index->Search(m_term, m_cursor, PageRows));
+    m_more = !m_cursor.done;
     if (next.isEmpty()) return;
     beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + next.size() - 1));
     m_rows += next;

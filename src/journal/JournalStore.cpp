@@ -1,5 +1,7 @@
 #include "journal/JournalStore.h"
 
+#include "journal/JournalIndex.h"
+#include "journal/WaitingWrites.h"
 #include "reading/modRunesReading.h"
 
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,6 +18,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <limits>
 
 namespace journal {
 
@@ -26,7 +30,10 @@ constexpr auto TimeFormat = Qt::ISODateWithMs;
 // SQLite's own result codes, as the driver reports them in nativeErrorCode().
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
+constexpr int SqlitePermission = 3;
 constexpr int SqliteReadOnly = 8;
+constexpr int SqliteFull = 13;
+constexpr int SqliteAuth = 23;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 
@@ -46,28 +53,55 @@ bool IsBusy(const QSqlError& error) {
     return code == SqliteBusy || code == SqliteLocked;
 }
 
-QString NewConnectionName() {
-    static std::atomic<int> counter{0};
-    return QStringLiteral("journal-%1").arg(++counter);
+bool IsReadOnly(const QSqlError& error) {
+    const int code = NativeCode(error);
+    return code == SqliteReadOnly || code == SqlitePermission || code == SqliteAuth;
 }
 
-// Escapes LIKE's wildcards so that a search for "50%" finds exactly that.
-QString LikePattern(const QString& filter) {
-    QString escaped = filter;
-    escaped.replace(u'\\', QStringLiteral("\\\\"));
-    escaped.replace(u'%', QStringLiteral("\\%"));
-    escaped.replace(u'_', QStringLiteral("\\_"));
-    return u'%' + escaped + u'%';
+// Why a write waits, as the end of a sentence for the person.
+QString WaitReason(const QSqlError& error) {
+    if (IsBusy(error)) return QStringLiteral("the journal file is locked by another program");
+    if (NativeCode(error) == SqliteFull || error.databaseText().contains(QLatin1String("disk is full")))
+        return QStringLiteral("the disk is full");
+    if (IsReadOnly(error)) return QStringLiteral("the journal file cannot be written just now");
+    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    return QStringLiteral("the journal file cannot be written just now (%1)").arg(text);
 }
 
-constexpr auto FilterClause = " WHERE name LIKE ? ESCAPE '\\' OR question LIKE ? ESCAPE '\\' "
-                              "OR notes LIKE ? ESCAPE '\\'";
-
-void BindFilter(QSqlQuery& query, const QString& filter) {
-    const QString pattern = LikePattern(filter);
-    for (int i = 0; i < 3; ++i)
-        query.addBindValue(pattern);
+bool Exec(QSqlQuery& query, const QString& sql) {
+    return query.exec(sql);
 }
+
+bool Exec(QSqlQuery& query, const QString& sql, const QVariantList& values) {
+    if (!query.prepare(sql)) return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+// "2026-03-14T09:26:53.589Z", as the store writes times, to milliseconds without QDateTime's
+// general parser: a journal of 100,000 readings is read in a blink.
+qint64 MSecsOf(const QString& text) {
+    const auto digits = [&text](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const int digit = text[i].unicode() - u'0';
+            if (digit < 0 || digit > 9) return -1;
+            value = value * 10 + digit;
+        }
+        return value;
+    };
+    if (text.size() == 24 && text[23] == u'Z') {
+        const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
+        const int h = digits(11, 2), m = digits(14, 2), sec = digits(17, 2), ms = digits(20, 3);
+        if (date.isValid() && h >= 0 && m >= 0 && sec >= 0 && ms >= 0)
+            return (date.toJulianDay() - 2440588) * 86400000LL + ((h * 60LL + m) * 60 + sec) * 1000 + ms;
+    }
+    return QDateTime::fromString(text, TimeFormat).toMSecsSinceEpoch();
+}
+
+// What the list shows of a long question: the list elides it, so more would only cost memory.
+constexpr int ListSummaryChars = 300;
 
 QJsonObject DetailsOf(const JournalEntry& entry) {
     QJsonObject details;
@@ -121,10 +155,6 @@ QString Text(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-bool Exec(QSqlQuery& query, const QString& sql) {
-    return query.exec(sql);
-}
-
 } // namespace
 
 QString ProgramTitle(JournalProgram program) {
@@ -158,50 +188,63 @@ QString JournalEntry::Summary() const {
     return {};
 }
 
-JournalStore::JournalStore(const QString& path) : m_path(path), m_connection(NewConnectionName()) {
-    const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        Fail(QStringLiteral("The journal folder %1 cannot be created, so readings are not being kept.")
-                 .arg(QDir::toNativeSeparators(info.absolutePath())));
-        return;
+std::string SearchTextOf(const JournalEntry& entry) {
+    // What the row and the details show: program, name, question or result, the cast, notes.
+    std::string text;
+    const auto add = [&text](QStringView part) {
+        if (part.isEmpty()) return;
+        if (!text.empty()) text += '\x1f';
+        AppendFolded(part, text);
+    };
+    add(ProgramTitle(entry.program));
+    add(entry.name);
+    const QString summary = entry.Summary();
+    add(summary);
+    if (entry.question.simplified() != summary) add(entry.question);
+    if (entry.program == JournalProgram::RunesReading) {
+        if (entry.spread >= 0 && entry.spread < modRunesReading::SpreadCount)
+            add(modRunesReading::SpreadNames[size_t(entry.spread)]);
+        for (const JournalStone& stone : entry.stones) {
+            if (stone.rune < 1 || stone.rune > modRunesReading::RuneCount) continue;
+            const QString facing = stone.facing == 1   ? QStringLiteral("merkstave")
+                                   : stone.facing == 2 ? QStringLiteral("reversed")
+                                                       : QStringLiteral("upright");
+            const QString stoneText =
+                modRunesReading::RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") + facing + u')';
+            add(stoneText);
+        }
     }
-    // Judged by the file's permission bits rather than by access(): an administrator may write to
-    // anything, but a journal someone made read-only is meant to stay as it is.
-    constexpr QFile::Permissions AnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    const bool readOnly = info.exists() && !(QFile::permissions(m_path) & AnyWrite);
-    if (!OpenFile(readOnly)) return;
-    if (PrepareSchema() != Outcome::Damaged) return;
+    add(entry.notes);
+    return text;
+}
 
-    // The file is not a journal we can read. Keep it for whoever wants to look at it, and start a
-    // new one in its place.
-    CloseConnection();
-    const QString aside =
-        m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (readOnly || !QFile::rename(m_path, aside)) {
-        Fail(QStringLiteral("The journal file is damaged and cannot be moved aside, so readings are not being kept."));
-        return;
+// The writer's lock beside the journal: one copy of the suite writes a journal, whatever its
+// runtime folder; any other shows it read-only.
+struct JournalStore::WriterLock {
+    explicit WriterLock(const QString& path) : file(path) {
+        // A copy holds it for as long as it runs: only a lock whose process is gone is stale.
+        file.setStaleLockTime(0);
     }
-    QFile::rename(m_path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
-    QFile::remove(m_path + QStringLiteral("-shm"));
-    m_movedAside = aside;
-    m_connection = NewConnectionName();
-    if (OpenFile(false) && PrepareSchema() == Outcome::Ready)
-        m_problem = QStringLiteral("The journal file was damaged; it has been kept as %1 and a new journal started.")
-                        .arg(QFileInfo(aside).fileName());
+    QLockFile file;
+};
+
+JournalStore::JournalStore(const QString& path) : m_path(path) {
+    Open();
+}
+
+JournalStore::~JournalStore() {
+    CloseConnection();
 }
 
 void JournalStore::CloseConnection() {
+    if (m_connection.isEmpty()) return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isValid()) db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
-    m_open = false;
-    m_writable = false;
-}
-
-JournalStore::~JournalStore() {
-    CloseConnection();
+    m_connection.clear();
+    m_connected = false;
 }
 
 QString JournalStore::DefaultPath() {
@@ -209,91 +252,231 @@ QString JournalStore::DefaultPath() {
     return folder + QStringLiteral("/journal.sqlite");
 }
 
-bool JournalStore::IsOpen() const {
-    return m_open;
-}
-bool JournalStore::IsWritable() const {
-    return m_open && m_writable;
-}
-QString JournalStore::Problem() const {
-    return m_problem;
-}
-QString JournalStore::MovedAsidePath() const {
-    return m_movedAside;
-}
-
-void JournalStore::Fail(const QString& problem) {
+void JournalStore::SetProblem(Access access, const QString& problem) {
+    m_access = access;
     m_problem = problem;
-    m_open = false;
-    m_writable = false;
 }
 
-bool JournalStore::OpenFile(bool readOnly) {
+void JournalStore::Release() {
+    if (IsOpen()) CloseConnection();
+}
+
+bool JournalStore::Connect() const {
+    if (m_connected) return true;
+    if (!IsOpen() || !QFileInfo(m_path).isFile()) return false;
+    static std::atomic<int> counter{0};
+    m_connection = QStringLiteral("journal-again-%1").arg(++counter);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    if (!db.isValid()) {
-        Fail(QStringLiteral("The journal cannot be kept because this system has no SQLite support for Qt."));
-        return false;
-    }
     db.setDatabaseName(m_path);
-    // A short wait for a lock: a reading must never hang because another copy is writing.
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=250");
-    if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
+    if (m_access != Access::Writable) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     if (!db.open()) {
-        Fail(QStringLiteral("The journal file cannot be opened (%1), so readings are not being kept.")
-                 .arg(db.lastError().driverText()));
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+        m_connection.clear();
         return false;
     }
-    m_open = true;
-    m_writable = !readOnly;
-    if (readOnly) m_problem = QStringLiteral("The journal file is read-only, so new readings are not being recorded.");
+    if (m_access == Access::Writable) QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    m_connected = true;
     return true;
 }
 
-JournalStore::Outcome JournalStore::PrepareSchema() {
+bool JournalStore::TakeWriterLock() {
+    return m_lock && (m_lock->file.isLocked() || m_lock->file.tryLock(0));
+}
+
+void JournalStore::Reopen() {
+    CloseConnection();
+    Open();
+}
+
+void JournalStore::Open() {
+    m_access = Access::Closed;
+    m_problem.clear();
+    m_secondCopy = false;
+    m_dataVersion = -1;
+    const QFileInfo info(m_path);
+    // Only a plain file is a journal: a folder, pipe or device put there is left alone.
+    if (info.exists() && !info.isFile()) {
+        SetProblem(
+            Access::Closed,
+            QStringLiteral("%1 is not a file, so readings are not being kept.").arg(QDir::toNativeSeparators(m_path)));
+        return;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        SetProblem(Access::Closed, QStringLiteral("The journal folder %1 cannot be created, so readings are not being "
+                                                  "kept.")
+                                       .arg(QDir::toNativeSeparators(info.absolutePath())));
+        return;
+    }
+    // Judged by the file's permission bits rather than by access(): an administrator may write to
+    // anything, but a journal someone made read-only is meant to stay as it is.
+    constexpr QFile::Permissions AnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const bool onPurpose = info.exists() && !(QFile::permissions(m_path) & AnyWrite);
+    bool readOnly = onPurpose;
+    QString readOnlyReason = QStringLiteral("The journal file is read-only, so new readings are not being recorded.");
+    if (!readOnly) {
+        if (!m_lock) m_lock = std::make_unique<WriterLock>(m_path + QStringLiteral(".lock"));
+        if (!m_lock->file.isLocked() && !m_lock->file.tryLock(0)) {
+            readOnly = true;
+            if (m_lock->file.error() == QLockFile::LockFailedError) {
+                m_secondCopy = true;
+                readOnlyReason = QStringLiteral("Another copy of the suite is writing the journal, so this copy shows "
+                                                "it read-only; its new readings wait until it may write them.");
+            } else {
+                readOnlyReason = QStringLiteral("The journal folder cannot be written, so new readings are not being "
+                                                "recorded.");
+            }
+        }
+    }
+    if (!readOnly) MendLeftovers();
+    if (readOnly && !info.exists()) {
+        SetProblem(Access::ReadOnly, readOnlyReason); // nothing kept yet, and nothing to read
+        return;
+    }
+    if (!OpenConnection(readOnly)) return;
+    m_access = readOnly ? Access::ReadOnly : Access::Writable;
+    if (readOnly) m_problem = readOnlyReason;
+    bool damaged = false;
+    if (PrepareSchema(&damaged) || !damaged) return;
+
+    // The file is not a journal we can read as a whole. Keep it for whoever wants to look at it,
+    // carry over every reading that can still be read, and go on with the new file.
+    CloseConnection();
+    const QString aside =
+        m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (readOnly || !QFile::rename(m_path, aside)) {
+        SetProblem(Access::Closed, QStringLiteral("The journal file is damaged and cannot be moved aside, so readings "
+                                                  "are not being kept."));
+        return;
+    }
+    QFile::rename(m_path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
+    QFile::remove(m_path + QStringLiteral("-shm"));
+    m_movedAside = aside;
+    if (!OpenConnection(false)) return;
+    m_access = Access::Writable;
+    if (!PrepareSchema(&damaged)) return;
+    Recover(aside);
+    m_problem = QStringLiteral("The journal file was damaged: %1 of its readings were carried into a new journal, and "
+                               "the damaged file was kept as %2.")
+                    .arg(m_recovered)
+                    .arg(QDir::toNativeSeparators(aside));
+}
+
+// Files SQLite leaves beside a journal can outlive the session that made them with that session's
+// permissions: after a read-only session they are read-only too, and SQLite then refuses every
+// write. Only the copy holding the writer's lock gets here, so nobody else is writing them.
+void JournalStore::MendLeftovers() {
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QString leftover = m_path + suffix;
+        const QFileInfo info(leftover);
+        if (!info.exists() || !info.isFile() || info.isWritable()) continue;
+        if (QFile::setPermissions(leftover, QFile::permissions(leftover) | QFile::ReadOwner | QFile::WriteOwner) &&
+            QFileInfo(leftover).isWritable())
+            continue;
+        // Someone else's file: a copy of it, ours, takes its place (the write-ahead log holds
+        // readings not yet in the journal itself, so it is never simply deleted).
+        const QString copy = leftover + QStringLiteral(".mend");
+        QFile::remove(copy);
+        if (QFile::copy(leftover, copy)) {
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            if (!QFile::remove(leftover) || !QFile::rename(copy, leftover)) QFile::remove(copy);
+        }
+    }
+}
+
+bool JournalStore::OpenConnection(bool readOnly) {
+    static std::atomic<int> counter{0};
+    m_connection = QStringLiteral("journal-%1").arg(++counter);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    if (!db.isValid()) {
+        SetProblem(Access::Closed,
+                   QStringLiteral("The journal cannot be kept because this system has no SQLite support for Qt."));
+        return false;
+    }
+    db.setDatabaseName(m_path);
+    // The connection lives on the journal's own thread, so a short wait for a lock holds up no
+    // window; anything longer is left to the next try.
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
+    if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        SetProblem(Access::Closed, QStringLiteral("The journal file cannot be opened (%1), so readings are not being "
+                                                  "kept.")
+                                       .arg(db.lastError().driverText()));
+        return false;
+    }
+    m_connected = true;
+    return true;
+}
+
+bool JournalStore::PrepareSchema(bool* damaged) {
+    *damaged = false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
+    const auto busy = [this] {
+        SetProblem(Access::Busy, QStringLiteral("The journal file is in use by another program; the suite will try "
+                                                "again in a moment."));
+        return false;
+    };
     // Reading the header is what shows a file that is not a database, or one that is locked.
     if (!Exec(query, QStringLiteral("PRAGMA user_version")) || !query.next()) {
         const QSqlError error = query.lastError();
-        if (IsDamaged(error)) return Outcome::Damaged;
-        if (IsBusy(error)) {
-            Fail(QStringLiteral("The journal file is locked by another program, so readings are not being kept."));
-        } else {
-            Fail(QStringLiteral("The journal file cannot be read (%1), so readings are not being kept.")
-                     .arg(error.databaseText()));
+        if (IsDamaged(error)) {
+            *damaged = true;
+            return false;
         }
-        return Outcome::Failed;
+        if (IsBusy(error)) return busy();
+        SetProblem(Access::Closed, QStringLiteral("The journal file cannot be read (%1), so readings are not being "
+                                                  "kept.")
+                                       .arg(error.databaseText()));
+        return false;
     }
     const int version = query.value(0).toInt();
     query.finish();
     if (version > SchemaVersion) {
-        m_writable = false;
+        m_access = Access::ReadOnly;
         m_problem =
             QStringLiteral("The journal was written by a newer version of the suite; it is shown but not changed.");
-        return Outcome::Ready;
+        return true;
     }
     if (!Exec(query, QStringLiteral("PRAGMA quick_check")) || !query.next() ||
         query.value(0).toString() != QLatin1String("ok")) {
-        if (!IsBusy(query.lastError())) return Outcome::Damaged;
-        Fail(QStringLiteral("The journal file is locked by another program, so readings are not being kept."));
-        return Outcome::Failed;
+        if (IsBusy(query.lastError())) return busy();
+        *damaged = true;
+        return false;
     }
     query.finish();
-    if (!m_writable) return Outcome::Ready;
+    if (m_access != Access::Writable) {
+        // Read-only: only the present layout can be listed.
+        if (version == SchemaVersion) return true;
+        SetProblem(Access::Closed, QStringLiteral("The journal file is of an older layout and read-only, so it cannot "
+                                                  "be shown."));
+        return false;
+    }
 
     // Where the file system cannot do WAL, SQLite keeps its default mode, which works as well.
     Exec(query, QStringLiteral("PRAGMA journal_mode=WAL"));
     query.finish();
     Exec(query, QStringLiteral("PRAGMA synchronous=NORMAL"));
-    if (version == SchemaVersion) return Outcome::Ready;
-
-    if (!db.transaction()) {
-        Fail(IsBusy(db.lastError())
-                 ? QStringLiteral("The journal file is locked by another program, so readings are not being kept.")
-                 : QStringLiteral("The journal file cannot be written, so new readings are not being recorded."));
-        return Outcome::Failed;
+    if (version < SchemaVersion && !Upgrade(version)) {
+        const QSqlError error = db.lastError().isValid() ? db.lastError() : query.lastError();
+        if (IsBusy(error)) return busy();
+        SetProblem(Access::Closed, QStringLiteral("The journal file cannot be brought up to date (%1), so readings "
+                                                  "are not being kept.")
+                                       .arg(WaitReason(error)));
+        return false;
     }
+    return TrialWrite();
+}
+
+// Each step takes the file from one version to the next; a file is taken through every step it
+// lacks, in one transaction.
+bool JournalStore::Upgrade(int version) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction()) return false;
+    QSqlQuery query(db);
     bool ok = true;
     if (version < 1) {
         ok = ok && Exec(query, QStringLiteral("CREATE TABLE entries ("
@@ -310,72 +493,235 @@ JournalStore::Outcome JournalStore::PrepareSchema() {
         ok = ok && Exec(query, QStringLiteral("ALTER TABLE entries ADD COLUMN notes TEXT NOT NULL DEFAULT ''"));
         ok = ok && Exec(query, QStringLiteral("CREATE INDEX entries_by_time ON entries (created, id)"));
     }
+    if (version < 3) {
+        // Version 3: the folded search text of each entry, the ids of the changes already
+        // written (so that none is written twice), and a table of the file's own values.
+        ok = ok && Exec(query, QStringLiteral("ALTER TABLE entries ADD COLUMN search TEXT NOT NULL DEFAULT ''"));
+        ok = ok && Exec(query, QStringLiteral("CREATE TABLE written (id INTEGER PRIMARY KEY, at TEXT NOT NULL)"));
+        ok = ok && Exec(query, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value)"));
+        if (ok && version > 0) {
+            QList<qint64> ids;
+            ok = Exec(query, QStringLiteral("SELECT id FROM entries"));
+            while (ok && query.next())
+                ids << query.value(0).toLongLong();
+            for (const qint64 id : ids) {
+                const std::optional<JournalEntry> entry = Entry(id);
+                if (!entry) continue;
+                ok = ok && Exec(query, QStringLiteral("UPDATE entries SET search = ? WHERE id = ?"),
+                                {QString::fromStdString(SearchTextOf(*entry)), id});
+            }
+        }
+    }
     ok = ok && Exec(query, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
-    if (!ok || !db.commit()) {
-        const QSqlError error = query.lastError().isValid() ? query.lastError() : db.lastError();
-        db.rollback();
-        m_writable = false;
-        m_problem = IsBusy(error) ? QStringLiteral("The journal file is locked by another program, so readings are not "
-                                                   "being kept.")
-                                  : QStringLiteral("The journal file cannot be written, so new readings are not being "
-                                                   "recorded.");
-        // A file of an older layout that cannot be upgraded can still not be listed safely.
-        m_open = version == SchemaVersion;
-        return m_open ? Outcome::Ready : Outcome::Failed;
-    }
-    return Outcome::Ready;
-}
-
-qint64 JournalStore::Add(const JournalEntry& entry) {
-    if (!IsWritable()) return 0;
-    const QDateTime time = entry.time.isValid() ? entry.time : QDateTime::currentDateTime();
-    qint64 id = 0;
-    const bool written = WriteOneRow(
-        QStringLiteral("INSERT INTO entries (created, program, name, question, summary, details, notes) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {time.toUTC().toString(TimeFormat), int(entry.program), Text(entry.name), Text(entry.question), entry.Summary(),
-         QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact)), Text(entry.notes)},
-        &id);
-    if (!written) {
-        m_problem = QStringLiteral("The journal file is busy or cannot be written, so this reading was not recorded.");
-        return 0;
-    }
-    return id;
-}
-
-// One statement that must change exactly one row, in a transaction of its own; `insertedId`
-// receives the new row's id.
-bool JournalStore::WriteOneRow(const QString& sql, const QVariantList& values, qint64* insertedId) {
-    if (!IsWritable()) return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) return false;
-    QSqlQuery query(db);
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    const bool ok = query.exec() && query.numRowsAffected() == 1;
     if (!ok || !db.commit()) {
         db.rollback();
         return false;
     }
-    if (insertedId) *insertedId = query.lastInsertId().toLongLong();
     return true;
 }
 
+// A write that changes nothing of the readings: a file that cannot be written shows it here, not
+// when the person's first reading is lost.
+bool JournalStore::TrialWrite() {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    if (Exec(query, QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('opened', ?)"),
+             {QDateTime::currentDateTimeUtc().toString(TimeFormat)}))
+        return true;
+    const QSqlError error = query.lastError();
+    if (IsReadOnly(error)) {
+        SetProblem(Access::ReadOnly, QStringLiteral("The journal file cannot be written (%1), so new readings are not "
+                                                    "being recorded.")
+                                         .arg(error.databaseText()));
+    }
+    // Busy or full: the file is fine, and writes wait until it takes them.
+    return true;
+}
+
+void JournalStore::Recover(const QString& damaged) {
+    const QString name = m_connection + QStringLiteral("-damaged");
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        old.setDatabaseName(damaged);
+        old.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (old.open()) {
+            QSqlQuery query(old);
+            QStringList columns;
+            if (Exec(query, QStringLiteral("PRAGMA table_info(entries)"))) {
+                while (query.next())
+                    columns << query.value(1).toString();
+            }
+            const QStringList wanted = {QStringLiteral("created"),  QStringLiteral("program"), QStringLiteral("name"),
+                                        QStringLiteral("question"), QStringLiteral("details"), QStringLiteral("notes")};
+            QStringList select;
+            for (const QString& column : wanted)
+                select << (columns.contains(column) ? column : QStringLiteral("NULL"));
+            const QString readRow = QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(select.join(u','));
+            // Whether the rows after `from` can be read; `next` receives the first one's id.
+            const auto probe = [&old](qint64 from, qint64* next) {
+                QSqlQuery step(old);
+                if (!Exec(step, QStringLiteral("SELECT id FROM entries WHERE id > ? ORDER BY id LIMIT 1"), {from}))
+                    return false;
+                if (!step.next()) {
+                    if (step.lastError().isValid()) return false;
+                    *next = 0;
+                    return true;
+                }
+                *next = step.value(0).toLongLong();
+                return true;
+            };
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            db.transaction();
+            qint64 last = std::numeric_limits<qint64>::min();
+            while (!columns.isEmpty()) {
+                qint64 next = 0;
+                if (!probe(last, &next)) {
+                    // A damaged stretch: find the first place after it from which reading works,
+                    // doubling the stride, then halving the gap.
+                    qint64 bad = last;
+                    qint64 good = 0;
+                    bool found = false;
+                    for (qint64 stride = 1; stride > 0 && bad <= std::numeric_limits<qint64>::max() - stride;
+                         stride *= 2) {
+                        if (probe(bad + stride, &next)) {
+                            good = bad + stride;
+                            found = true;
+                            break;
+                        }
+                    }
+                    if (!found) break;
+                    while (good - bad > 1) {
+                        const qint64 middle = bad + (good - bad) / 2;
+                        qint64 ignored = 0;
+                        if (probe(middle, &ignored))
+                            good = middle;
+                        else
+                            bad = middle;
+                    }
+                    last = good;
+                    continue;
+                }
+                if (next == 0) break;
+                last = next;
+                QSqlQuery row(old);
+                if (!Exec(row, readRow, {next}) || !row.next()) continue; // this row alone is unreadable
+                JournalEntry entry;
+                entry.id = next;
+                entry.time = QDateTime::fromString(row.value(0).toString(), TimeFormat).toLocalTime();
+                entry.program = JournalProgram(row.value(1).toInt());
+                entry.name = row.value(2).toString();
+                entry.question = row.value(3).toString();
+                ReadDetails(row.value(4).toString().toUtf8(), entry);
+                entry.notes = row.value(5).toString();
+                if (!entry.time.isValid()) continue;
+                WaitingWrite write;
+                write.kind = WaitingWrite::Kind::Add;
+                write.writeId = NewJournalId();
+                write.entryId = next;
+                write.entry = entry;
+                if (Apply(write) == Outcome::Written) ++m_recovered;
+            }
+            db.commit();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+JournalStore::Outcome JournalStore::Apply(const WaitingWrite& write, QString* reason) {
+    if (m_access != Access::Writable) {
+        if (reason) *reason = m_problem;
+        const bool forGood = m_access == Access::ReadOnly && !m_secondCopy;
+        return forGood ? Outcome::Refused : Outcome::Waiting;
+    }
+    if (!Connect()) {
+        if (reason) *reason = QStringLiteral("the journal file cannot be opened just now");
+        return Outcome::Waiting;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // Inside a transaction already (recovery): join it.
+    const bool own = db.transaction();
+    QSqlQuery query(db);
+    bool ok = Exec(query, QStringLiteral("SELECT 1 FROM written WHERE id = ?"), {write.writeId});
+    const bool already = ok && query.next();
+    query.finish();
+    if (ok && !already) {
+        switch (write.kind) {
+        case WaitingWrite::Kind::Add: {
+            const JournalEntry& entry = write.entry;
+            const QDateTime time = entry.time.isValid() ? entry.time : QDateTime::currentDateTime();
+            ok = Exec(query,
+                      QStringLiteral("INSERT OR IGNORE INTO entries (id, created, program, name, question, summary, "
+                                     "details, notes, search) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {write.entryId, time.toUTC().toString(TimeFormat), int(entry.program), Text(entry.name),
+                       Text(entry.question), entry.Summary(),
+                       QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact)),
+                       Text(entry.notes), QString::fromStdString(SearchTextOf(entry))});
+            break;
+        }
+        case WaitingWrite::Kind::Notes: {
+            std::optional<JournalEntry> entry = Entry(write.entryId);
+            if (!entry) break; // deleted meanwhile: nothing to note
+            entry->notes = write.notes;
+            ok = Exec(query, QStringLiteral("UPDATE entries SET notes = ?, search = ? WHERE id = ?"),
+                      {Text(write.notes), QString::fromStdString(SearchTextOf(*entry)), write.entryId});
+            break;
+        }
+        case WaitingWrite::Kind::Remove:
+            ok = Exec(query, QStringLiteral("DELETE FROM entries WHERE id = ?"), {write.entryId});
+            break;
+        }
+        query.finish();
+        ok = ok && Exec(query, QStringLiteral("INSERT INTO written (id, at) VALUES (?, ?)"),
+                        {write.writeId, QDateTime::currentDateTimeUtc().toString(TimeFormat)});
+    }
+    const QSqlError error = query.lastError().isValid() ? query.lastError() : db.lastError();
+    if (!own) {
+        if (!ok && reason) *reason = WaitReason(error);
+        return ok ? Outcome::Written : Outcome::Waiting;
+    }
+    if (ok && db.commit()) return Outcome::Written;
+    const QSqlError failure = ok ? db.lastError() : error;
+    db.rollback();
+    if (reason) *reason = WaitReason(failure);
+    return Outcome::Waiting;
+}
+
+qint64 JournalStore::Add(const JournalEntry& entry) {
+    WaitingWrite write;
+    write.kind = WaitingWrite::Kind::Add;
+    write.writeId = NewJournalId();
+    write.entryId = write.writeId;
+    write.entry = entry;
+    return Apply(write) == Outcome::Written ? write.entryId : 0;
+}
+
 bool JournalStore::Remove(qint64 id) {
-    return WriteOneRow(QStringLiteral("DELETE FROM entries WHERE id = ?"), {id});
+    if (!Entry(id)) return false;
+    WaitingWrite write;
+    write.kind = WaitingWrite::Kind::Remove;
+    write.writeId = NewJournalId();
+    write.entryId = id;
+    return Apply(write) == Outcome::Written;
 }
 
 bool JournalStore::SetNotes(qint64 id, const QString& notes) {
-    return WriteOneRow(QStringLiteral("UPDATE entries SET notes = ? WHERE id = ?"), {Text(notes), id});
+    if (!Entry(id)) return false;
+    WaitingWrite write;
+    write.kind = WaitingWrite::Kind::Notes;
+    write.writeId = NewJournalId();
+    write.entryId = id;
+    write.notes = notes;
+    return Apply(write) == Outcome::Written;
 }
 
 std::optional<JournalEntry> JournalStore::Entry(qint64 id) const {
-    if (!m_open) return std::nullopt;
+    if (!Connect()) return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("SELECT created, program, name, question, details, notes FROM entries WHERE id = ?"));
     query.addBindValue(id);
-    if (!query.exec() || !query.next()) return std::nullopt;
+    const bool read = query.exec();
+    m_readBusy = !read && IsBusy(query.lastError());
+    if (!read || !query.next()) return std::nullopt;
     JournalEntry entry;
     entry.id = id;
     entry.time = QDateTime::fromString(query.value(0).toString(), TimeFormat).toLocalTime();
@@ -387,19 +733,16 @@ std::optional<JournalEntry> JournalStore::Entry(qint64 id) const {
     return entry;
 }
 
-QList<JournalRow> JournalStore::Rows(const QString& filter, int limit, int offset) const {
+QList<JournalRow> JournalStore::Rows(int limit, int offset) const {
     QList<JournalRow> rows;
-    if (!m_open) return rows;
+    if (!Connect()) return rows;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    QString sql = QStringLiteral("SELECT id, created, program, name, summary FROM entries");
-    if (!filter.isEmpty()) sql += QLatin1String(FilterClause);
-    sql += QStringLiteral(" ORDER BY created DESC, id DESC LIMIT ? OFFSET ?");
-    query.prepare(sql);
-    if (!filter.isEmpty()) BindFilter(query, filter);
-    query.addBindValue(limit);
-    query.addBindValue(qMax(0, offset));
-    if (!query.exec()) return rows;
+    if (!Exec(query,
+              QStringLiteral("SELECT id, created, program, name, summary FROM entries ORDER BY created DESC, id DESC "
+                             "LIMIT ? OFFSET ?"),
+              {limit, qMax(0, offset)}))
+        return rows;
     while (query.next()) {
         JournalRow row;
         row.id = query.value(0).toLongLong();
@@ -412,15 +755,45 @@ QList<JournalRow> JournalStore::Rows(const QString& filter, int limit, int offse
     return rows;
 }
 
-int JournalStore::Count(const QString& filter) const {
-    if (!m_open) return 0;
+int JournalStore::Count() const {
+    if (!Connect()) return 0;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM entries");
-    if (!filter.isEmpty()) sql += QLatin1String(FilterClause);
-    query.prepare(sql);
-    if (!filter.isEmpty()) BindFilter(query, filter);
-    if (!query.exec() || !query.next()) return 0;
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM entries")) || !query.next()) return 0;
     return query.value(0).toInt();
+}
+
+bool JournalStore::Load(JournalIndex& index) const {
+    index = JournalIndex();
+    if (!IsOpen()) return m_access == Access::ReadOnly; // a journal not made yet holds nothing
+    if (!QFileInfo(m_path).isFile()) return true;
+    if (!Connect()) return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    const bool read = query.exec(QStringLiteral("SELECT id, created, program, name, summary, search FROM entries "
+                                                "ORDER BY created, id"));
+    m_readBusy = !read && IsBusy(query.lastError());
+    if (!read) return false;
+    while (query.next()) {
+        IndexedRow row;
+        row.id = query.value(0).toLongLong();
+        row.msecs = MSecsOf(query.value(1).toString());
+        row.program = query.value(2).toInt();
+        row.name = query.value(3).toString();
+        row.summary = query.value(4).toString().left(ListSummaryChars);
+        const QString search = query.value(5).toString();
+        index.Append(std::move(row), search.toStdString());
+    }
+    return !query.lastError().isValid();
+}
+
+bool JournalStore::ChangedElsewhere() {
+    if (!Connect()) return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) return false;
+    const qint64 version = query.value(0).toLongLong();
+    const bool changed = m_dataVersion >= 0 && version != m_dataVersion;
+    m_dataVersion = version;
+    return changed;
 }
 
 } // namespace journal

@@ -5,14 +5,16 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
+#include <string>
 
 // The reading journal: every finished reading, kept in one SQLite file in the user's data folder,
 // with a notes field the person can write in later.
 //
 // The store never stops a reading. When the file cannot be opened or written, every call simply
-// reports failure and `Problem()` says in one sentence what is wrong; a file that is not a database
-// at all is moved aside (never deleted) and a fresh journal started in its place.
+// reports failure and `Problem()` says in one sentence what is wrong; a damaged file is moved aside
+// (never deleted), its readable readings are carried into a fresh journal started in its place.
 namespace journal {
 
 // Which program made an entry. The values are stored in the file: append, never reorder.
@@ -66,11 +68,21 @@ struct JournalRow {
     JournalProgram program = JournalProgram::RunesReading;
     QString name;
     QString summary;
+    bool waiting = false; // made in this session and not yet written to the file
 };
 
+// The searchable text of an entry, folded (JournalIndex.h): what its row and its details show,
+// except the date, which is added in the person's own format when the journal is read.
+std::string SearchTextOf(const JournalEntry& entry);
+
+class JournalIndex;
+struct WaitingWrite;
+
+// The journal file. One object owns the file's connection, on one thread; the suite keeps its
+// journal on a thread of its own (ReadingJournal), so nothing here ever makes a window wait.
 class JournalStore {
 public:
-    // Opens (creating or upgrading as needed) the journal at `path`.
+    // Opens (creating, upgrading or mending as needed) the journal at `path`.
     explicit JournalStore(const QString& path);
     ~JournalStore();
     JournalStore(const JournalStore&) = delete;
@@ -80,40 +92,85 @@ public:
     static QString DefaultPath();
 
     // The schema this build writes; older files are upgraded on open.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
-    bool IsOpen() const;
-    bool IsWritable() const;
+    enum class Access {
+        Closed,   // not open: see Problem()
+        Busy,     // another program holds the file so that not even reading is possible
+        ReadOnly, // listed, but not changed: see Problem()
+        Writable,
+    };
+    Access State() const { return m_access; }
+    bool IsOpen() const { return m_access == Access::ReadOnly || m_access == Access::Writable; }
+    bool IsWritable() const { return m_access == Access::Writable; }
+    // True when read-only because another copy of the suite writes the journal: it may change.
+    bool IsSecondCopy() const { return m_secondCopy; }
     // Empty when all is well; otherwise one sentence for the person.
-    QString Problem() const;
-    // Where a damaged file was moved to, if that happened on open.
-    QString MovedAsidePath() const;
+    QString Problem() const { return m_problem; }
+    // Where a damaged file was moved to, and how many of its readings were carried over.
+    QString MovedAsidePath() const { return m_movedAside; }
+    int RecoveredCount() const { return m_recovered; }
 
-    // Stores a new entry and returns its id, or 0 when it could not be written.
+    // Closes the connection while nothing is to be done, so that another program (a backup tool)
+    // may take the file for a while; the next call opens it again.
+    void Release();
+    // True when the last read failed because another program keeps readers out.
+    bool ReadBusy() const { return m_readBusy; }
+    // For a second copy: takes the writer's lock if the other copy has let it go.
+    bool TakeWriterLock();
+    // Tries again what failed on open: a busy file, another copy's lock that is gone by now.
+    void Reopen();
+
+    enum class Outcome {
+        Written,
+        Waiting, // busy, full or failing for now: try again later
+        Refused, // the journal will not take it (read-only)
+    };
+    // Applies one change; applying the same write again changes nothing. `reason` says why it
+    // waits.
+    Outcome Apply(const WaitingWrite& write, QString* reason = nullptr);
+
+    // Direct changes, for tools and tests: a new entry's id (0 when not written), or success.
     qint64 Add(const JournalEntry& entry);
     bool Remove(qint64 id);
     bool SetNotes(qint64 id, const QString& notes);
-    std::optional<JournalEntry> Entry(qint64 id) const;
 
-    // Entries newest first whose name, question or notes contain `filter` (ignoring case; every
-    // entry when it is empty), at most `limit` of them from `offset` on.
-    QList<JournalRow> Rows(const QString& filter = {}, int limit = -1, int offset = 0) const;
-    int Count(const QString& filter = {}) const;
+    std::optional<JournalEntry> Entry(qint64 id) const;
+    // Entries newest first, at most `limit` of them from `offset` on.
+    QList<JournalRow> Rows(int limit = -1, int offset = 0) const;
+    int Count() const;
+
+    // Reads the list and the search text of every entry into `index`. False when the file
+    // cannot be read now.
+    bool Load(JournalIndex& index) const;
+    // True when another connection has changed the file since the last call.
+    bool ChangedElsewhere();
 
 private:
-    enum class Outcome { Ready, Damaged, Failed };
-    bool OpenFile(bool readOnly);
-    Outcome PrepareSchema();
+    void Open();
+    bool OpenConnection(bool readOnly);
+    bool PrepareSchema(bool* damaged);
+    bool Upgrade(int version);
+    bool TrialWrite();
+    void MendLeftovers();
+    void Recover(const QString& damaged);
     void CloseConnection();
-    bool WriteOneRow(const QString& sql, const QVariantList& values, qint64* insertedId = nullptr);
-    void Fail(const QString& problem);
+    void SetProblem(Access access, const QString& problem);
+
+    bool Connect() const;
 
     QString m_path;
-    QString m_connection;
+    mutable QString m_connection;
     QString m_problem;
     QString m_movedAside;
-    bool m_open = false;
-    bool m_writable = false;
+    int m_recovered = 0;
+    Access m_access = Access::Closed;
+    bool m_secondCopy = false;
+    mutable bool m_connected = false;
+    mutable bool m_readBusy = false;
+    qint64 m_dataVersion = -1;
+    struct WriterLock;
+    std::unique_ptr<WriterLock> m_lock;
 };
 
 } // namespace journal

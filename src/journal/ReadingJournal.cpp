@@ -1,15 +1,225 @@
 #include "journal/ReadingJournal.h"
 
 #include "shell/AppSettings.h"
+#include "shell/Notices.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
+
+#include <deque>
 
 namespace journal {
 
 namespace {
 const QString RecordingKey = QStringLiteral("Journal/RecordNewReadings");
 int suppressed = 0;
+int generation = 0; // a worker's messages count only while it is the journal's worker
+
+const QString JournalNotice = QStringLiteral("journal");
+const QString RecoveredNotice = QStringLiteral("journal-recovered");
+const QString NotKeptNotice = QStringLiteral("journal-not-kept");
+
+QString Counted(int count, const char* one, const char* many) {
+    return count == 1 ? QString::fromLatin1(one) : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
+}
+
+IndexedRow RowOf(const JournalEntry& entry, bool waiting) {
+    IndexedRow row;
+    row.id = entry.id;
+    row.msecs = entry.time.toMSecsSinceEpoch();
+    row.program = int(entry.program);
+    row.name = entry.name;
+    row.summary = entry.Summary().left(300);
+    row.waiting = waiting;
+    return row;
+}
 } // namespace
+
+// Owns the journal file on the journal's thread: opens it, writes the changes in order, keeps
+// what the file will not take yet and tries it again.
+class JournalWorker final : public QObject {
+public:
+    JournalWorker(const QString& path, int retryMs, int generation)
+        : m_path(path), m_retryMs(retryMs), m_generation(generation) {}
+
+    void Open() {
+        m_timer = new QTimer(this);
+        m_timer->setInterval(m_retryMs);
+        connect(m_timer, &QTimer::timeout, this, [this] { Tick(); });
+        // Between bursts of work the file is let go, so that a backup or sync tool can take it.
+        m_idle = new QTimer(this);
+        m_idle->setSingleShot(true);
+        m_idle->setInterval(m_retryMs);
+        connect(m_idle, &QTimer::timeout, this, [this] {
+            if (m_store && m_queue.empty()) m_store->Release();
+        });
+        m_store = std::make_unique<JournalStore>(m_path);
+        if (!m_store->MovedAsidePath().isEmpty()) {
+            const int count = m_store->RecoveredCount();
+            const QString aside = m_store->MovedAsidePath();
+            Post([count, aside](ReadingJournal& j) { j.Recovered(count, aside); });
+        }
+        TakeSideFiles();
+        Flush();
+        Load();
+        Schedule();
+    }
+
+    void Enqueue(const WaitingWrite& write) {
+        // Notes are saved as they are typed: a newer text for the same entry replaces one that
+        // still waits, rather than queueing every keystroke.
+        if (write.kind == WaitingWrite::Kind::Notes && !m_queue.empty() &&
+            m_queue.back().kind == WaitingWrite::Kind::Notes && m_queue.back().entryId == write.entryId) {
+            const qint64 superseded = m_queue.back().writeId;
+            m_queue.back() = write;
+            Post([superseded](ReadingJournal& j) { j.Written({superseded}); });
+        } else {
+            m_queue.push_back(write);
+        }
+        Flush();
+        Schedule();
+    }
+
+    void ReadEntry(qint64 id) {
+        if (!m_store) return;
+        std::optional<JournalEntry> entry = m_store->Entry(id);
+        Post([id, entry](ReadingJournal& j) { j.EntryRead(id, entry); });
+        if (m_store->ReadBusy()) PostState(QString());
+        Schedule();
+    }
+
+    void SetRetryInterval(int msecs) {
+        m_retryMs = msecs;
+        if (m_timer) m_timer->setInterval(msecs);
+        if (m_idle) m_idle->setInterval(msecs);
+    }
+
+    void Tick() {
+        if (!m_store) return;
+        const JournalStore::Access before = m_store->State();
+        const bool transient = before == JournalStore::Access::Busy || before == JournalStore::Access::Closed ||
+                               (m_store->IsSecondCopy() && m_store->TakeWriterLock());
+        if (transient) {
+            m_store->Reopen();
+            TakeSideFiles();
+            Flush();
+            if (m_store->IsOpen()) Load();
+        } else {
+            Flush();
+            if (m_store->ReadBusy() || (!m_store->IsWritable() && m_store->ChangedElsewhere())) Load();
+        }
+        Schedule();
+    }
+
+    // One last try, then what still waits goes to a side file. Empty on success, else why not.
+    QString Park() {
+        Flush();
+        if (m_queue.empty()) return {};
+        const std::vector<WaitingWrite> writes(m_queue.begin(), m_queue.end());
+        const QString failure = WriteSideFile(m_path, writes);
+        if (!failure.isEmpty()) return failure;
+        // The new side file holds everything the older ones held.
+        for (const QString& file : std::as_const(m_sideFiles))
+            QFile::remove(file);
+        m_sideFiles.clear();
+        m_queue.clear();
+        return {};
+    }
+
+    void Drop() { m_queue.clear(); }
+
+    void Shutdown() {
+        if (m_timer) m_timer->stop();
+        if (m_idle) m_idle->stop();
+        m_store.reset();
+    }
+
+private:
+    template <typename F> void Post(F&& call) {
+        const int from = m_generation;
+        QMetaObject::invokeMethod(
+            &ReadingJournal::Instance(),
+            [from, call = std::forward<F>(call)] {
+                if (from == generation) call(ReadingJournal::Instance());
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Side files of earlier sessions are older than anything of this one: they go first.
+    void TakeSideFiles() {
+        if (!m_store->IsWritable() || m_tookSideFiles) return;
+        m_tookSideFiles = true;
+        std::vector<WaitingWrite> earlier;
+        for (const QString& file : SideFiles(m_path)) {
+            if (ReadSideFile(file, earlier)) m_sideFiles << file;
+        }
+        if (earlier.empty()) return;
+        m_queue.insert(m_queue.begin(), earlier.begin(), earlier.end());
+    }
+
+    void Flush() {
+        QList<qint64> written;
+        QList<qint64> refused;
+        QString reason;
+        while (!m_queue.empty()) {
+            const JournalStore::Outcome outcome = m_store->Apply(m_queue.front(), &reason);
+            if (outcome == JournalStore::Outcome::Waiting) break;
+            (outcome == JournalStore::Outcome::Written ? written : refused) << m_queue.front().writeId;
+            m_queue.pop_front();
+        }
+        if (m_queue.empty()) {
+            reason.clear();
+            for (const QString& file : std::as_const(m_sideFiles))
+                QFile::remove(file);
+            m_sideFiles.clear();
+        }
+        const QString problem = m_store->Problem();
+        if (!written.isEmpty()) Post([written](ReadingJournal& j) { j.Written(written); });
+        if (!refused.isEmpty()) Post([refused, problem](ReadingJournal& j) { j.Refused(refused, problem); });
+        PostState(reason);
+    }
+
+    void PostState(const QString& reason) {
+        m_reason = reason;
+        // A file that keeps even readers out counts as busy, whatever it was when opened.
+        const JournalStore::Access access = m_store->ReadBusy() ? JournalStore::Access::Busy : m_store->State();
+        const bool second = m_store->IsSecondCopy();
+        const QString problem = m_store->Problem();
+        Post([access, second, problem, reason](ReadingJournal& j) { j.StateChanged(access, second, problem, reason); });
+    }
+
+    void Load() {
+        auto index = std::make_shared<JournalIndex>();
+        const bool read = m_store->Load(*index);
+        if (read) {
+            m_store->ChangedElsewhere();
+            Post([index](ReadingJournal& j) { j.IndexRead(index); });
+        }
+        PostState(m_reason); // busy or not: the screen keeps what it last read
+    }
+
+    void Schedule() {
+        const JournalStore::Access access = m_store->State();
+        const bool needed = !m_queue.empty() || m_store->ReadBusy() || access == JournalStore::Access::Busy ||
+                            access == JournalStore::Access::Closed || access == JournalStore::Access::ReadOnly;
+        if (needed && !m_timer->isActive()) m_timer->start();
+        if (!needed) m_timer->stop();
+        if (m_queue.empty() && access == JournalStore::Access::Writable) m_idle->start();
+    }
+
+    QString m_path;
+    int m_retryMs;
+    int m_generation;
+    QTimer* m_timer = nullptr;
+    QTimer* m_idle = nullptr;
+    QString m_reason;
+    std::unique_ptr<JournalStore> m_store;
+    std::deque<WaitingWrite> m_queue;
+    QStringList m_sideFiles;
+    bool m_tookSideFiles = false;
+};
 
 ReadingJournal& ReadingJournal::Instance() {
     // Never destroyed: the file is closed when the application object goes, while Qt's SQL layer
@@ -21,19 +231,71 @@ ReadingJournal& ReadingJournal::Instance() {
     return *journal;
 }
 
-JournalStore& ReadingJournal::Store() {
-    if (!m_store) m_store = std::make_unique<JournalStore>(m_path.isEmpty() ? JournalStore::DefaultPath() : m_path);
-    return *m_store;
+void ReadingJournal::Start() {
+    if (m_thread) return;
+    ++generation;
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("journal"));
+    m_worker = new JournalWorker(Path(), m_retryMs, generation);
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
+    JournalWorker* worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->Open(); }, Qt::QueuedConnection);
+}
+
+QString ReadingJournal::Path() const {
+    return m_path.isEmpty() ? JournalStore::DefaultPath() : m_path;
 }
 
 void ReadingJournal::UseFile(const QString& path) {
-    m_store.reset();
+    Close();
     m_path = path;
     Q_EMIT entriesChanged();
 }
 
+void ReadingJournal::StopWorker() {
+    if (!m_thread) return;
+    JournalWorker* worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->Shutdown(); }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_worker;
+    delete m_thread;
+    m_worker = nullptr;
+    m_thread = nullptr;
+    ++generation; // what the old worker still posted is of no concern now
+}
+
 void ReadingJournal::Close() {
-    m_store.reset();
+    if (m_thread && !m_waiting.empty()) {
+        QString failure;
+        JournalWorker* worker = m_worker;
+        QMetaObject::invokeMethod(
+            worker, [worker, &failure] { failure = worker->Park(); }, Qt::BlockingQueuedConnection);
+    }
+    StopWorker();
+    m_index.reset();
+    m_waiting.clear();
+    m_entries.clear();
+    m_access = JournalStore::Access::Closed;
+    m_secondCopy = false;
+    m_problem.clear();
+    m_waitReason.clear();
+}
+
+void ReadingJournal::SetRetryInterval(int msecs) {
+    m_retryMs = msecs;
+    if (JournalWorker* worker = m_worker)
+        QMetaObject::invokeMethod(
+            worker, [worker, msecs] { worker->SetRetryInterval(msecs); }, Qt::QueuedConnection);
+}
+
+void ReadingJournal::RetryNow() {
+    if (JournalWorker* worker = m_worker)
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->Tick(); }, Qt::QueuedConnection);
 }
 
 bool ReadingJournal::IsRecording() {
@@ -44,21 +306,254 @@ void ReadingJournal::SetRecording(bool on) {
     AppSettings::SetValue(RecordingKey, on);
 }
 
+void ReadingJournal::Send(WaitingWrite write) {
+    Overlay(write);
+    m_waiting.push_back(write);
+    Start();
+    JournalWorker* worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, write] { worker->Enqueue(write); }, Qt::QueuedConnection);
+    UpdateNotice();
+    Q_EMIT statusChanged();
+}
+
+// Shows a change in the list at once, whether or not the file has it yet.
+void ReadingJournal::Overlay(const WaitingWrite& write) {
+    switch (write.kind) {
+    case WaitingWrite::Kind::Add:
+        if (m_index) m_index->Put(RowOf(write.entry, true), SearchTextOf(write.entry));
+        break;
+    case WaitingWrite::Kind::Notes: {
+        auto cached = m_entries.find(write.entryId);
+        JournalEntry* entry = cached != m_entries.end() ? &*cached : nullptr;
+        for (WaitingWrite& waiting : m_waiting) {
+            if (waiting.kind == WaitingWrite::Kind::Add && waiting.entryId == write.entryId) {
+                waiting.entry.notes = write.notes;
+                entry = &waiting.entry;
+            }
+        }
+        if (entry) {
+            entry->notes = write.notes;
+            const IndexedRow* row = m_index ? m_index->Find(write.entryId) : nullptr;
+            if (row) m_index->Put(*row, SearchTextOf(*entry));
+        }
+        break;
+    }
+    case WaitingWrite::Kind::Remove:
+        m_entries.remove(write.entryId);
+        if (m_index) m_index->Remove(write.entryId);
+        break;
+    }
+}
+
 qint64 ReadingJournal::Record(const JournalEntry& entry) {
     if (suppressed > 0 || !IsRecording()) return 0;
-    const qint64 id = Store().Add(entry);
-    if (id) Q_EMIT entriesChanged();
-    return id;
+    if (m_access == JournalStore::Access::ReadOnly && !m_secondCopy) {
+        Notices::Instance().Post(NotKeptNotice, m_problem);
+        return 0;
+    }
+    WaitingWrite write;
+    write.kind = WaitingWrite::Kind::Add;
+    write.writeId = NewJournalId();
+    write.entryId = write.writeId;
+    write.entry = entry;
+    write.entry.id = write.entryId;
+    if (!write.entry.time.isValid()) write.entry.time = QDateTime::currentDateTime();
+    Send(write);
+    Q_EMIT entriesChanged();
+    return write.entryId;
 }
 
 bool ReadingJournal::Remove(qint64 id) {
-    const bool removed = Store().Remove(id);
-    if (removed) Q_EMIT entriesChanged();
-    return removed;
+    if (!NotesEditable()) return false;
+    WaitingWrite write;
+    write.kind = WaitingWrite::Kind::Remove;
+    write.writeId = NewJournalId();
+    write.entryId = id;
+    Send(write);
+    Q_EMIT entriesChanged();
+    return true;
 }
 
 bool ReadingJournal::SetNotes(qint64 id, const QString& notes) {
-    return Store().SetNotes(id, notes);
+    if (!NotesEditable()) return false;
+    WaitingWrite write;
+    write.kind = WaitingWrite::Kind::Notes;
+    write.writeId = NewJournalId();
+    write.entryId = id;
+    write.notes = notes;
+    Send(write);
+    return true;
+}
+
+std::optional<JournalEntry> ReadingJournal::Entry(qint64 id) {
+    std::optional<JournalEntry> entry;
+    for (const WaitingWrite& write : m_waiting) {
+        if (write.kind == WaitingWrite::Kind::Add && write.entryId == id) entry = write.entry;
+    }
+    if (!entry) {
+        const auto cached = m_entries.constFind(id);
+        if (cached == m_entries.constEnd()) {
+            Start();
+            JournalWorker* worker = m_worker;
+            QMetaObject::invokeMethod(
+                worker, [worker, id] { worker->ReadEntry(id); }, Qt::QueuedConnection);
+            return std::nullopt;
+        }
+        entry = *cached;
+    }
+    for (const WaitingWrite& write : m_waiting) {
+        if (write.kind == WaitingWrite::Kind::Notes && write.entryId == id) entry->notes = write.notes;
+        if (write.kind == WaitingWrite::Kind::Remove && write.entryId == id) return std::nullopt;
+    }
+    return entry;
+}
+
+int ReadingJournal::WaitingReadings() const {
+    return int(std::count_if(m_waiting.begin(), m_waiting.end(),
+                             [](const WaitingWrite& w) { return w.kind == WaitingWrite::Kind::Add; }));
+}
+
+int ReadingJournal::WaitingNotes() const {
+    return int(std::count_if(m_waiting.begin(), m_waiting.end(),
+                             [](const WaitingWrite& w) { return w.kind == WaitingWrite::Kind::Notes; }));
+}
+
+QString ReadingJournal::StatusText() const {
+    QStringList sentences;
+    if (!m_problem.isEmpty()) sentences << m_problem;
+    if (!m_waiting.empty()) {
+        QStringList what;
+        const int readings = WaitingReadings();
+        const int notes = WaitingNotes();
+        const int deletions = int(m_waiting.size()) - readings - notes;
+        if (readings) what << Counted(readings, "1 reading", "readings");
+        if (notes) what << Counted(notes, "1 note", "notes");
+        if (deletions) what << Counted(deletions, "1 deletion", "deletions");
+        const int count = int(m_waiting.size());
+        QString reason = m_waitReason;
+        if (reason.isEmpty())
+            reason = m_access == JournalStore::Access::Writable ? QStringLiteral("they are being written")
+                                                                : QStringLiteral("the journal file is not open yet");
+        sentences << QStringLiteral("%1 %2 waiting to be written to the journal: %3. %4 kept and tried again every "
+                                    "few seconds.")
+                         .arg(what.join(QStringLiteral(" and ")),
+                              count == 1 ? QStringLiteral("is") : QStringLiteral("are"), reason,
+                              count == 1 ? QStringLiteral("It is") : QStringLiteral("They are"));
+    }
+    return sentences.join(u' ');
+}
+
+void ReadingJournal::UpdateNotice() {
+    if (!m_waiting.empty()) {
+        QString text = StatusText();
+        if (!m_problem.isEmpty()) text = text.mid(m_problem.size() + 1);
+        Notices::Instance().Post(JournalNotice, text);
+    } else if (m_access == JournalStore::Access::Busy) {
+        Notices::Instance().Post(JournalNotice, QStringLiteral("The journal file is in use by another program; the "
+                                                               "journal shows what it last read."));
+    } else {
+        Notices::Instance().Withdraw(JournalNotice);
+    }
+}
+
+void ReadingJournal::Written(const QList<qint64>& writeIds) {
+    bool any = false;
+    for (const qint64 id : writeIds) {
+        for (auto w = m_waiting.begin(); w != m_waiting.end(); ++w) {
+            if (w->writeId != id) continue;
+            if (w->kind == WaitingWrite::Kind::Add) {
+                if (m_index) m_index->SetWaiting(w->entryId, false);
+                m_entries.insert(w->entryId, w->entry);
+            }
+            m_waiting.erase(w);
+            any = true;
+            break;
+        }
+    }
+    if (!any) return;
+    UpdateNotice();
+    Q_EMIT statusChanged();
+}
+
+void ReadingJournal::Refused(const QList<qint64>& writeIds, const QString& problem) {
+    int readings = 0;
+    for (const qint64 id : writeIds) {
+        for (auto w = m_waiting.begin(); w != m_waiting.end(); ++w) {
+            if (w->writeId != id) continue;
+            if (w->kind == WaitingWrite::Kind::Add) {
+                ++readings;
+                if (m_index) m_index->Remove(w->entryId);
+            }
+            m_waiting.erase(w);
+            break;
+        }
+    }
+    if (readings) Notices::Instance().Post(NotKeptNotice, problem);
+    UpdateNotice();
+    Q_EMIT entriesChanged();
+    Q_EMIT statusChanged();
+}
+
+void ReadingJournal::IndexRead(std::shared_ptr<JournalIndex> index) {
+    m_index = std::make_unique<JournalIndex>(std::move(*index));
+    m_entries.clear();
+    for (const WaitingWrite& write : m_waiting)
+        Overlay(write);
+    Q_EMIT entriesChanged();
+}
+
+void ReadingJournal::StateChanged(JournalStore::Access access, bool secondCopy, const QString& problem,
+                                  const QString& waitReason) {
+    const bool same =
+        access == m_access && secondCopy == m_secondCopy && problem == m_problem && waitReason == m_waitReason;
+    m_access = access;
+    m_secondCopy = secondCopy;
+    m_problem = problem;
+    m_waitReason = waitReason;
+    if (same) return;
+    UpdateNotice();
+    Q_EMIT statusChanged();
+}
+
+void ReadingJournal::EntryRead(qint64 id, std::optional<JournalEntry> entry) {
+    if (!entry) {
+        Q_EMIT entryArrived(id); // not to be had now: the window says why
+        return;
+    }
+    if (m_entries.size() > 500) m_entries.clear();
+    m_entries.insert(id, *entry);
+    Q_EMIT entryArrived(id);
+}
+
+void ReadingJournal::Recovered(int count, const QString& aside) {
+    Notices::Instance().Post(RecoveredNotice,
+                             QStringLiteral("The journal file was damaged: %1 carried into a new journal, and the "
+                                            "damaged file was kept as %2.")
+                                 .arg(Counted(count, "1 reading was", "readings were"), aside));
+}
+
+QString ReadingJournal::ParkWaiting() {
+    if (!m_thread || m_waiting.empty()) return {};
+    QString failure;
+    JournalWorker* worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, &failure] { failure = worker->Park(); }, Qt::BlockingQueuedConnection);
+    if (failure.isEmpty()) {
+        m_waiting.clear();
+        UpdateNotice();
+        Q_EMIT statusChanged();
+    }
+    return failure;
+}
+
+void ReadingJournal::DropWaiting() {
+    if (JournalWorker* worker = m_worker)
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->Drop(); }, Qt::BlockingQueuedConnection);
+    m_waiting.clear();
+    UpdateNotice();
+    Q_EMIT statusChanged();
 }
 
 NotRecording::NotRecording() {

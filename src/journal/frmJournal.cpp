@@ -21,11 +21,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -75,6 +77,41 @@ QString DetailsOf(const JournalEntry& entry) {
     return lines.join(QStringLiteral("<br>"));
 }
 
+// The notes box: at most NotesLimit characters, whether typed, pasted or dropped. A paste is cut
+// to fit before it reaches the box, so that a few million characters never get laid out at all.
+class NotesEdit final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    std::function<void()> limitReached;
+
+    int Room() const {
+        const QTextCursor cursor = textCursor();
+        return NotesLimit - (document()->characterCount() - 1) + (cursor.selectionEnd() - cursor.selectionStart());
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source->hasText()) return;
+        QString text = source->text();
+        const int room = std::max(0, Room());
+        if (text.size() > room) {
+            text.truncate(room);
+            if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
+            if (limitReached) limitReached();
+        }
+        insertPlainText(text);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString typed = event->text();
+        const bool inserts = !typed.isEmpty() && (typed[0].isPrint() || typed[0] == u'\r' || typed[0] == u'\t');
+        if (inserts && Room() < typed.size()) {
+            if (limitReached) limitReached();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal"), parent) {
@@ -97,6 +134,9 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     chkRecord->setChecked(ReadingJournal::IsRecording());
     top->addWidget(searchLabel);
     top->addWidget(txtSearch, 1);
+    lblCount = Make<QLabel>(this, QStringLiteral("lblCount"));
+    lblCount->setTextFormat(Qt::PlainText);
+    top->addWidget(lblCount);
     top->addSpacing(16);
     top->addWidget(chkRecord);
     column->addLayout(top);
@@ -145,21 +185,35 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     auto* side = new QWidget(split);
     auto* sideColumn = new QVBoxLayout(side);
     sideColumn->setContentsMargins(0, 0, 0, 0);
-    lblDetails = Make<QLabel>(side, QStringLiteral("lblDetails"));
-    lblDetails->setWordWrap(true);
-    lblDetails->setTextFormat(Qt::RichText);
-    lblDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A box rather than a label: a long unbroken question wraps anywhere instead of widening the
+    // side until the list is squeezed to a strip.
+    lblDetails = Make<QTextBrowser>(side, QStringLiteral("lblDetails"));
+    lblDetails->setOpenLinks(false);
+    lblDetails->setFrameShape(QFrame::NoFrame);
+    lblDetails->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    lblDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lblDetails->viewport()->setAutoFillBackground(false);
+    lblDetails->setFocusPolicy(Qt::NoFocus);
     lblDetails->setMinimumHeight(metrics.lineSpacing() * 4);
     auto* notesLabel = new QLabel(QStringLiteral("&Notes (saved as you type):"), side);
-    txtNotes = Make<QPlainTextEdit>(side, QStringLiteral("txtNotes"));
+    auto* notes = new NotesEdit(side);
+    notes->setObjectName(QStringLiteral("txtNotes"));
+    txtNotes = notes;
+    txtNotes->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtNotes->setTabChangesFocus(true);
     txtNotes->setAccessibleName(QStringLiteral("Notes"));
     txtNotes->setPlaceholderText(QStringLiteral("What came true, what you made of it..."));
     notesLabel->setBuddy(txtNotes);
-    sideColumn->addWidget(lblDetails);
+    lblNotesLimit = Make<QLabel>(side, QStringLiteral("lblNotesLimit"));
+    lblNotesLimit->setTextFormat(Qt::PlainText);
+    lblNotesLimit->setWordWrap(true);
+    lblNotesLimit->setText(QStringLiteral("Notes hold up to 100,000 characters; the rest was not added."));
+    lblNotesLimit->hide();
+    notes->limitReached = [this] { lblNotesLimit->show(); };
+    sideColumn->addWidget(lblDetails, 2);
     sideColumn->addWidget(notesLabel);
-    sideColumn->addWidget(txtNotes, 1);
+    sideColumn->addWidget(txtNotes, 3);
+    sideColumn->addWidget(lblNotesLimit);
     split->addWidget(stkList);
     split->addWidget(side);
     split->setStretchFactor(0, 3);
@@ -218,8 +272,22 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     // Queued, so the reading that was kept does not wait for the list.
     connect(&ReadingJournal::Instance(), &ReadingJournal::entriesChanged, this, &frmJournal::Reload,
             Qt::QueuedConnection);
+    connect(&ReadingJournal::Instance(), &ReadingJournal::statusChanged, this, [this] {
+        ShowProblem();
+        if (!m_shownId) ShowCurrent();
+        UpdateEmptyState();
+        const bool writable = ReadingJournal::Instance().NotesEditable();
+        txtNotes->setReadOnly(!writable);
+        cmdDelete->setEnabled(m_shownId != 0 && writable);
+    });
+    connect(&ReadingJournal::Instance(), &ReadingJournal::entryArrived, this, [this](qint64 id) {
+        if (id == CurrentId() && id != m_shownId) ShowCurrent();
+    });
+    connect(m_model, &JournalModel::countChanged, this, &frmJournal::ShowCount);
 
+    ReadingJournal::Instance().Start();
     ShowProblem();
+    ShowCount();
     SelectRow(0);
     UpdateEmptyState();
 }
@@ -256,15 +324,21 @@ qint64 frmJournal::CurrentId() const {
 std::optional<JournalEntry> frmJournal::ShownReading() const {
     const qint64 id = CurrentId();
     if (!id) return std::nullopt;
-    return ReadingJournal::Instance().Store().Entry(id);
+    return ReadingJournal::Instance().Entry(id);
 }
 
 void frmJournal::Reload() {
     const qint64 id = CurrentId();
     const int row = std::max(0, lstEntries->currentIndex().row());
+    const bool firstRead = !m_model->IsLoadedSoFar();
     m_model->Reload();
     const int again = m_model->RowOf(id);
     SelectRow(again >= 0 ? again : std::min(row, m_model->rowCount() - 1));
+    // The window opened before the journal had been read: once it has, the list takes the focus
+    // it would have had, unless the person has begun to type a search.
+    if (firstRead && m_model->IsLoaded() && m_model->rowCount() > 0 && txtSearch->hasFocus() &&
+        txtSearch->text().isEmpty())
+        lstEntries->setFocus();
     ShowProblem();
     UpdateEmptyState();
 }
@@ -284,12 +358,24 @@ void frmJournal::SelectRow(int row) {
 
 void frmJournal::ShowCurrent() {
     const qint64 id = CurrentId();
-    const std::optional<JournalEntry> entry = id ? ReadingJournal::Instance().Store().Entry(id) : std::nullopt;
+    const std::optional<JournalEntry> entry = id ? ReadingJournal::Instance().Entry(id) : std::nullopt;
+    const bool same = entry && id == m_shownId && txtNotes->toPlainText() == entry->notes;
     m_shownId = entry ? id : 0;
-    const QSignalBlocker quiet(txtNotes);
-    txtNotes->setPlainText(entry ? entry->notes : QString());
-    lblDetails->setText(entry ? DetailsOf(*entry) : QString());
-    const bool writable = ReadingJournal::Instance().Store().IsWritable();
+    if (!same) {
+        const QSignalBlocker quiet(txtNotes);
+        txtNotes->setPlainText(entry ? entry->notes : QString());
+        lblNotesLimit->hide();
+    }
+    if (entry)
+        lblDetails->setHtml(DetailsOf(*entry));
+    else if (id)
+        lblDetails->setPlainText(ReadingJournal::Instance().Access() == journal::JournalStore::Access::Busy
+                                     ? QStringLiteral("The journal file is in use by another program; this reading "
+                                                      "will show when it is free.")
+                                     : QString());
+    else
+        lblDetails->clear();
+    const bool writable = ReadingJournal::Instance().NotesEditable();
     txtNotes->setEnabled(entry.has_value());
     txtNotes->setReadOnly(!writable);
     for (QPushButton* button : {cmdOpen, cmdPrint, cmdSavePdf})
@@ -298,9 +384,24 @@ void frmJournal::ShowCurrent() {
 }
 
 void frmJournal::ShowProblem() {
-    const QString problem = ReadingJournal::Instance().Store().Problem();
+    const QString problem = ReadingJournal::Instance().StatusText();
     lblProblem->setText(problem);
     lblProblem->setVisible(!problem.isEmpty());
+}
+
+void frmJournal::ShowCount() {
+    const QLocale locale;
+    const int total = m_model->TotalCount();
+    const int count = m_model->MatchCount();
+    if (!m_model->IsLoaded())
+        lblCount->clear();
+    else if (m_model->Filter().isEmpty())
+        lblCount->setText(total == 1 ? QStringLiteral("1 reading")
+                                     : QStringLiteral("%1 readings").arg(locale.toString(total)));
+    else if (count < 0)
+        lblCount->setText(QStringLiteral("Counting..."));
+    else
+        lblCount->setText(QStringLiteral("%1 of %2 match").arg(locale.toString(count), locale.toString(total)));
 }
 
 void frmJournal::UpdateEmptyState() {
@@ -308,16 +409,33 @@ void frmJournal::UpdateEmptyState() {
         stkList->setCurrentWidget(lstEntries);
         return;
     }
+    const bool busy = ReadingJournal::Instance().Access() == journal::JournalStore::Access::Busy;
+    if (!m_model->IsLoaded()) {
+        lblEmpty->setText(busy ? QStringLiteral("The journal file is in use by another program.\nIts readings will "
+                                                "show as soon as it is free.")
+                               : QStringLiteral("Reading the journal..."));
+        stkList->setCurrentWidget(lblEmpty);
+        return;
+    }
     lblEmpty->setText(m_model->Filter().isEmpty()
                           ? QStringLiteral("No readings have been kept yet.\nEvery reading you finish will be "
                                            "listed here, newest first.")
-                          : QStringLiteral("No kept reading has \u201c%1\u201d in its name, question or notes.")
+                          : QStringLiteral("No kept reading has \u201c%1\u201d in what its row or details show.")
                                 .arg(m_model->Filter()));
     stkList->setCurrentWidget(lblEmpty);
 }
 
 void frmJournal::txtNotes_Change() {
     if (!m_shownId) return;
+    // Whatever else put more in the box (an input method), the notes keep their limit.
+    if (txtNotes->document()->characterCount() - 1 > NotesLimit) {
+        QTextCursor tail(txtNotes->document());
+        tail.setPosition(NotesLimit);
+        tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        tail.removeSelectedText();
+        lblNotesLimit->show();
+        return; // the removal changes the text again, and that change is saved
+    }
     if (!ReadingJournal::Instance().SetNotes(m_shownId, txtNotes->toPlainText())) ShowProblem();
 }
 
@@ -340,7 +458,7 @@ void frmJournal::cmdDelete_Click() {
         Reload();
     } else {
         Desktop::Current().Message(
-            this, QStringLiteral("The reading could not be deleted: ") + ReadingJournal::Instance().Store().Problem(),
+            this, QStringLiteral("The reading could not be deleted: ") + ReadingJournal::Instance().Problem(),
             Desktop::Icon::Error);
     }
     lstEntries->setFocus();
@@ -402,4 +520,24 @@ void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit) {
             return shows ? shows->ShownReading() : std::nullopt;
         },
         exit);
+}
+
+bool JournalReadyToQuit(QWidget* window) {
+    ReadingJournal& journal = ReadingJournal::Instance();
+    for (;;) {
+        const QString failure = journal.ParkWaiting();
+        if (failure.isEmpty()) return true;
+        const int answer = Desktop::Current().Choose(
+            window,
+            QStringLiteral("%1\n\nThey cannot be kept for the next start either (%2).")
+                .arg(journal.StatusText(), failure),
+            Desktop::Icon::Error,
+            {QStringLiteral("Try again"), QStringLiteral("Quit and lose them"), QStringLiteral("Cancel")});
+        if (answer == 0) continue;
+        if (answer == 1) {
+            journal.DropWaiting();
+            return true;
+        }
+        return false;
+    }
 }

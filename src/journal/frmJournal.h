@@ -12,6 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QTextBrowser;
 class QTreeView;
 
 namespace journal {
@@ -36,12 +37,14 @@ public:
     // Controls.
     QLineEdit* txtSearch = nullptr;
     QCheckBox* chkRecord = nullptr;
+    QLabel* lblCount = nullptr;
     QLabel* lblProblem = nullptr;
     QStackedWidget* stkList = nullptr;
     QTreeView* lstEntries = nullptr;
     QLabel* lblEmpty = nullptr;
-    QLabel* lblDetails = nullptr;
+    QTextBrowser* lblDetails = nullptr;
     QPlainTextEdit* txtNotes = nullptr;
+    QLabel* lblNotesLimit = nullptr;
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdPrint = nullptr;
@@ -57,6 +60,7 @@ private:
     void ShowCurrent();
     void ShowProblem();
     void UpdateEmptyState();
+    void ShowCount();
     void SelectRow(int row);
     void txtNotes_Change();
     void cmdOpen_Click();
@@ -68,9 +72,16 @@ private:
     qint64 m_shownId = 0; // the entry whose notes are in the notes box
 };
 
+// The most a reading's notes hold, in characters.
+constexpr int NotesLimit = 100000;
+
 // Brings the journal to the front of the main window, opening it when it is not open yet (there is
 // one journal window at most).
 void OpenJournal(frmMDI& window);
+
+// Before the suite quits: what waits for the journal file is set aside for the next start; when
+// even that fails the person chooses to try again, quit and lose it, or stay (false).
+bool JournalReadyToQuit(QWidget* window);
 
 // The main window's journal commands, put ahead of `exit`: "Reading Journal..." (Ctrl+J, which
 // also works while a program's own menus are shown) and printing the reading in front.

@@ -5,6 +5,10 @@ target_link_libraries(tavren_core PUBLIC Qt6::Sql)
 target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.h
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JournalIndex.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalIndex.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WaitingWrites.h
+    ${CMAKE_CURRENT_LIST_DIR}/WaitingWrites.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReadingJournal.h
     ${CMAKE_CURRENT_LIST_DIR}/ReadingJournal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReadingEntries.h

@@ -2,10 +2,12 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class QPrinter;
+
 class QUrl;
 class QWidget;
 
@@ -22,6 +24,9 @@ public:
 
     // A modal message box titled "Tavren Runes Suite".
     virtual Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
+    // A modal message box with buttons of its own (the last one answers Escape and the close
+    // box); returns the index of the button chosen.
+    virtual int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) = 0;
     // Hands an address to the desktop's browser or mail program; only http, https and mailto.
     virtual void OpenUrl(const QUrl& url) = 0;
     // Empty when the person cancels. `defaultSuffix` is added to a name typed without an extension,

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUrl>
@@ -31,6 +32,27 @@ Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon ic
     const int result = box.exec();
     if (buttons == Buttons::Ok) return Answer::Ok;
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+int QtDesktop::Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) {
+    QMessageBox box(parent);
+    box.setWindowTitle(SuiteTitle());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(icon == Icon::Information ? QMessageBox::Information
+                : icon == Icon::Error     ? QMessageBox::Critical
+                                          : QMessageBox::NoIcon);
+    QList<QAbstractButton*> added;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const bool last = i == buttons.size() - 1;
+        added << box.addButton(buttons[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (added.isEmpty()) return -1;
+    box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
+    box.setEscapeButton(added.last());
+    box.exec();
+    const int chosen = int(added.indexOf(box.clickedButton()));
+    return chosen < 0 ? int(added.size()) - 1 : chosen;
 }
 
 void QtDesktop::OpenUrl(const QUrl& url) {

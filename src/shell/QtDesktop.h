@@ -6,6 +6,7 @@
 class QtDesktop final : public Desktop {
 public:
     Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) override;
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& defaultSuffix = QString()) override;

@@ -16,6 +16,12 @@ Desktop::Answer RecordingDesktop::Message(QWidget*, const QString& text, Icon ic
     return answers.isEmpty() ? Answer::No : answers.takeFirst();
 }
 
+int RecordingDesktop::Choose(QWidget*, const QString& text, Icon icon, const QStringList& buttons) {
+    messages.append({text, icon, Buttons::Ok});
+    choiceButtons.append(buttons);
+    return choices.isEmpty() ? int(buttons.size()) - 1 : choices.takeFirst();
+}
+
 void RecordingDesktop::OpenUrl(const QUrl& url) {
     if (IsAllowedUrl(url)) openedUrls.append(url);
 }

@@ -22,6 +22,7 @@ public:
     RecordingDesktop& operator=(const RecordingDesktop&) = delete;
 
     Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) override;
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& defaultSuffix = QString()) override;
@@ -34,6 +35,7 @@ public:
     // Script: answers for Yes/No questions (No when the list runs out), paths for the file
     // dialogs (cancel when it runs out), PDF files for the printer dialog (cancel when out).
     QList<Answer> answers;
+    QList<int> choices; // for questions with buttons of their own; the last button when it runs out
     QStringList openPaths;
     QStringList savePaths;
     QStringList printToPdf;
@@ -42,6 +44,7 @@ public:
 
     // Record.
     QList<MessageCall> messages;
+    QList<QStringList> choiceButtons; // the buttons of each such question, in turn
     QList<QUrl> openedUrls;
     QStringList fileDialogTitles;
     QStringList fileDialogFilters;

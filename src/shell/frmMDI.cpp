@@ -2,6 +2,7 @@
 
 #include "assets/Pictures.h"
 #include "shell/BuildInfo.h"
+#include "shell/BeforeQuit.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -629,6 +630,7 @@ void frmMDI::UpdateMenuBar() {
 
 void frmMDI::QuitApplication() {
     if (m_quitting) return;
+    if (!ReadyToQuit(this)) return; // something asked to stay
     m_quitting = true;
     CloseProgramWindows();
     m_mdiArea->closeAllSubWindows();
@@ -638,7 +640,10 @@ void frmMDI::QuitApplication() {
 
 void frmMDI::closeEvent(QCloseEvent* event) {
     QuitApplication();
-    event->accept();
+    if (m_quitting)
+        event->accept();
+    else
+        event->ignore();
 }
 
 namespace {

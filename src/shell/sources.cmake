@@ -7,6 +7,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Look.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.h
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BeforeQuit.h
+    ${CMAKE_CURRENT_LIST_DIR}/BeforeQuit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Notices.h
     ${CMAKE_CURRENT_LIST_DIR}/Notices.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppSettings.h

@@ -1,11 +1,17 @@
 #include "journal/JournalStore.h"
 
+#include "journal/JournalIndex.h"
+#include "journal/WaitingWrites.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace journal;
 
@@ -22,6 +28,15 @@ JournalEntry Reading(const QString& name, const QString& question, const QDateTi
     entry.spread = 0;
     entry.stones = {{1, 7, 0}, {3, 25, 2}, {4, 13, 1}, {5, 1, 0}, {7, 19, 2}};
     return entry;
+}
+
+WaitingWrite Adding(const JournalEntry& entry) {
+    WaitingWrite write;
+    write.kind = WaitingWrite::Kind::Add;
+    write.writeId = NewJournalId();
+    write.entryId = write.writeId;
+    write.entry = entry;
+    return write;
 }
 
 // Runs SQL on the file through a connection of its own, as another program would.
@@ -97,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(reopened.Rows().value(0).summary, entry.Summary());
     }
 
-    void listIsNewestFirstAndSearchCoversNameQuestionAndNotes() {
+    void listIsNewestFirstAndSearchTextCoversWhatIsShown() {
         JournalStore store(m_dir.filePath(QStringLiteral("list.sqlite")));
         const QDateTime start(QDate(2026, 1, 1), QTime(12, 0));
         const qint64 older = store.Add(Reading(QStringLiteral("Ingrid"), QStringLiteral("A new job?"), start));
@@ -106,26 +121,32 @@ private Q_SLOTS:
         const qint64 newest = store.Add(Reading(QStringLiteral("Sigrun"), QString(), start.addDays(2)));
         QVERIFY(store.SetNotes(older, QStringLiteral("the JOB came in spring")));
 
-        auto ids = [&](const QString& filter) {
+        auto ids = [&] {
             QList<qint64> result;
-            for (const JournalRow& row : store.Rows(filter))
+            for (const JournalRow& row : store.Rows())
                 result.append(row.id);
             return result;
         };
-        QCOMPARE(ids(QString()), (QList<qint64>{newest, newer, older}));
-        QCOMPARE(ids(QStringLiteral("bjORN")), QList<qint64>{newer});  // name, any case
-        QCOMPARE(ids(QStringLiteral("job")), QList<qint64>{older});    // question and notes
-        QCOMPARE(ids(QStringLiteral("spring")), QList<qint64>{older}); // notes alone
-        QCOMPARE(ids(QStringLiteral("50%")), QList<qint64>{newer});    // wildcards are plain text
-        QCOMPARE(ids(QStringLiteral("_")), QList<qint64>{});
-        QCOMPARE(store.Count(QStringLiteral("i")), 3);
-        QCOMPARE(store.Rows(QString(), 1, 1).value(0).id, newer); // one screen at a time
+        QCOMPARE(ids(), (QList<qint64>{newest, newer, older}));
+        QCOMPARE(store.Rows(1, 1).value(0).id, newer); // one screen at a time
         QCOMPARE(store.Rows().value(2).summary, QStringLiteral("A new job?"));
         QCOMPARE(store.Rows().value(0).summary, QStringLiteral("Cross spread, no question"));
 
+        // The index read from the file searches program, name, question, notes and the cast.
+        JournalIndex index;
+        QVERIFY(store.Load(index));
+        const auto count = [&index](const char16_t* term) { return index.Count(FoldedTerm(term)); };
+        QCOMPARE(count(u"bjORN"), 1);
+        QCOMPARE(count(u"job"), 1);    // question and notes of one reading
+        QCOMPARE(count(u"SPRING"), 1); // notes alone
+        QCOMPARE(count(u"50%"), 1);    // no wildcards
+        QCOMPARE(count(u"runes reading"), 3);
+        QCOMPARE(count(u"jera (merkstave)"), 3); // a stone of the cast, as the details show it
+        QCOMPARE(count(u"_"), 0);
+
         QVERIFY(store.Remove(newer));
         QVERIFY(!store.Remove(newer)); // already gone
-        QCOMPARE(ids(QString()), (QList<qint64>{newest, older}));
+        QCOMPARE(ids(), (QList<qint64>{newest, older}));
         QVERIFY(!store.SetNotes(newer, QStringLiteral("lost")));
     }
 
@@ -133,6 +154,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("startVersion");
         QTest::newRow("empty file") << 0;
         QTest::newRow("version 1") << 1;
+        QTest::newRow("version 2") << 2;
     }
     void upgradesOlderFilesAndKeepsTheirEntries() {
         QFETCH(int, startVersion);
@@ -141,7 +163,7 @@ private Q_SLOTS:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly)); // zero bytes: SQLite takes it as a new database
         }
-        if (startVersion == 1) {
+        if (startVersion >= 1) {
             RawFile raw(path);
             QVERIFY(raw.Exec(QStringLiteral("CREATE TABLE entries (id INTEGER PRIMARY KEY, created TEXT NOT NULL, "
                                             "program INTEGER NOT NULL, name TEXT NOT NULL DEFAULT '', question TEXT "
@@ -150,13 +172,23 @@ private Q_SLOTS:
             QVERIFY(raw.Exec(QStringLiteral("INSERT INTO entries (created, program, name, question, summary, details) "
                                             "VALUES ('2025-05-01T10:00:00.000Z', 1, 'OLAF', '', 'Destiny number 7', "
                                             "'{\"letterSum\":25,\"destinyNumber\":7}')")));
-            QVERIFY(raw.Exec(QStringLiteral("PRAGMA user_version = 1")));
+            if (startVersion == 2) {
+                QVERIFY(raw.Exec(QStringLiteral("ALTER TABLE entries ADD COLUMN notes TEXT NOT NULL DEFAULT ''")));
+                QVERIFY(raw.Exec(QStringLiteral("CREATE INDEX entries_by_time ON entries (created, id)")));
+                QVERIFY(raw.Exec(QStringLiteral("UPDATE entries SET notes = 'Kåre was right'")));
+            }
+            QVERIFY(raw.Exec(QStringLiteral("PRAGMA user_version = %1").arg(startVersion)));
         }
         {
             JournalStore store(path);
             QVERIFY2(store.IsWritable(), qPrintable(store.Problem()));
-            QCOMPARE(store.Count(), startVersion == 1 ? 1 : 0);
-            if (startVersion == 1) {
+            QCOMPARE(store.Count(), startVersion >= 1 ? 1 : 0);
+            if (startVersion >= 1) {
+                // The upgrade gives old entries their search text.
+                JournalIndex index;
+                QVERIFY(store.Load(index));
+                QCOMPARE(index.Count(FoldedTerm(u"destiny number 7")), 1);
+                QCOMPARE(index.Count(FoldedTerm(u"kare")), startVersion == 2 ? 1 : 0);
                 const JournalRow row = store.Rows().value(0);
                 QVERIFY(store.SetNotes(row.id, QStringLiteral("noted"))); // the column the upgrade added
                 const std::optional<JournalEntry> entry = store.Entry(row.id);
@@ -213,24 +245,175 @@ private Q_SLOTS:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    void aLockedFileNeitherHangsNorLosesAnything() {
+    void aLockedFileIsBusyNotDamagedAndOpensOnceFree() {
         const QString path = m_dir.filePath(QStringLiteral("locked.sqlite"));
         {
             JournalStore store(path);
             QVERIFY(store.Add(Reading(QStringLiteral("Before"), QStringLiteral("Q"))) > 0);
         }
-        RawFile other(path);
-        QVERIFY(other.Exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
-        QVERIFY(other.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        QVERIFY(other.Exec(QStringLiteral("INSERT INTO entries (created, program) VALUES ('x', 0)")));
+        WaitingWrite write = Adding(Reading(QStringLiteral("During"), QStringLiteral("Q")));
+        {
+            // A lock that keeps even readers out, as a backup tool may hold.
+            RawFile other(path);
+            QVERIFY(other.Exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+            QVERIFY(other.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(other.Exec(QStringLiteral("INSERT INTO entries (created, program) VALUES ('x', 0)")));
+            JournalStore store(path);
+            QCOMPARE(store.State(), JournalStore::Access::Busy);
+            QVERIFY2(store.Problem().contains(QStringLiteral("in use")), qPrintable(store.Problem()));
+            QCOMPARE(store.MovedAsidePath(), QString()); // a busy file is not a damaged one
+            QCOMPARE(store.Apply(write), JournalStore::Outcome::Waiting);
+            QVERIFY(other.Exec(QStringLiteral("ROLLBACK")));
+        }
+        JournalStore store(path);
+        QVERIFY2(store.IsWritable(), qPrintable(store.Problem()));
+        QCOMPARE(store.Apply(write), JournalStore::Outcome::Written);
+        QCOMPARE(store.Count(), 2);
+    }
+
+    void aWriteAppliedTwiceChangesNothing() {
+        JournalStore store(m_dir.filePath(QStringLiteral("twice.sqlite")));
+        const WaitingWrite add = Adding(Reading(QStringLiteral("Once"), QStringLiteral("Q")));
+        QCOMPARE(store.Apply(add), JournalStore::Outcome::Written);
+        QCOMPARE(store.Apply(add), JournalStore::Outcome::Written);
+        QCOMPARE(store.Count(), 1);
+
+        const auto notes = [&](const QString& text) {
+            WaitingWrite write;
+            write.kind = WaitingWrite::Kind::Notes;
+            write.writeId = NewJournalId();
+            write.entryId = add.entryId;
+            write.notes = text;
+            return write;
+        };
+        const WaitingWrite first = notes(QStringLiteral("first"));
+        QCOMPARE(store.Apply(first), JournalStore::Outcome::Written);
+        QCOMPARE(store.Apply(notes(QStringLiteral("second"))), JournalStore::Outcome::Written);
+        QCOMPARE(store.Apply(first), JournalStore::Outcome::Written); // replayed: the newer notes stay
+        QCOMPARE(store.Entry(add.entryId)->notes, QStringLiteral("second"));
+
+        WaitingWrite remove;
+        remove.kind = WaitingWrite::Kind::Remove;
+        remove.writeId = NewJournalId();
+        remove.entryId = add.entryId;
+        QCOMPARE(store.Apply(remove), JournalStore::Outcome::Written);
+        QCOMPARE(store.Apply(add), JournalStore::Outcome::Written); // a replayed reading stays deleted
+        QCOMPARE(store.Count(), 0);
+    }
+
+    void oneCopyWritesASecondShowsItReadOnly() {
+        const QString path = m_dir.filePath(QStringLiteral("shared.sqlite"));
+        const WaitingWrite later = Adding(Reading(QStringLiteral("Second copy"), QStringLiteral("Q")));
+        auto first = std::make_unique<JournalStore>(path);
+        QVERIFY(first->Add(Reading(QStringLiteral("First copy"), QStringLiteral("Q"))) > 0);
+        JournalStore second(path);
+        QCOMPARE(second.State(), JournalStore::Access::ReadOnly);
+        QVERIFY(second.IsSecondCopy());
+        QVERIFY2(second.Problem().contains(QStringLiteral("Another copy")), qPrintable(second.Problem()));
+        QCOMPARE(second.Count(), 1);
+        QCOMPARE(second.Apply(later), JournalStore::Outcome::Waiting); // kept, not refused
+        QVERIFY(!second.TakeWriterLock());
+
+        first.reset(); // the first copy quits
+        QVERIFY(second.TakeWriterLock());
+        second.Reopen();
+        QVERIFY2(second.IsWritable(), qPrintable(second.Problem()));
+        QCOMPARE(second.Apply(later), JournalStore::Outcome::Written);
+        QCOMPARE(second.Count(), 2);
+    }
+
+    void onlyARegularFileIsOpened() {
+        const QString path = m_dir.filePath(QStringLiteral("folder.sqlite"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        JournalStore store(path);
+        QCOMPARE(store.State(), JournalStore::Access::Closed);
+        QVERIFY2(store.Problem().contains(QStringLiteral("not a file")), qPrintable(store.Problem()));
+        QCOMPARE(store.Add(Reading(QStringLiteral("X"), QStringLiteral("Q"))), 0);
+        QVERIFY(QFileInfo(path + QStringLiteral("/inside")).isDir()); // left as it was
+    }
+
+    void readableRowsOfADamagedFileAreCarriedOver() {
+        const QString path = m_dir.filePath(QStringLiteral("onepage.sqlite"));
         {
             JournalStore store(path);
-            QVERIFY(!store.IsWritable());
-            QVERIFY2(store.Problem().contains(QStringLiteral("locked")), qPrintable(store.Problem()));
-            QCOMPARE(store.Add(Reading(QStringLiteral("During"), QStringLiteral("Q"))), 0);
-            QCOMPARE(store.MovedAsidePath(), QString()); // a busy file is not a damaged one
+            for (int i = 1; i <= 1000; ++i) {
+                JournalEntry entry = Reading(QStringLiteral("Reader %1").arg(i), QStringLiteral("Q"),
+                                             QDateTime(QDate(2025, 1, 1), QTime(9, 0)).addSecs(i * 60));
+                entry.notes = QStringLiteral("marker-%1 ").arg(i, 4, 10, QLatin1Char('0')) + QString(180, u'n');
+                QVERIFY(store.Add(entry) > 0);
+            }
         }
-        QVERIFY(other.Exec(QStringLiteral("ROLLBACK")));
+        // Overwrite the page that holds reading 500.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf("marker-0500");
+        QVERIFY(at > 0);
+        const qint64 page = 4096;
+        QVERIFY(file.seek(at / page * page));
+        QVERIFY(file.write(QByteArray(page, '\xab')) == page);
+        file.close();
+
+        JournalStore store(path);
+        QVERIFY2(store.IsWritable(), qPrintable(store.Problem()));
+        QVERIFY(QFileInfo(store.MovedAsidePath()).isFile());
+        QVERIFY2(store.RecoveredCount() >= 980 && store.RecoveredCount() < 1000,
+                 qPrintable(QString::number(store.RecoveredCount())));
+        QCOMPARE(store.Count(), store.RecoveredCount());
+        QVERIFY(store.Problem().contains(QString::number(store.RecoveredCount())));
+        JournalIndex index;
+        QVERIFY(store.Load(index));
+        QCOMPARE(index.Count(FoldedTerm(u"marker-0500")), 0);
+        QCOMPARE(index.Count(FoldedTerm(u"marker-0001")), 1); // before the damage
+        QCOMPARE(index.Count(FoldedTerm(u"marker-1000")), 1); // and after it
+        const std::optional<JournalEntry> last = store.Entry(store.Rows(1).value(0).id);
+        QVERIFY(last);
+        QCOMPARE(last->name, QStringLiteral("Reader 1000"));
+        QCOMPARE(last->stones, Reading(QString(), QString()).stones);
+    }
+
+    void readOnlyLeftoversOfAnEarlierSessionAreMended() {
+        // SQLite's side files left read-only (as a read-only session leaves them) would refuse
+        // every write. Root may write anything, so as root the journal is used by an ordinary
+        // user in a child process.
+        const QString folder = m_dir.filePath(QStringLiteral("leftovers"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/journal.sqlite");
+        {
+            JournalStore store(path);
+            QVERIFY(store.Add(Reading(QStringLiteral("Before"), QStringLiteral("Q"))) > 0);
+        }
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        for (const char* suffix : {"-wal", "-shm"}) {
+            QFile leftover(path + QLatin1String(suffix));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            if (QLatin1String(suffix) == QLatin1String("-shm")) leftover.write(QByteArray(32768, '\0'));
+            leftover.close();
+            QVERIFY(leftover.setPermissions(readOnly));
+        }
+        const auto useIt = [&path] {
+            JournalStore store(path);
+            return store.IsWritable() && store.Add(Reading(QStringLiteral("After"), QStringLiteral("Q"))) > 0 &&
+                   store.Count() == 2;
+        };
+        if (::geteuid() != 0) {
+            QVERIFY(useIt());
+            return;
+        }
+        constexpr uid_t Nobody = 65534;
+        QVERIFY(QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ExeOther));
+        QCOMPARE(::chown(qPrintable(folder), Nobody, Nobody), 0);
+        QCOMPARE(::chown(qPrintable(path), Nobody, Nobody), 0); // the leftovers stay root's own
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const bool ok = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 && useIt();
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void aFolderThatCannotBeMadeIsReported() {

@@ -13,7 +13,9 @@
 #include "shell/frmMDI.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -21,15 +23,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeView>
 
 #include "PrivateSettings.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace journal;
 using namespace modRunesReading;
@@ -54,8 +63,22 @@ JournalEntry Kept(JournalProgram program, const QString& name, const QString& qu
     return entry;
 }
 
-JournalStore& Store() {
-    return ReadingJournal::Instance().Store();
+// The journal file itself, read beside the journal's own connection.
+QString JournalPath() {
+    return ReadingJournal::Instance().Path();
+}
+qint64 Seed(const JournalEntry& entry, const QString& notes = QString()) {
+    JournalStore store(JournalPath());
+    const qint64 id = store.Add(entry);
+    if (!notes.isEmpty()) store.SetNotes(id, notes);
+    return id;
+}
+int CountInFile() {
+    return JournalStore(JournalPath()).Count();
+}
+std::optional<JournalEntry> NewestInFile() {
+    JournalStore store(JournalPath());
+    return store.Entry(store.Rows(1).value(0).id);
 }
 
 // The main window with the journal open through its shortcut, as a person would open it.
@@ -69,6 +92,8 @@ struct OpenedJournal {
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
         form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        QVERIFY(form);
+        QTRY_VERIFY(form->Model()->IsLoadedSoFar()); // the list shows the journal as read
     }
     QStringList column(int column) const {
         QStringList texts;
@@ -129,15 +154,15 @@ private Q_SLOTS:
     void init() {
         m_settings = std::make_unique<PrivateSettings>(); // a fresh journal and settings per test
         ReadingJournal::SetRecording(true);
+        ReadingJournal::Instance().SetRetryInterval(50);
     }
     void cleanup() { m_settings.reset(); }
 
     void listsNewestFirstAndSearchesAsYouType() {
-        Store().Add(Kept(JournalProgram::RunesReading, QStringLiteral("Ingrid"), QStringLiteral("A new job?"), 30));
-        Store().Add(Kept(JournalProgram::RunesNumerology, QStringLiteral("BJORN"), QString(), 20));
-        const qint64 newest =
-            Store().Add(Kept(JournalProgram::RunicAstrology, QStringLiteral("Sigrun"), QString(), 10));
-        Store().SetNotes(newest, QStringLiteral("the job came after all"));
+        Seed(Kept(JournalProgram::RunesReading, QStringLiteral("Ingrid"), QStringLiteral("A new job?"), 30));
+        Seed(Kept(JournalProgram::RunesNumerology, QStringLiteral("BJORN"), QString(), 20));
+        const qint64 newest = Seed(Kept(JournalProgram::RunicAstrology, QStringLiteral("Sigrun"), QString(), 10),
+                                   QStringLiteral("the job came after all"));
 
         OpenedJournal w;
         QVERIFY(w.form);
@@ -145,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(w.column(JournalModel::ProgramColumn),
                  (QStringList{"Runic Astrology", "Runes Numerology", "Runes Reading"}));
         QCOMPARE(w.column(JournalModel::SummaryColumn).value(2), QStringLiteral("A new job?"));
-        QCOMPARE(w.form->CurrentId(), newest);
+        QTRY_COMPARE(w.form->CurrentId(), newest);
         QTRY_VERIFY(w.form->lstEntries->hasFocus());
 
         // Ctrl+F goes to the search box; each keystroke narrows the list (names, questions, notes).
@@ -169,7 +194,7 @@ private Q_SLOTS:
         QTRY_VERIFY(w.form->lstEntries->hasFocus());
         QTest::keyClick(w.form->lstEntries, Qt::Key_Down);
         QCOMPARE(w.form->lstEntries->currentIndex().row(), 1);
-        QVERIFY(w.form->lblDetails->text().contains(QStringLiteral("BJORN")));
+        QTRY_VERIFY(w.form->lblDetails->toPlainText().contains(QStringLiteral("BJORN")));
 
         // One journal window at most; the program selector closes it like any program window.
         QTest::keyClick(&w.mdi, Qt::Key_J, Qt::ControlModifier);
@@ -184,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(w.form->isVisible());
         QVERIFY(!w.mdi.picMain->isVisible()); // the start panel makes way for it
         QCOMPARE(w.form->stkList->currentWidget(), w.form->lblEmpty);
-        QVERIFY(w.form->lblEmpty->text().contains(QStringLiteral("No readings have been kept yet")));
+        QTRY_VERIFY(w.form->lblEmpty->text().contains(QStringLiteral("No readings have been kept yet")));
         QVERIFY(!w.form->lblProblem->isVisible());
         for (QPushButton* button : {w.form->cmdOpen, w.form->cmdDelete, w.form->cmdPrint, w.form->cmdSavePdf})
             QVERIFY(!button->isEnabled());
@@ -194,8 +219,11 @@ private Q_SLOTS:
     }
 
     void aLongJournalIsReadAScreenAtATime() {
-        for (int i = 0; i < 250; ++i)
-            Store().Add(Kept(JournalProgram::RunesReading, QStringLiteral("Reader %1").arg(i), QString(), i));
+        {
+            JournalStore store(JournalPath());
+            for (int i = 0; i < 250; ++i)
+                store.Add(Kept(JournalProgram::RunesReading, QStringLiteral("Reader %1").arg(i), QString(), i));
+        }
         OpenedJournal w;
         QVERIFY(w.form);
         JournalModel* model = w.form->Model();
@@ -207,36 +235,37 @@ private Q_SLOTS:
     }
 
     void notesSurviveClosingTheWindowAndTheProgram() {
-        const qint64 id =
-            Store().Add(Kept(JournalProgram::RunesReading, QStringLiteral("Ann"), QStringLiteral("Q"), 1));
+        const qint64 id = Seed(Kept(JournalProgram::RunesReading, QStringLiteral("Ann"), QStringLiteral("Q"), 1));
         {
             OpenedJournal w;
             QVERIFY(w.form);
+            QTRY_VERIFY(w.form->txtNotes->isEnabled());
             w.form->txtNotes->setFocus();
             QTest::keyClicks(w.form->txtNotes, QStringLiteral("It came true in May"));
             w.form->CloseForm(); // straight after typing: nothing waits to be saved
         }
         ReadingJournal::Instance().Close(); // as when the program ends
-        QCOMPARE(Store().Entry(id)->notes, QStringLiteral("It came true in May"));
+        QCOMPARE(JournalStore(JournalPath()).Entry(id)->notes, QStringLiteral("It came true in May"));
         OpenedJournal again;
-        QCOMPARE(again.form->txtNotes->toPlainText(), QStringLiteral("It came true in May"));
+        QTRY_COMPARE(again.form->txtNotes->toPlainText(), QStringLiteral("It came true in May"));
     }
 
     void deleteAsksOnceThenRemoves() {
-        Store().Add(Kept(JournalProgram::RunesReading, QStringLiteral("Old"), QString(), 2));
-        Store().Add(Kept(JournalProgram::RunesReading, QStringLiteral("New"), QString(), 1));
+        Seed(Kept(JournalProgram::RunesReading, QStringLiteral("Old"), QString(), 2));
+        Seed(Kept(JournalProgram::RunesReading, QStringLiteral("New"), QString(), 1));
         OpenedJournal w;
         QVERIFY(w.form);
+        QTRY_VERIFY(w.form->cmdDelete->isEnabled());
         w.desktop.answers = {Desktop::Answer::No, Desktop::Answer::Yes};
         QTest::keyClick(w.form->lstEntries, Qt::Key_Delete);
         QCOMPARE(w.desktop.messages.size(), 1);
         QCOMPARE(w.desktop.messages[0].buttons, Desktop::Buttons::YesNo);
         QVERIFY(w.desktop.messages[0].text.contains(QStringLiteral("New")));
-        QCOMPARE(Store().Count(), 2);
+        QCOMPARE(CountInFile(), 2);
 
         QTest::keyClick(w.form->lstEntries, Qt::Key_Delete);
         QCOMPARE(w.desktop.messages.size(), 2);
-        QCOMPARE(Store().Count(), 1);
+        QTRY_COMPARE(CountInFile(), 1);
         QCOMPARE(w.column(JournalModel::NameColumn), QStringList{"Old"});
         QCOMPARE(w.form->lstEntries->currentIndex().row(), 0); // the next one is ready
     }
@@ -250,7 +279,7 @@ private Q_SLOTS:
         frmRunesReadingResult* first = CastReading(mdi);
         QVERIFY(first);
         const SeenReading original = Seen(*first);
-        QCOMPARE(Store().Count(), 1);
+        QTRY_COMPARE(CountInFile(), 1);
         mdi.ReturnToStartPanel();
         QTRY_VERIFY(!mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
         modShared::UserName = QStringLiteral("someone else");
@@ -259,20 +288,22 @@ private Q_SLOTS:
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
         auto* journal = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
         QVERIFY(journal);
+        QTRY_VERIFY(journal->cmdOpen->isEnabled());
         QTest::keyClick(journal->lstEntries, Qt::Key_Return);
         frmRunesReadingResult* again = nullptr;
         QTRY_VERIFY((again = qobject_cast<frmRunesReadingResult*>(
                          mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")))) &&
                     ReadingTextWritten);
         QCOMPARE(Seen(*again), original);
-        QCOMPARE(Store().Count(), 1);                                 // seeing it again keeps nothing new
+        QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0); // seeing it again keeps nothing new
+        QCOMPARE(CountInFile(), 1);
         QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmJournal"))); // the journal stays open behind it
 
         // The main window's print commands act on the reading in front.
         QTemporaryDir dir;
         desktop.savePaths = {dir.filePath(QStringLiteral("again"))};
         mdi.findChild<QAction*>(QStringLiteral("mnuSaveReadingPdf"))->trigger();
-        const std::optional<JournalEntry> kept = Store().Entry(Store().Rows().value(0).id);
+        const std::optional<JournalEntry> kept = NewestInFile();
         QCOMPARE(desktop.suggestedFileNames, QStringList{SuggestedPdfName(*kept)});
         const QString text = PdfText(dir.filePath(QStringLiteral("again.pdf")));
         QVERIFY2(text.contains(QStringLiteral("Will the new house bring luck?")), qPrintable(text.left(300)));
@@ -297,24 +328,27 @@ private Q_SLOTS:
         journal->chkRecord->click();
         QVERIFY(!ReadingJournal::IsRecording());
         computeFor(QStringLiteral("Unkept"));
-        QCOMPARE(Store().Count(), 0);
+        QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0);
+        QCOMPARE(CountInFile(), 0);
 
         ReadingJournal::SetRecording(true);
         computeFor(QStringLiteral("Petra"));
-        QCOMPARE(Store().Count(), 1);
-        QCOMPARE(Store().Rows().value(0).name, QStringLiteral("Petra"));
+        QTRY_COMPARE(CountInFile(), 1);
+        QCOMPARE(NewestInFile()->name, QStringLiteral("Petra"));
         mdi.ReturnToStartPanel();
 
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
         journal = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
         QVERIFY(journal);
+        QTRY_VERIFY(journal->cmdOpen->isEnabled());
         journal->cmdOpen->click();
         auto* form =
             qobject_cast<frmRunesNumerologyMain*>(mdi.FindProgramWindow(QStringLiteral("frmRunesNumerologyMain")));
         QVERIFY(form);
         QTRY_VERIFY(form->Frame2->isVisible());
-        QCOMPARE(form->lblLabel[1]->text(), QString::number(Store().Entry(Store().Rows().value(0).id)->destinyNumber));
-        QCOMPARE(Store().Count(), 1);
+        QCOMPARE(form->lblLabel[1]->text(), QString::number(NewestInFile()->destinyNumber));
+        QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0);
+        QCOMPARE(CountInFile(), 1);
     }
 
     void astrologyAndTarotAreKeptAndShownAgain_data() {
@@ -345,8 +379,8 @@ private Q_SLOTS:
         form->cmbYear->setCurrentIndex(form->cmbYear->findText(QStringLiteral("1976")));
         form->cmdRunicAstrology_Click();
         QVERIFY(mdi.FindProgramWindow(result));
-        QCOMPARE(Store().Count(), 1);
-        const std::optional<JournalEntry> kept = Store().Entry(Store().Rows().value(0).id);
+        QTRY_COMPARE(CountInFile(), 1);
+        const std::optional<JournalEntry> kept = NewestInFile();
         QCOMPARE(int(kept->program), program);
         QCOMPARE(kept->sign, QStringLiteral("Aquarius"));
         QCOMPARE(kept->birthYear, 1976);
@@ -363,34 +397,36 @@ private Q_SLOTS:
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
         auto* journal = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
         QVERIFY(journal);
+        QTRY_VERIFY(journal->cmdOpen->isEnabled());
         journal->cmdOpen->click();
         QVERIFY(mdi.FindProgramWindow(result));
         QCOMPARE(modShared::UserName, QStringLiteral("Leif"));
-        QCOMPARE(Store().Count(), 1); // shown again, not kept again
+        QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0); // shown again, not kept again
+        QCOMPARE(CountInFile(), 1);
         QVERIFY(desktop.messages.isEmpty());
     }
 
     void aReadOnlyJournalIsShownWithItsProblem() {
         const QString path = m_settings->path() + QStringLiteral("/readonly.sqlite");
         ReadingJournal::Instance().UseFile(path);
-        Store().Add(Kept(JournalProgram::RunesReading, QStringLiteral("Kept"), QString(), 1));
-        ReadingJournal::Instance().Close();
+        Seed(Kept(JournalProgram::RunesReading, QStringLiteral("Kept"), QString(), 1));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         OpenedJournal w;
         QVERIFY(w.form);
-        QVERIFY(w.form->lblProblem->isVisible());
+        QTRY_VERIFY(w.form->lblProblem->isVisible());
         QVERIFY(w.form->lblProblem->text().contains(QStringLiteral("read-only")));
         QCOMPARE(w.form->Model()->rowCount(), 1);
         QVERIFY(!w.form->cmdDelete->isEnabled());
         QVERIFY(w.form->txtNotes->isReadOnly());
-        QVERIFY(w.form->cmdOpen->isEnabled());
+        QTRY_VERIFY(w.form->cmdOpen->isEnabled());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void printsAndSavesTheChosenEntry() {
-        Store().Add(Kept(JournalProgram::RunesReading, QStringLiteral("Astrid"), QStringLiteral("Go north?"), 1));
+        Seed(Kept(JournalProgram::RunesReading, QStringLiteral("Astrid"), QStringLiteral("Go north?"), 1));
         OpenedJournal w;
         QVERIFY(w.form);
+        QTRY_VERIFY(w.form->cmdPrint->isEnabled());
         QTemporaryDir dir;
         const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
         w.desktop.printToPdf = {printed};
@@ -404,6 +440,120 @@ private Q_SLOTS:
         QCOMPARE(w.desktop.messages.size(), 1);
         QCOMPARE(w.desktop.messages[0].icon, Desktop::Icon::Error);
         QVERIFY(w.desktop.suggestedFileNames.value(0).startsWith(QStringLiteral("Runes-Reading_Astrid_")));
+    }
+
+    void aBusyFileKeepsWhatWasReadAndTheNotesWait() {
+        const qint64 newer = Seed(Kept(JournalProgram::RunesReading, QStringLiteral("Newer"), QString(), 1));
+        Seed(Kept(JournalProgram::RunesReading, QStringLiteral("Older"), QString(), 2));
+        OpenedJournal w;
+        QVERIFY(w.form);
+        QTRY_VERIFY(w.form->txtNotes->isEnabled());
+        // Another program takes the file so that not even a reader gets in.
+        const QString holder = QStringLiteral("holder");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            db.setDatabaseName(JournalPath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('held', 1)")));
+        }
+        w.form->txtNotes->setFocus();
+        QTest::keyClicks(w.form->txtNotes, QStringLiteral("written while locked"));
+        QTRY_VERIFY2(w.form->lblProblem->text().contains(QStringLiteral("1 note is waiting")),
+                     qPrintable(w.form->lblProblem->text()));
+        QVERIFY(w.form->lblProblem->isVisible());
+        QTRY_VERIFY(w.mdi.lblNotice->text().contains(QStringLiteral("locked by another program")));
+        QCOMPARE(w.form->Model()->rowCount(), 2); // the list stays as it was read
+        QTest::keyClick(w.form->lstEntries, Qt::Key_Down);
+        QTest::keyClick(w.form->lstEntries, Qt::Key_Up);
+        QTRY_COMPARE(w.form->CurrentId(), newer);
+        QCOMPARE(w.form->txtNotes->toPlainText(), QStringLiteral("written while locked")); // not lost
+
+        {
+            QSqlDatabase db = QSqlDatabase::database(holder, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(holder);
+        QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0);
+        QCOMPARE(JournalStore(JournalPath()).Entry(newer)->notes, QStringLiteral("written while locked"));
+        QTRY_VERIFY(!w.form->lblProblem->isVisible());
+    }
+
+    void notesHaveALimitAndLongTextStaysInItsBox() {
+        Seed(Kept(JournalProgram::RunesReading, QStringLiteral("Long"), QString(100000, u'q'), 1));
+        OpenedJournal w;
+        QVERIFY(w.form);
+        w.form->SubWindow()->resize(1000, 700);
+        QTRY_VERIFY(w.form->txtNotes->isEnabled());
+        // A question of 100,000 letters wraps in the details and leaves the list its room.
+        QTRY_VERIFY(w.form->lblDetails->toPlainText().contains(QString(1000, u'q')));
+        QTRY_VERIFY2(w.form->lstEntries->width() > w.form->width() / 3,
+                     qPrintable(QString::number(w.form->lstEntries->width())));
+
+        // Five million characters pasted: the notes take what fits and say so.
+        auto* huge = new QMimeData; // the clipboard's own once set
+        huge->setText(QString(5000000, u'n'));
+        w.form->txtNotes->setFocus();
+        QTest::keyClicks(w.form->txtNotes, QStringLiteral("abc"));
+        QApplication::clipboard()->setMimeData(huge);
+        w.form->txtNotes->paste();
+        QApplication::clipboard()->clear();
+        QCOMPARE(w.form->txtNotes->toPlainText().size(), NotesLimit);
+        QVERIFY(w.form->lblNotesLimit->isVisible());
+        QTest::keyClick(w.form->txtNotes, Qt::Key_Z);
+        QCOMPARE(w.form->txtNotes->toPlainText().size(), NotesLimit); // and no key adds more
+        QVERIFY(w.form->txtNotes->toPlainText().startsWith(QStringLiteral("abcnnn")));
+        QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0);
+        QCOMPARE(NewestInFile()->notes.size(), NotesLimit);
+    }
+
+    void quitAsksWhenWaitingChangesCannotBeSetAside() {
+        const QString holder = QStringLiteral("holder");
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mdi));
+        ReadingJournal::Instance().Start();
+        QTRY_VERIFY(ReadingJournal::Instance().Index());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            db.setDatabaseName(JournalPath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('held', 1)")));
+        }
+        QVERIFY(Record(Kept(JournalProgram::RunesReading, QStringLiteral("Unwritten"), QString(), 1)));
+        QTRY_VERIFY(!ReadingJournal::Instance().WaitReason().isEmpty());
+
+        // Not even a small file can be written: the person is asked, and may stay.
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = before;
+        none.rlim_cur = 0;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+        desktop.choices = {0, 2}; // try again, then cancel
+        mdi.QuitApplication();
+        setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(desktop.choiceButtons.size(), 2);
+        QCOMPARE(desktop.choiceButtons[0], (QStringList{"Try again", "Quit and lose them", "Cancel"}));
+        QVERIFY(desktop.messages[0].text.contains(QStringLiteral("1 reading is waiting")));
+        QVERIFY(mdi.isVisible()); // still open
+        QCOMPARE(ReadingJournal::Instance().WaitingCount(), 1);
+
+        // With room again, quitting sets the reading aside without a question.
+        mdi.QuitApplication();
+        QCOMPARE(desktop.choiceButtons.size(), 2);
+        QVERIFY(!mdi.isVisible());
+        QCOMPARE(SideFiles(JournalPath()).size(), 1);
+        {
+            QSqlDatabase db = QSqlDatabase::database(holder, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(holder);
     }
 };
 

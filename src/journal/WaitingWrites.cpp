@@ -1,0 +1,174 @@
+#include "journal/WaitingWrites.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+namespace journal {
+
+namespace {
+
+constexpr qint64 MaxSideFileBytes = 256 * 1024 * 1024;
+
+QString KindName(WaitingWrite::Kind kind) {
+    switch (kind) {
+    case WaitingWrite::Kind::Add:
+        return QStringLiteral("add");
+    case WaitingWrite::Kind::Notes:
+        return QStringLiteral("notes");
+    case WaitingWrite::Kind::Remove:
+        return QStringLiteral("remove");
+    }
+    return {};
+}
+
+// Ids go into JSON as text: a double would round them.
+QString IdText(qint64 id) {
+    return QString::number(id);
+}
+qint64 IdOf(const QJsonValue& value) {
+    return value.toString().toLongLong();
+}
+
+QJsonObject EntryObject(const JournalEntry& entry) {
+    QJsonObject object;
+    object[u"time"] = entry.time.toUTC().toString(Qt::ISODateWithMs);
+    object[u"program"] = int(entry.program);
+    object[u"name"] = entry.name;
+    object[u"birthDate"] = entry.birthDate;
+    object[u"question"] = entry.question;
+    object[u"runeSet"] = entry.runeSet;
+    object[u"spread"] = entry.spread;
+    QJsonArray stones;
+    for (const JournalStone& stone : entry.stones)
+        stones.append(QJsonArray{stone.slot, stone.rune, stone.facing});
+    object[u"stones"] = stones;
+    object[u"letterSum"] = entry.letterSum;
+    object[u"destinyNumber"] = entry.destinyNumber;
+    object[u"birthDay"] = entry.birthDay;
+    object[u"birthMonth"] = entry.birthMonth;
+    object[u"birthYear"] = entry.birthYear;
+    object[u"sign"] = entry.sign;
+    object[u"notes"] = entry.notes;
+    return object;
+}
+
+JournalEntry EntryOf(const QJsonObject& object) {
+    JournalEntry entry;
+    entry.time = QDateTime::fromString(object[u"time"].toString(), Qt::ISODateWithMs).toLocalTime();
+    entry.program = JournalProgram(object[u"program"].toInt());
+    entry.name = object[u"name"].toString();
+    entry.birthDate = object[u"birthDate"].toString();
+    entry.question = object[u"question"].toString();
+    entry.runeSet = object[u"runeSet"].toInt(-1);
+    entry.spread = object[u"spread"].toInt(-1);
+    for (const QJsonValue& value : object[u"stones"].toArray()) {
+        const QJsonArray stone = value.toArray();
+        if (stone.size() == 3) entry.stones.append({stone[0].toInt(), stone[1].toInt(), stone[2].toInt()});
+    }
+    entry.letterSum = object[u"letterSum"].toInt();
+    entry.destinyNumber = object[u"destinyNumber"].toInt();
+    entry.birthDay = object[u"birthDay"].toInt();
+    entry.birthMonth = object[u"birthMonth"].toString();
+    entry.birthYear = object[u"birthYear"].toInt();
+    entry.sign = object[u"sign"].toString();
+    entry.notes = object[u"notes"].toString();
+    return entry;
+}
+
+} // namespace
+
+qint64 NewJournalId() {
+    // Milliseconds since 2020 leave 20 random bits below them until late in this century; within
+    // this process the ids only ever grow, so no two are alike, and two copies of the suite would
+    // have to meet in one millisecond and one in a million to make the same.
+    static QMutex mutex;
+    static qint64 last = 0;
+    constexpr qint64 Since = 1577836800000; // 2020-01-01
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch() - Since;
+    qint64 id = (std::max<qint64>(ms, 1) << 20) | qint64(QRandomGenerator::system()->bounded(1 << 20));
+    const QMutexLocker lock(&mutex);
+    if (id <= last) id = last + 1;
+    last = id;
+    return id;
+}
+
+QStringList SideFiles(const QString& journalPath) {
+    const QFileInfo info(journalPath);
+    const QString pattern = info.fileName() + QStringLiteral(".waiting-*.json");
+    QStringList paths;
+    const QDir dir = info.absoluteDir();
+    // Oldest first: the writes of an earlier session come before those of a later one.
+    for (const QFileInfo& file : dir.entryInfoList({pattern}, QDir::Files, QDir::Time | QDir::Reversed))
+        paths << file.absoluteFilePath();
+    return paths;
+}
+
+QString WriteSideFile(const QString& journalPath, const std::vector<WaitingWrite>& writes, QString* written) {
+    QJsonArray list;
+    for (const WaitingWrite& write : writes) {
+        QJsonObject object;
+        object[u"kind"] = KindName(write.kind);
+        object[u"write"] = IdText(write.writeId);
+        object[u"entry"] = IdText(write.entryId);
+        if (write.kind == WaitingWrite::Kind::Add) object[u"reading"] = EntryObject(write.entry);
+        if (write.kind == WaitingWrite::Kind::Notes) object[u"notes"] = write.notes;
+        list.append(object);
+    }
+    QJsonObject root;
+    root[u"waitingJournalWrites"] = 1;
+    root[u"writes"] = list;
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+
+    const QString path = journalPath + QStringLiteral(".waiting-%1.json").arg(NewJournalId());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString();
+    if (written) *written = path;
+    return {};
+}
+
+bool ReadSideFile(const QString& path, std::vector<WaitingWrite>& writes) {
+    if (!QFileInfo(path).isFile()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSideFileBytes) return false;
+    const QJsonObject root = QJsonDocument::fromJson(file.read(MaxSideFileBytes)).object();
+    if (root[u"waitingJournalWrites"].toInt() != 1) return false;
+    for (const QJsonValue& value : root[u"writes"].toArray()) {
+        const QJsonObject object = value.toObject();
+        WaitingWrite write;
+        const QString kind = object[u"kind"].toString();
+        if (kind == QLatin1String("add"))
+            write.kind = WaitingWrite::Kind::Add;
+        else if (kind == QLatin1String("notes"))
+            write.kind = WaitingWrite::Kind::Notes;
+        else if (kind == QLatin1String("remove"))
+            write.kind = WaitingWrite::Kind::Remove;
+        else
+            continue;
+        write.writeId = IdOf(object[u"write"]);
+        write.entryId = IdOf(object[u"entry"]);
+        if (!write.writeId || !write.entryId) continue;
+        if (write.kind == WaitingWrite::Kind::Add) {
+            write.entry = EntryOf(object[u"reading"].toObject());
+            write.entry.id = write.entryId;
+        }
+        write.notes = object[u"notes"].toString();
+        writes.push_back(write);
+    }
+    return true;
+}
+
+} // namespace journal
