@@ -1,5 +1,6 @@
 #include "app/Programs.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
+#include "journal/JournalIndex.h"
 #include "journal/ReadingJournal.h"
 #include "library/RunePage.h"
 #include "library/frmRuneLibrary.h"
@@ -60,6 +61,12 @@ struct OpenedLibrary {
 };
 
 } // namespace
+
+// Readings the journal holds or is about to write: a recorded reading shows in one or the other at once.
+int KeptOrWaiting() {
+    const journal::ReadingJournal& journal = journal::ReadingJournal::Instance();
+    return (journal.Index() ? journal.Index()->Size() : 0) + journal.WaitingCount();
+}
 
 class tst_frmRuneLibrary : public QObject {
     Q_OBJECT
@@ -171,7 +178,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         OpenedLibrary w;
         QVERIFY(w.form);
-        const int kept = journal::ReadingJournal::Instance().Store().Count();
+        const int kept = KeptOrWaiting();
         w.form->ShowRune(PositionOf(QStringLiteral("Ehwas")));
         Q_EMIT w.form->txtPage->anchorClicked(QUrl(link));
         ChildForm* shown = w.mdi.FindProgramWindow(window);
@@ -180,7 +187,7 @@ private Q_SLOTS:
             QCOMPARE(astrology->lblSunSign->text(), QStringLiteral("Gemini"));
         if (auto* tarot = qobject_cast<frmRunicTarotDisplay*>(shown))
             QCOMPARE(tarot->lblCorrespondingRuneStone->text(), QStringLiteral("Ehwaz"));
-        QCOMPARE(journal::ReadingJournal::Instance().Store().Count(), kept);
+        QCOMPARE(KeptOrWaiting(), kept);
         // Nor is it offered for printing as a person's reading.
         QVERIFY(!shown->findChild<QAction*>(QStringLiteral("mnuPrintReading")));
         // The library stays open behind the reading.

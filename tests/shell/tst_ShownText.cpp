@@ -1,3 +1,4 @@
+#include "journal/JournalIndex.h"
 #include "journal/JournalModel.h"
 #include "journal/ReadingJournal.h"
 #include "journal/frmJournal.h"
@@ -82,10 +83,12 @@ private Q_SLOTS:
             entry.program = JournalProgram::RunesNumerology;
             entry.time = QDateTime::currentDateTime();
             entry.name = text;
-            QVERIFY(ReadingJournal::Instance().Store().Add(entry));
+            const qint64 id = ReadingJournal::Instance().Record(entry);
+            QVERIFY(id > 0);
+            QTRY_VERIFY(ReadingJournal::Instance().Index() && ReadingJournal::Instance().Index()->Find(id));
             JournalModel model;
             model.Reload();
-            QVERIFY(model.rowCount() > 0);
+            QTRY_VERIFY(model.rowCount() > 0);
             const QString tip = model.index(0, JournalModel::NameColumn).data(Qt::ToolTipRole).toString();
             ExpectLiteral(Seen(tip, Qt::AutoText), text);
         } else if (place == QLatin1String("journal search line")) {
@@ -105,7 +108,7 @@ private Q_SLOTS:
             ReadingJournal::Instance().UseFile(blocker.fileName() + u'/' + text + QStringLiteral("/journal.sqlite"));
             RecordingDesktop desktop;
             frmJournal form;
-            QVERIFY(!form.lblProblem->text().isEmpty());
+            QTRY_VERIFY(!form.lblProblem->text().isEmpty());
             ExpectLiteral(SeenIn(form.lblProblem), text);
             ReadingJournal::Instance().UseFile(m_settings.path() + QStringLiteral("/journal.sqlite"));
         } else {
