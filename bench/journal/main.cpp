@@ -3,6 +3,7 @@
 // through the journal window in the main window.
 //   name: median X ms over N runs
 // Run it with QT_QPA_PLATFORM=offscreen (or on a desktop).
+#include "app/Programs.h"
 #include "journal/JournalStore.h"
 #include "journal/ReadingJournal.h"
 #include "journal/frmJournal.h"
@@ -68,6 +69,7 @@ JournalEntry Sample(int i) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    RegisterAllPrograms();                    // the programs word the summary stored with every entry
     QStandardPaths::setTestModeEnabled(true); // the recording setting is read from a private place
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.sqlite"));

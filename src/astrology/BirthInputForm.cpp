@@ -1,6 +1,7 @@
 #include "astrology/BirthInputForm.h"
 
 #include "astrology/WrappingButton.h"
+#include "journal/JournalEntry.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
@@ -348,6 +349,32 @@ void BirthInputForm::ShowAgain() {
     }
     sub->show();
     if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+}
+
+bool BirthInputForm::ShowKept(const journal::JournalEntry& entry) {
+    const int day = cmbDate->findText(QString::number(entry.birthDay));
+    const int month = cmbMonth->findText(entry.birthMonth);
+    const int year = cmbYear->findText(QString::number(entry.birthYear));
+    if (day < 0 || month < 0 || year < 0) return false;
+    txtName->setText(entry.name);
+    cmbDate->setCurrentIndex(day);
+    cmbMonth->setCurrentIndex(month);
+    cmbYear->setCurrentIndex(year);
+    cmdRunicAstrology_Click();
+    return true;
+}
+
+bool ShowKeptSignReading(BirthInputForm* form, ProgramKind kind, const journal::JournalEntry& entry,
+                         const std::function<void()>& makeRoom) {
+    frmMDI* mdi = frmMDI::Instance();
+    if (!mdi) {
+        delete form;
+        return false;
+    }
+    makeRoom();
+    mdi->ShowChild(form);
+    mdi->PlaceFirstWindow(form, kind);
+    return form->ShowKept(entry);
 }
 
 void BirthInputForm::cmdExit_Click() {

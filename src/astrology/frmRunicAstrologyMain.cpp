@@ -1,11 +1,11 @@
 #include "astrology/frmRunicAstrologyMain.h"
 
+#include "astrology/KeptSignReading.h"
 #include "astrology/ReportCommands.h"
 #include "astrology/SignProfile.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
 #include "astrology/frmRunicAstrologySave.h"
 #include "journal/ReadingCommands.h"
-#include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
 #include "shell/modHelp.h"
 
@@ -34,7 +34,8 @@ frmRunicAstrologyMain::frmRunicAstrologyMain(QWidget* parent) : BirthInputForm(A
 ChildForm* frmRunicAstrologyMain::CreateResultWindow(const QString& sign) {
     auto* display = new frmRunicAstrologyDisplay(this);
     if (const modRunicAstrology::SignProfile* row = modRunicAstrology::FindSignProfile(sign)) display->Fill(*row);
-    const journal::JournalEntry reading = journal::SignEntry(journal::JournalProgram::RunicAstrology, *Style().entry);
+    const journal::JournalEntry reading =
+        modRunicAstrology::SignEntry(journal::JournalProgram::RunicAstrology, *Style().entry);
     journal::Record(reading);
     journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
     // Print shows the report of what the result window shows at that moment.

@@ -1,7 +1,5 @@
 #include "journal/JournalStore.h"
 
-#include "reading/modRunesReading.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,37 +124,6 @@ bool Exec(QSqlQuery& query, const QString& sql) {
 }
 
 } // namespace
-
-QString ProgramTitle(JournalProgram program) {
-    switch (program) {
-    case JournalProgram::RunesReading:
-        return QStringLiteral("Runes Reading");
-    case JournalProgram::RunesNumerology:
-        return QStringLiteral("Runes Numerology");
-    case JournalProgram::RunicAstrology:
-        return QStringLiteral("Runic Astrology");
-    case JournalProgram::RunicTarot:
-        return QStringLiteral("Runic Tarot");
-    }
-    return {};
-}
-
-QString JournalEntry::Summary() const {
-    switch (program) {
-    case JournalProgram::RunesReading: {
-        if (!question.trimmed().isEmpty()) return question.simplified();
-        const bool known = spread >= 0 && spread < modRunesReading::SpreadCount;
-        return known ? modRunesReading::SpreadNames[size_t(spread)].toString() + QStringLiteral(" spread, no question")
-                     : QStringLiteral("No question");
-    }
-    case JournalProgram::RunesNumerology:
-        return QStringLiteral("Destiny number %1 (letters add up to %2)").arg(destinyNumber).arg(letterSum);
-    case JournalProgram::RunicAstrology:
-    case JournalProgram::RunicTarot:
-        return QStringLiteral("%1, born %2 %3 %4").arg(sign).arg(birthDay).arg(birthMonth).arg(birthYear);
-    }
-    return {};
-}
 
 JournalStore::JournalStore(const QString& path) : m_path(path), m_connection(NewConnectionName()) {
     const QFileInfo info(m_path);

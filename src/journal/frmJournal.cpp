@@ -1,13 +1,14 @@
 #include "journal/frmJournal.h"
 
 #include "journal/JournalModel.h"
+#include "journal/KeptPrograms.h"
 #include "journal/ReadingCommands.h"
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
-#include "reading/modRunesReading.h"
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
 #include "shell/Look.h"
+#include "shell/ProgramWindows.h"
 #include "shell/frmMDI.h"
 
 #include <QAction>
@@ -40,12 +41,6 @@ namespace {
 constexpr int PreferredWidth = 1040;
 constexpr int PreferredHeight = 860;
 
-QString FacingWord(int facing) {
-    return facing == 1   ? QStringLiteral("merkstave")
-           : facing == 2 ? QStringLiteral("reversed")
-                         : QStringLiteral("upright");
-}
-
 // A few lines about the entry, above its notes.
 QString DetailsOf(const JournalEntry& entry) {
     QStringList lines;
@@ -53,25 +48,8 @@ QString DetailsOf(const JournalEntry& entry) {
                  .arg(journal::ProgramTitle(entry.program).toHtmlEscaped(),
                       journal::ReadingTimeText(entry.time).toHtmlEscaped());
     if (!entry.name.isEmpty()) lines << QStringLiteral("Name: ") + entry.name.toHtmlEscaped();
-    switch (entry.program) {
-    case journal::JournalProgram::RunesReading: {
-        if (!entry.question.trimmed().isEmpty())
-            lines << QStringLiteral("Question: ") + entry.question.simplified().toHtmlEscaped();
-        QStringList stones;
-        for (const journal::JournalStone& stone : entry.stones) {
-            if (stone.rune < 1 || stone.rune > modRunesReading::RuneCount) continue;
-            stones << modRunesReading::RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") +
-                          FacingWord(stone.facing) + u')';
-        }
-        if (entry.spread >= 0 && entry.spread < modRunesReading::SpreadCount)
-            lines << modRunesReading::SpreadNames[size_t(entry.spread)].toString() + QStringLiteral(": ") +
-                         stones.join(QStringLiteral(", "));
-        break;
-    }
-    default:
-        lines << entry.Summary().toHtmlEscaped();
-        break;
-    }
+    for (const QString& line : journal::EntryDetails(entry))
+        lines << line.toHtmlEscaped();
     return lines.join(QStringLiteral("<br>"));
 }
 
@@ -400,4 +378,13 @@ void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit) {
             return shows ? shows->ShownReading() : std::nullopt;
         },
         exit);
+}
+
+void RegisterJournal() {
+    static const bool registered = [] {
+        RegisterFileMenuCommands(AddJournalCommands);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    RegisterOtherWindow(QStringLiteral("frmJournal"));
 }

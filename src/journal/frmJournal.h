@@ -75,3 +75,7 @@ void OpenJournal(frmMDI& window);
 // The main window's journal commands, put ahead of `exit`: "Reading Journal..." (Ctrl+J, which
 // also works while a program's own menus are shown) and printing the reading in front.
 void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit);
+
+// Tells the shell about the journal: its File menu commands, and that its window closes, after
+// the programs' windows, when the person picks a program. Safe to call more than once.
+void RegisterJournal();

@@ -7,6 +7,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Casting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReadingDocument.h
     ${CMAKE_CURRENT_LIST_DIR}/ReadingDocument.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeptReading.h
+    ${CMAKE_CURRENT_LIST_DIR}/KeptReading.cpp
 )
 # The reading's windows: one file pair per window, plus the navigation between them.
 file(GLOB reading_windows CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/frm*.h ${CMAKE_CURRENT_LIST_DIR}/frm*.cpp)

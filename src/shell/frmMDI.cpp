@@ -110,22 +110,6 @@ QWidget* strip(QWidget* parent, const char* name, int heightTwips, quint32 back)
 }
 } // namespace
 
-const std::array<const char*, 13> frmMDI::ProgramWindowNames = {
-    "frmRunesReadingAll",
-    "frmRunesReadingEntry",
-    "frmRunesReadingResult",
-    "frmRunesReadingSelect",
-    "frmRunesReadingSpread",
-    "frmRunesNumerologyMain",
-    "frmRunicTarotDisplay",
-    "frmRunicTarotMain",
-    "frmRunicTarotSave",
-    "frmRunicAstrologyDisplay",
-    "frmRunicAstrologyMain",
-    "frmRunicAstrologySave",
-    "frmJournal",
-};
-
 void DisableMaximize(QWidget* window) {
     Qt::WindowFlags flags = window->windowFlags();
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -482,19 +466,34 @@ ChildForm* frmMDI::FindProgramWindow(const QString& name) const {
     return nullptr;
 }
 
-void frmMDI::CloseProgramWindows() {
-    for (const char* name : ProgramWindowNames) {
-        while (ChildForm* form = FindProgramWindow(QLatin1String(name)))
+void frmMDI::CloseProgramWindows(const ChildForm* keep) {
+    for (const QString& name : ClosingOrder()) {
+        // Closing one window may close or open others, so look again after every close.
+        for (;;) {
+            ChildForm* form = nullptr;
+            for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
+                auto* candidate = qobject_cast<ChildForm*>(sub->widget());
+                if (candidate && candidate != keep && !candidate->IsClosed() && candidate->objectName() == name) {
+                    form = candidate;
+                    break;
+                }
+            }
+            if (!form) break;
             form->CloseForm();
+        }
     }
 }
 
-void frmMDI::OpenProgram(ProgramKind kind) {
-    CloseProgramWindows();
+void frmMDI::MakeRoomForProgram(const ChildForm* keep) {
+    CloseProgramWindows(keep);
     // After the closing: closing windows may have brought panels back.
     ShowStartPanel(false);
     ShowReadingSidePanel(false);
     ShowReadingSteps(false);
+}
+
+void frmMDI::OpenProgram(ProgramKind kind) {
+    MakeRoomForProgram();
 
     ChildForm* form = CreateFirstWindow(kind);
     // Every program registers its first window at start-up; should one be missing, the start
@@ -508,7 +507,7 @@ void frmMDI::OpenProgram(ProgramKind kind) {
 }
 
 void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
-    const bool reading = kind == ProgramKind::RunesReading;
+    const bool reading = SitsBesideReadingPanel(kind);
     if (reading) {
         ShowReadingSidePanel(true);
         ShowReadingSteps(true);

@@ -46,11 +46,16 @@ public:
 
     // Program selector and navigation.
     void OpenProgram(ProgramKind kind);
-    void CloseProgramWindows();
+    // Closes every registered window (see ProgramWindows.h) but `keep`, in closing order.
+    void CloseProgramWindows(const ChildForm* keep = nullptr);
+    // Clears the document area for a program about to show a window: closes the other windows
+    // (all but `keep`) and puts away the start panel, the reading's side picture and step trail.
+    void MakeRoomForProgram(const ChildForm* keep = nullptr);
     void ReturnToStartPanel();
 
-    // Places a program's first window: centred at the top of the document area, or for a
-    // reading centred right of the side picture, with the side picture and step trail shown.
+    // Places a program's first window: centred at the top of the document area, or for a program
+    // registered beside the reading panel centred right of the side picture, with the side
+    // picture and step trail shown.
     void PlaceFirstWindow(ChildForm* form, ProgramKind kind);
 
     // Puts `form` into the document area, runs its loading steps and shows it.
@@ -60,9 +65,6 @@ public:
     QMdiArea* DocumentArea() const { return m_mdiArea; }
 
     void QuitApplication();
-
-    // The programs' windows, in the order in which they are closed.
-    static const std::array<const char*, 13> ProgramWindowNames;
 
     // Controls, named as designed.
     QWidget* Picture6 = nullptr;

@@ -1,8 +1,8 @@
 #include "tarot/frmRunicTarotMain.h"
 
+#include "astrology/KeptSignReading.h"
 #include "astrology/ReportCommands.h"
 #include "journal/ReadingCommands.h"
-#include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
 #include "shell/modHelp.h"
 #include "tarot/frmRunicTarotDisplay.h"
@@ -33,7 +33,8 @@ frmRunicTarotMain::frmRunicTarotMain(QWidget* parent) : BirthInputForm(TarotStyl
 ChildForm* frmRunicTarotMain::CreateResultWindow(const QString& sign) {
     auto* display = new frmRunicTarotDisplay(this);
     display->Fill(sign);
-    const journal::JournalEntry reading = journal::SignEntry(journal::JournalProgram::RunicTarot, *Style().entry);
+    const journal::JournalEntry reading =
+        modRunicAstrology::SignEntry(journal::JournalProgram::RunicTarot, *Style().entry);
     journal::Record(reading);
     journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
     // Print shows the report of what the result window shows at that moment.

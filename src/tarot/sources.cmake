@@ -3,6 +3,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CardTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modRunicTarot.h
     ${CMAKE_CURRENT_LIST_DIR}/modRunicTarot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeptTarotReading.h
+    ${CMAKE_CURRENT_LIST_DIR}/KeptTarotReading.cpp
 )
 target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotDisplay.h

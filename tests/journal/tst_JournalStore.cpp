@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "journal/JournalStore.h"
 
 #include <QDir>
@@ -110,6 +111,8 @@ const QString GoldenColumns = QStringLiteral("created, program, name, question, 
 class tst_JournalStore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The summaries stored with each entry are the programs' own.
+    void initTestCase() { RegisterAllPrograms(); }
     void init() { QVERIFY(m_dir.isValid()); }
 
     void everyKindOfEntryComesBackAsStored_data() {

@@ -63,6 +63,20 @@ class tst_frmMDI : public QObject {
     Q_OBJECT
     PrivateSettings m_settings;
 private Q_SLOTS:
+    // Programs as the suite registers them, with their windows in closing order, but no first
+    // windows: the tests open stand-ins by name.
+    void initTestCase() {
+        RegisterProgram(ProgramKind::RunesReading,
+                        {{},
+                         {"frmRunesReadingAll", "frmRunesReadingEntry", "frmRunesReadingResult",
+                          "frmRunesReadingSelect", "frmRunesReadingSpread"},
+                         true});
+        RegisterProgram(ProgramKind::RunesNumerology, {{}, {"frmRunesNumerologyMain"}, false});
+        RegisterProgram(ProgramKind::RunicTarot,
+                        {{}, {"frmRunicTarotDisplay", "frmRunicTarotMain", "frmRunicTarotSave"}, false});
+        RegisterProgram(ProgramKind::RunicAstrology,
+                        {{}, {"frmRunicAstrologyDisplay", "frmRunicAstrologyMain", "frmRunicAstrologySave"}, false});
+    }
     void init() { unloaded.clear(); }
 
     void startsWithTheStartPanelAndNoReadingPanels() {
