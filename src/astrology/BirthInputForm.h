@@ -95,6 +95,11 @@ protected:
     void Form_Unload() override;
 
 private:
+    void BuildHeading();
+    void BuildOpenButton();
+    void BuildDetails();
+    void BuildCommands();
+    void SetKeyboardOrder();
     void BuildMenus();
     void FillLists();
     void cmdExit_Click();

@@ -2,6 +2,7 @@
 
 #include "assets/Pictures.h"
 #include "journal/KeptPrograms.h"
+#include "shell/TodayAndSeed.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -261,7 +262,7 @@ QString SuggestedPdfName(const JournalEntry& entry) {
     QStringList parts{safe(ProgramTitle(entry.program), 40)};
     const QString name = safe(entry.name, 40);
     if (!name.isEmpty()) parts << name;
-    const QDate date = entry.time.isValid() ? entry.time.date() : QDate::currentDate();
+    const QDate date = entry.time.isValid() ? entry.time.date() : TodayAndSeed::Current().Today();
     parts << date.toString(Qt::ISODate);
     return parts.join(u'_') + QStringLiteral(".pdf");
 }

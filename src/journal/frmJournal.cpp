@@ -62,8 +62,20 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
+    column->addLayout(BuildSearchRow());
+    column->addWidget(BuildProblemLine());
+    column->addWidget(BuildListAndDetails(), 1);
+    column->addLayout(BuildCommands());
+    SetTabOrder();
+    Connect();
 
-    // Search and the recording setting.
+    ShowProblem();
+    SelectRow(0);
+    UpdateEmptyState();
+}
+
+// Search and the recording setting.
+QHBoxLayout* frmJournal::BuildSearchRow() {
     auto* top = new QHBoxLayout;
     auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
     txtSearch = Make<QLineEdit>(this, QStringLiteral("txtSearch"));
@@ -77,16 +89,21 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     top->addWidget(txtSearch, 1);
     top->addSpacing(16);
     top->addWidget(chkRecord);
-    column->addLayout(top);
+    return top;
+}
 
+// What is wrong with the journal file, shown only when something is.
+QLabel* frmJournal::BuildProblemLine() {
     lblProblem = Make<QLabel>(this, QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);
     lblProblem->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #5a3a00; border: 1px solid #e0b95a;"
                                              " border-radius: 3px; padding: 4px 6px; }"));
     lblProblem->hide();
-    column->addWidget(lblProblem);
+    return lblProblem;
+}
 
-    // The list, and beside it the chosen entry with its notes.
+// The list, and beside it the chosen entry with its notes.
+QSplitter* frmJournal::BuildListAndDetails() {
     auto* split = Make<QSplitter>(this, QStringLiteral("splJournal"), Qt::Horizontal);
     stkList = Make<QStackedWidget>(split, QStringLiteral("stkList"));
     lstEntries = Make<QTreeView>(stkList, QStringLiteral("lstEntries"));
@@ -141,9 +158,10 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     split->setChildrenCollapsible(false);
-    column->addWidget(split, 1);
+    return split;
+}
 
-    // Commands.
+QHBoxLayout* frmJournal::BuildCommands() {
     auto* buttons = new QHBoxLayout;
     cmdOpen = Make<QPushButton>(this, QStringLiteral("cmdOpen"), QStringLiteral("&Open"));
     cmdDelete = Make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("De&lete..."));
@@ -157,8 +175,10 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     cmdClose->setAutoDefault(false);
     buttons->addStretch(1);
     buttons->addWidget(cmdClose);
-    column->addLayout(buttons);
+    return buttons;
+}
 
+void frmJournal::SetTabOrder() {
     setTabOrder(txtSearch, chkRecord);
     setTabOrder(chkRecord, lstEntries);
     setTabOrder(lstEntries, txtNotes);
@@ -167,7 +187,10 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     setTabOrder(cmdDelete, cmdPrint);
     setTabOrder(cmdPrint, cmdSavePdf);
     setTabOrder(cmdSavePdf, cmdClose);
+}
 
+// Ctrl+F, typing in the search box, the list's selection, the notes and the buttons.
+void frmJournal::Connect() {
     auto* find = new QShortcut(QKeySequence::Find, this);
     find->setContext(Qt::WidgetWithChildrenShortcut);
     connect(find, &QShortcut::activated, this, [this] {
@@ -194,10 +217,6 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     // Queued, so the reading that was kept does not wait for the list.
     connect(&ReadingJournal::Instance(), &ReadingJournal::entriesChanged, this, &frmJournal::Reload,
             Qt::QueuedConnection);
-
-    ShowProblem();
-    SelectRow(0);
-    UpdateEmptyState();
 }
 
 void frmJournal::Form_Load() {

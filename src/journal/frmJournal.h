@@ -6,11 +6,13 @@
 class frmMDI;
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QMenu;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
 class QTreeView;
 
@@ -53,6 +55,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* BuildSearchRow();
+    QLabel* BuildProblemLine();
+    QSplitter* BuildListAndDetails();
+    QHBoxLayout* BuildCommands();
+    void SetTabOrder();
+    void Connect();
     void Reload();
     void ShowCurrent();
     void ShowProblem();

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 
 #include <array>
 
@@ -90,6 +89,12 @@ protected:
 
 private:
     void BuildStrips();
+    QWidget* BuildBanner(QWidget* parent);
+    QWidget* BuildProgramButtons(QWidget* parent);
+    QWidget* BuildStepTrail(QWidget* parent);
+    QWidget* BuildDocumentArea(QWidget* parent);
+    QWidget* BuildBottomBar(QWidget* parent);
+    void SetKeyboardOrder();
     void BuildMenus();
     void LayOutForScreen();
     void cmdSelectOption_Click(int index);
@@ -100,18 +105,10 @@ private:
     void SettleLayout();
     void LayOutSteps();
     void ShowCurrentNotice();
-    bool IsStaleSecondClick(QWidget* target, QEvent* event);
 
     QMdiArea* m_mdiArea = nullptr;
     QWidget* m_client = nullptr;
     bool m_quitting = false;
     bool m_stepsFitted = false;
-    // Where the last mouse press went: the program window (none for the main window's own
-    // strips), so that the second press of a double-click can be held to the same window.
-    QPointer<QMdiSubWindow> m_pressedIn;
-    bool m_pressedInProgram = false;
-    bool m_swallowRelease = false;
     bool m_bannerPressed = false;
-    quint64 m_lastPressTime = 0;
-    QEvent::Type m_lastPressType = QEvent::None;
 };

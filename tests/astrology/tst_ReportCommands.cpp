@@ -1,6 +1,6 @@
+#include "RecordingDesktop.h"
 #include "astrology/ReportCommands.h"
 #include "astrology/ReportDocument.h"
-#include "shell/RecordingDesktop.h"
 
 #include "ReportFixtures.h"
 

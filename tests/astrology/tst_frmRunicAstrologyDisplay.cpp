@@ -1,8 +1,8 @@
+#include "RecordingDesktop.h"
 #include "assets/Pictures.h"
 #include "astrology/ReportWindow.h"
 #include "astrology/SignProfile.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
-#include "shell/RecordingDesktop.h"
 
 #include <QAction>
 #include <QLabel>

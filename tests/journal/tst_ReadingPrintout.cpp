@@ -7,6 +7,7 @@
 #include "numerology/modRunesNumerology.h"
 #include "reading/KeptReading.h"
 #include "reading/modRunesReading.h"
+#include "shell/TodayAndSeed.h"
 #include "tarot/modRunicTarot.h"
 
 #include <QFile>
@@ -198,6 +199,20 @@ private Q_SLOTS:
         entry.name = name;
         entry.time = QDateTime(QDate(2026, 2, 3), QTime(23, 59));
         QCOMPARE(SuggestedPdfName(entry), expected);
+    }
+
+    // An entry without a time of its own is named for today, as the installed source gives it.
+    void anUndatedEntryIsNamedForToday() {
+        struct FixedDay final : TodayAndSeed {
+            QDate Today() override { return QDate(2031, 7, 9); }
+            quint32 RandomSeed() override { return 1; }
+        } day;
+        TodayAndSeed::Install(&day);
+        JournalEntry entry;
+        entry.name = QStringLiteral("Ann");
+        const QString name = SuggestedPdfName(entry);
+        TodayAndSeed::Install(nullptr);
+        QCOMPARE(name, QStringLiteral("Runes-Reading_Ann_2031-07-09.pdf"));
     }
 
     void onlyACastTheSpreadCouldMakeIsShownAgain_data() {

@@ -1,3 +1,4 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "astrology/BirthInputForm.h"
 #include "journal/JournalModel.h"
@@ -9,7 +10,6 @@
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
 #include "reading/frmRunesReadingResult.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
 

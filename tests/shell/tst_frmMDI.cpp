@@ -1,8 +1,8 @@
+#include "RecordingDesktop.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Look.h"
 #include "shell/ProgramWindows.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 

@@ -1,9 +1,10 @@
+#include "RecordingDesktop.h"
 #include "astrology/ReportWindow.h"
 #include "astrology/modRunicAstrology.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Look.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
+#include "tarot/TarotReport.h"
 #include "tarot/frmRunicTarotDisplay.h"
 
 #include <QAction>
@@ -73,8 +74,8 @@ private Q_SLOTS:
         frmRunicTarotDisplay d;
         d.Fill(sign);
         for (const auto& group :
-             {ReportWindow::ReadGroup(&d, ReportDocument::TarotFirstHeading, ReportDocument::TarotFirstSources),
-              ReportWindow::ReadGroup(&d, ReportDocument::TarotSecondHeading, ReportDocument::TarotSecondSources)}) {
+             {ReportWindow::ReadGroup(&d, TarotReport::FirstHeading, TarotReport::FirstSources),
+              ReportWindow::ReadGroup(&d, TarotReport::SecondHeading, TarotReport::SecondSources)}) {
             for (const ReportDocument::Pair& pair : group.pairs)
                 QVERIFY2(!pair.value.trimmed().isEmpty(), qPrintable(pair.label));
         }

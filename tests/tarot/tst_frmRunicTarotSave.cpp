@@ -1,6 +1,6 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "astrology/WrappingButton.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modRTB.h"
 #include "tarot/frmRunicTarotDisplay.h"
