@@ -744,10 +744,10 @@ void moon(QPainter& p) {
     QPolygonF left, right;
     for (int i = 0; i <= 30; ++i) {
         const double t = i / 30.0;
-        const QPointF m = middle.pointAtPercent(t);
+        const QPointF at = middle.pointAtPercent(t);
         const double w = 1.6 + 8 * t;
-        left << m - QPointF(w, 0);
-        right.prepend(m + QPointF(w, 0));
+        left << at - QPointF(w, 0);
+        right.prepend(at + QPointF(w, 0));
     }
     QPainterPath road;
     road.addPolygon(left + right);
