@@ -4,7 +4,9 @@
 #include "astrology/KeptSignReading.h"
 #include "astrology/frmRunicAstrologyMain.h"
 #include "journal/KeptPrograms.h"
+#include "journal/ReadingJournal.h"
 #include "journal/frmJournal.h"
+#include "library/frmRuneLibrary.h"
 #include "numerology/KeptNumerology.h"
 #include "numerology/frmRunesNumerologyMain.h"
 #include "reading/KeptReading.h"
@@ -70,6 +72,19 @@ void RegisterRunicAstrology() {
     journal::RegisterKeptProgram(JournalProgram::RunicAstrology, std::move(kept));
 }
 
+// The library's links to a sign: the program starts afresh, as from its button, and shows the
+// sign's reading for no one in particular. Such a reading is not a reading of the person's, so
+// the journal keeps nothing of it.
+void OpenSignReading(ProgramKind kind, const QString& firstWindow, modRunicAstrology::SunSign sign) {
+    frmMDI* mdi = frmMDI::Instance();
+    if (!mdi) return;
+    mdi->OpenProgram(kind);
+    auto* input = qobject_cast<BirthInputForm*>(mdi->FindProgramWindow(firstWindow));
+    if (!input) return;
+    const journal::NotRecording notKept;
+    input->ShowSignReading(sign);
+}
+
 } // namespace
 
 void RegisterAllPrograms() {
@@ -77,6 +92,17 @@ void RegisterAllPrograms() {
     RegisterRunesNumerology();
     RegisterRunicTarot();
     RegisterRunicAstrology();
-    // The journal: its window and its commands in the main window's File menu.
+    // The rune library, then the journal (its window and its commands) in the main window's File
+    // menu; the library's links open the sign readings of the astrology and tarot programs.
+    RegisterFileMenuCommands(AddRuneLibraryCommands);
+    RegisterProgramFileMenuCommands(AddRuneLibraryToProgramMenu);
+    library::RegisterReadingOpeners({
+        [](modRunicAstrology::SunSign sign) {
+            OpenSignReading(ProgramKind::RunicAstrology, QStringLiteral("frmRunicAstrologyMain"), sign);
+        },
+        [](modRunicAstrology::SunSign sign) {
+            OpenSignReading(ProgramKind::RunicTarot, QStringLiteral("frmRunicTarotMain"), sign);
+        },
+    });
     RegisterJournal();
 }

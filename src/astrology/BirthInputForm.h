@@ -60,6 +60,11 @@ public:
     // Puts this window back on screen in place of its result window.
     void ShowAgain();
 
+    // Shows the program's reading of `sign` on its own, for no one in particular: the entry is
+    // left empty but for the sign, and the result window takes this window's place as after
+    // Generate.
+    void ShowSignReading(modRunicAstrology::SunSign sign);
+
     // Shows the reading kept in `entry` for its name and birth date, which go through the
     // window's own checks as if typed again. False, with the window left as it was, when the
     // lists hold no such day, month or year.
@@ -101,6 +106,8 @@ private:
     void BuildCommands();
     void SetKeyboardOrder();
     void BuildMenus();
+    // Makes the result window for the entry's sign and shows it in place of this window.
+    void ShowResultWindow();
     void FillLists();
     void cmdExit_Click();
     // The name box takes only what typing could put there; pasted or dropped text holding

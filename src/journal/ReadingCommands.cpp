@@ -5,9 +5,11 @@
 #include "journal/ReadingPrintout.h"
 #include "shell/ChildForm.h"
 #include "shell/Desktop.h"
+#include "shell/PrinterOutput.h"
 #include "shell/frmMDI.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
@@ -17,11 +19,14 @@ namespace journal {
 bool PrintReadingWithDialog(QWidget* parent, const JournalEntry& entry) {
     const std::unique_ptr<QPrinter> printer = Desktop::Current().ChoosePrinter(parent, false);
     if (!printer) return false;
-    PrintReading(entry, *printer);
-    if (printer->printerState() == QPrinter::Error) {
-        Desktop::Current().Message(parent,
-                                   QStringLiteral("The reading could not be printed. Check the printer and try again."),
-                                   Desktop::Icon::Error);
+    const PrinterOutput::Result printed =
+        PrinterOutput::Print(*printer, [&entry](QPrinter& device) { PrintReading(entry, device); });
+    if (!printed.printed) {
+        Desktop::Current().Message(
+            parent,
+            PrinterOutput::FailureMessage(
+                printed, QStringLiteral("The reading could not be printed. Check the printer and try again.")),
+            Desktop::Icon::Error);
         return false;
     }
     return true;
@@ -33,12 +38,12 @@ bool SaveReadingAsPdf(QWidget* parent, const JournalEntry& entry) {
                                                    SuggestedPdfName(entry));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    if (!WritePdf(entry, path)) {
-        Desktop::Current().Message(parent,
-                                   QStringLiteral("The reading could not be saved as %1. Check that the folder exists "
-                                                  "and that you may write to it.")
-                                       .arg(QFileInfo(path).fileName()),
-                                   Desktop::Icon::Error);
+    const QString error = WritePdf(entry, path);
+    if (!error.isEmpty()) {
+        Desktop::Current().Message(
+            parent,
+            QStringLiteral("The reading could not be saved as %1.\n%2").arg(QDir::toNativeSeparators(path), error),
+            Desktop::Icon::Error);
         return false;
     }
     return true;
@@ -46,7 +51,7 @@ bool SaveReadingAsPdf(QWidget* parent, const JournalEntry& entry) {
 
 void AddPrintCommands(QMenu* menu, QWidget* parent, std::function<std::optional<JournalEntry>()> reading,
                       QAction* before) {
-    auto* print = new QAction(QStringLiteral("&Print Reading..."), menu);
+    auto* print = new QAction(QStringLiteral("Print Reading Pa&ge..."), menu);
     print->setObjectName(QStringLiteral("mnuPrintReading"));
     auto* pdf = new QAction(QStringLiteral("Save Reading as P&DF..."), menu);
     pdf->setObjectName(QStringLiteral("mnuSaveReadingPdf"));

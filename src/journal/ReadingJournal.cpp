@@ -1,7 +1,8 @@
 #include "journal/ReadingJournal.h"
 
+#include "shell/AppSettings.h"
+
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace journal {
 
@@ -36,11 +37,11 @@ void ReadingJournal::Close() {
 }
 
 bool ReadingJournal::IsRecording() {
-    return QSettings().value(RecordingKey, true).toBool();
+    return AppSettings::Value(RecordingKey, true).toBool();
 }
 
 void ReadingJournal::SetRecording(bool on) {
-    QSettings().setValue(RecordingKey, on);
+    AppSettings::SetValue(RecordingKey, on);
 }
 
 qint64 ReadingJournal::Record(const JournalEntry& entry) {

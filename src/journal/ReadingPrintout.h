@@ -48,8 +48,9 @@ void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device);
 QPageSize DefaultPageSize();
 
 // Writes the page of `entry` as a PDF file at `path`; an existing file is replaced only once the
-// new one is complete. False when the file cannot be written.
-bool WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize = DefaultPageSize());
+// new one is complete. Returns an empty text on success, otherwise why the file could not be
+// written.
+QString WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize = DefaultPageSize());
 
 // A file name for the PDF of `entry`: program, name and date, in letters, digits, '-' and '_'
 // only ("Runes-Reading_Ann_2026-01-15.pdf").
