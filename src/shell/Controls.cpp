@@ -3,11 +3,11 @@
 #include "shell/Look.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
-#include <QValidator>
-#include <QLabel>
 #include <QTextDocument>
+#include <QValidator>
 #include <QVariant>
 #include <QWidget>
 
