@@ -75,7 +75,7 @@ const char* const DesignedFontProperty = "designedFont";
 // Paints the picture a label shows, for any zoom. A child of the label, so it goes with it.
 class PictureSource final : public QObject {
 public:
-    PictureSource(QLabel* label, std::function<QPixmap(double)> paint) : QObject(label), paint(std::move(paint)) {
+    PictureSource(QLabel* label, std::function<QPixmap(double)> painter) : QObject(label), paint(std::move(painter)) {
         setObjectName(QStringLiteral("zoomedPicture"));
     }
     std::function<QPixmap(double)> paint;

@@ -41,7 +41,8 @@ Values annaValues() {
             QStringLiteral("ANNA"),
             BirthDateText(QStringLiteral("March"), QStringLiteral("7"), QStringLiteral("1990")),
             {AstrologyFirstHeading, {{QStringLiteral("Your Sun Sign :-"), QStringLiteral("Pisces")}}},
-            {AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}}};
+            {AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}},
+            QString()};
 }
 
 const QColor Black(0, 0, 0), White(255, 255, 255), Yellow(255, 255, 0), Green(0, 128, 0), DarkRed(128, 0, 0);
