@@ -96,7 +96,8 @@ ReportDocument::Values AReport() {
             QStringLiteral("ANNA"),
             QStringLiteral("March/7/1990"),
             {ReportDocument::AstrologyFirstHeading, {{QStringLiteral("Your Sun Sign :-"), QStringLiteral("Pisces")}}},
-            {ReportDocument::AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}}};
+            {ReportDocument::AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}},
+            QString()};
 }
 
 enum class Writer { SavedEntry, ReadingPdf, ReportOnPrinterFile, ReadingOnPrinterFile };

@@ -61,7 +61,8 @@ private Q_SLOTS:
         for (const char* place :
              {"message box", "journal tooltip", "journal search line", "journal problem line", "notice line"})
             for (const auto& [name, text] : texts)
-                QTest::addRow("%s, %s", place, name) << QString::fromLatin1(place) << text;
+                QTest::newRow(qPrintable(QLatin1String(place) + QStringLiteral(", ") + QLatin1String(name)))
+                    << QString::fromLatin1(place) << text;
     }
     void textFromOutsideIsShownAsTyped() {
         QFETCH(QString, place);
