@@ -300,8 +300,9 @@ qint64 JournalStore::Add(const JournalEntry& entry) {
     const bool written = WriteOneRow(
         QStringLiteral("INSERT INTO entries (created, program, name, question, summary, details, notes) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {time.toUTC().toString(TimeFormat), int(entry.program), Text(entry.name), Text(entry.question), entry.Summary(),
-         QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact)), Text(entry.notes)},
+        {time.toUTC().toString(TimeFormat), int(entry.program), Text(entry.name), Text(entry.question),
+         Text(entry.Summary()), QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact)),
+         Text(entry.notes)},
         &id);
     if (!written) {
         m_problem = QStringLiteral("The journal file is busy or cannot be written, so this reading was not recorded.");
