@@ -4,9 +4,9 @@
 set -euo pipefail
 
 # poppler-utils: the printing tests read their PDFs back with pdftotext; valgrind runs one window
-# test under memcheck.
+# test under memcheck; clang-format-14 checks the layout of the code (scripts/check-format.sh).
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite fonts-dejavu-core
-          poppler-utils valgrind "$@")
+          poppler-utils valgrind clang-format-14 "$@")
 
 missing=()
 for p in "${packages[@]}"; do

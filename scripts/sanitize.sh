@@ -12,9 +12,8 @@ export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTAVREN_SANITIZE=ON
-fi
+# Warnings are errors here as in the plain build of the test command.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTAVREN_SANITIZE=ON -DTAVREN_WERROR=ON
 cmake --build "$build" --parallel "$(nproc)"
 # Each run gets its own runtime folder, so a running copy of the suite cannot disturb the tests.
 export XDG_RUNTIME_DIR="$(mktemp -d)"

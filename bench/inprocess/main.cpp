@@ -2,12 +2,12 @@
 //   name: median X ms over N runs
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "library/frmRuneLibrary.h"
 #include "reading/ReadingState.h"
 #include "shell/ChildForm.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 
 #include <QAbstractButton>

@@ -4,6 +4,7 @@
 // could reach); then the journal window: opening it and one keystroke in its search box.
 //   name: median X ms over N runs
 // Run it with QT_QPA_PLATFORM=offscreen (or on a desktop).
+#include "app/Programs.h"
 #include "journal/JournalIndex.h"
 #include "journal/JournalModel.h"
 #include "journal/JournalStore.h"
@@ -146,6 +147,7 @@ void Fill(const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    RegisterAllPrograms();                    // the programs word the summary stored with every entry
     QStandardPaths::setTestModeEnabled(true); // the recording setting is read from a private place
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.sqlite"));

@@ -5,7 +5,7 @@
 
 #include "app/Programs.h"
 
-#include "shell/RecordingDesktop.h"
+#include "RecordingDesktop.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 #include "shell/frmMDI.h"

@@ -82,17 +82,15 @@ QLinearGradient giltGradient(double top, double bottom) {
     return g;
 }
 
-} // namespace
+// Where everything on the tile is placed.
+const QPointF c(100, 100);
+const QRectF tile(0, 0, 200, 200);
+constexpr double outer = 94, inner = 74; // the zodiac band
+const QPointF glyphCentre(c.x(), c.y() - 12);
 
-void paintSunSign(QPainter& p, int sign) {
-    const SignStyle& s = Signs[std::size_t(sign)];
-    const ElementColours ec = elementColours(s.element);
-    const QPointF c(100, 100);
+// The night behind the medallion.
+void nightSky(QPainter& p, const ElementColours& ec, int sign) {
     Rng rng(std::uint32_t(400 + sign));
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // The night behind the medallion.
-    const QRectF tile(0, 0, 200, 200);
     QRadialGradient sky(c, 150);
     sky.setColorAt(0, mix(ec.mid, Qt::black, 0.55));
     sky.setColorAt(1, mix(ec.deep, Qt::black, 0.55));
@@ -104,9 +102,10 @@ void paintSunSign(QPainter& p, int sign) {
         const double r = rng.range(0.4, 1.1);
         p.drawEllipse(at, r, r);
     }
+}
 
-    // The zodiac band: a gilt ring carrying all twelve glyphs, this sign's place lit up.
-    const double outer = 94, inner = 74;
+// The zodiac band: a gilt ring carrying all twelve glyphs, this sign's place lit up.
+void zodiacBand(QPainter& p, const ElementColours& ec, int sign) {
     QPainterPath band;
     band.addEllipse(c, outer, outer);
     band.addEllipse(c, inner, inner);
@@ -149,9 +148,11 @@ void paintSunSign(QPainter& p, int sign) {
             p.fillPath(g, QColor(0x4a, 0x2c, 0x04));
         }
     }
+}
 
-    // The medallion itself. Its radial shading is filled without smoothing (a radial fill of a
-    // smoothed curve is slow in the raster engine); the ink ring drawn over it smooths the edge.
+// The medallion itself. Its radial shading is filled without smoothing (a radial fill of a
+// smoothed curve is slow in the raster engine); the ink ring drawn over it smooths the edge.
+void medallion(QPainter& p, const ElementColours& ec) {
     QRadialGradient disc(QPointF(c.x() - 18, c.y() - 26), 96);
     disc.setColorAt(0, ec.light);
     disc.setColorAt(0.45, ec.mid);
@@ -165,9 +166,10 @@ void paintSunSign(QPainter& p, int sign) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0x5a, 0x36, 0x06), 1.6));
     p.drawEllipse(c, inner, inner);
+}
 
-    // Rays behind the glyph, short enough to stay on the medallion.
-    const QPointF glyphCentre(c.x(), c.y() - 12);
+// Rays behind the glyph, short enough to stay on the medallion.
+void glyphRays(QPainter& p, const ElementColours& ec) {
     QPainterPath strongRays, faintRays;
     for (int k = 0; k < 24; ++k) {
         const double a = k * std::numbers::pi / 12;
@@ -184,23 +186,29 @@ void paintSunSign(QPainter& p, int sign) {
     halo.setColorAt(0, withAlpha(ec.glow, 150));
     halo.setColorAt(1, withAlpha(ec.glow, 0));
     fillArea(p, QRectF(glyphCentre.x() - 44, glyphCentre.y() - 44, 88, 88), halo);
+}
 
-    // The element's triangle above the glyph.
+// The element's triangle above the glyph.
+void elementTriangle(QPainter& p, const SignStyle& s, const ElementColours& ec) {
     p.setPen(QPen(flat(withAlpha(ec.deep, 200)), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(elementMark(s.element, QPointF(c.x(), c.y() - 60), 6));
+}
 
-    // The glyph, raised in gold.
+// The glyph, raised in gold.
+void raisedGlyph(QPainter& p, const SignStyle& s) {
     const QPainterPath glyph =
         textPathFitted(QString(QChar(s.glyph)), font(QStringLiteral("DejaVu Sans"), 78, QFont::Bold),
                        QRectF(glyphCentre.x() - 36, glyphCentre.y() - 34, 72, 68));
     softShadow(p, glyph, {1.5, 3}, 4, 140);
     p.fillPath(glyph, giltGradient(glyphCentre.y() - 34, glyphCentre.y() + 34));
     p.strokePath(glyph, QPen(QColor(0x4a, 0x2a, 0x02), 1.2));
+}
 
-    // The ribbon with the name. It lies across the lower medallion, inside the band of glyphs:
-    // its body ends short of the glyphs at four and eight o'clock, and its tails hang down
-    // into the gap between those and the glyphs at five and seven.
+// The ribbon with the name. It lies across the lower medallion, inside the band of glyphs:
+// its body ends short of the glyphs at four and eight o'clock, and its tails hang down
+// into the gap between those and the glyphs at five and seven.
+void nameRibbon(QPainter& p, const SignStyle& s, const ElementColours& ec) {
     const QRectF ribbon(c.x() - 56, c.y() + 32, 112, 24);
     QPainterPath tails;
     for (int side : {-1, 1}) {
@@ -241,11 +249,30 @@ void paintSunSign(QPainter& p, int sign) {
     fit.scale(narrow * size, size);
     fit.translate(-ink.center().x(), -ink.center().y());
     p.fillPath(fit.map(name), mix(ec.deep, Qt::black, 0.2));
+}
 
-    // A thin gilt edge round the tile.
+// A thin gilt edge round the tile.
+void giltEdge(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(flat(QColor(0xc8, 0x9c, 0x40, 200)), 1.5));
     p.drawRoundedRect(tile.adjusted(2.5, 2.5, -2.5, -2.5), 6, 6);
+}
+
+} // namespace
+
+// A sign's tile, painted from the back to the front.
+void paintSunSign(QPainter& p, int sign) {
+    const SignStyle& s = Signs[std::size_t(sign)];
+    const ElementColours ec = elementColours(s.element);
+    p.setRenderHint(QPainter::Antialiasing);
+    nightSky(p, ec, sign);
+    zodiacBand(p, ec, sign);
+    medallion(p, ec);
+    glyphRays(p, ec);
+    elementTriangle(p, s, ec);
+    raisedGlyph(p, s);
+    nameRibbon(p, s, ec);
+    giltEdge(p);
 }
 
 } // namespace assets::art

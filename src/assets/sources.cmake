@@ -8,6 +8,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Painters.h
     ${CMAKE_CURRENT_LIST_DIR}/Stones.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SunSigns.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TarotFigureKit.h
+    ${CMAKE_CURRENT_LIST_DIR}/TarotFigureKit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TarotCards.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Icons.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "astrology/SavedEntryFile.h"
 #include "astrology/WrappingButton.h"
+#include "journal/JournalEntry.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
@@ -70,8 +71,18 @@ BirthInputForm::BirthInputForm(const BirthInputStyle& style, QWidget* parent)
     setWindowTitle(style.caption);
     setFont(Font(8.25));
     SetBackColour(this, style.panelBack);
-    const QFont captionFont = Font(8.25, true);
+    BuildHeading();
+    BuildOpenButton();
+    BuildDetails();
+    BuildCommands();
+    BuildMenus();
+    SetKeyboardOrder();
+    SetClientSizeTwips(9000, 4890);
+}
 
+// The forum banner and what the program does.
+void BirthInputForm::BuildHeading() {
+    const BirthInputStyle& style = m_style;
     Label61 = MakeLabel<ClickableLabel>(this, QStringLiteral("Label61"), style.banner, Font(8.25, true, true),
                                         style.captionText);
     SetTwipsGeometry(Label61, 150, 60, 8700, 435);
@@ -84,12 +95,22 @@ BirthInputForm::BirthInputForm(const BirthInputStyle& style, QWidget* parent)
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignCenter);
     SetTwipsGeometry(lblDescription, 150, 570, 8700, 870);
+}
 
+// The tall button that opens a saved entry.
+void BirthInputForm::BuildOpenButton() {
+    const QFont captionFont = Font(8.25, true);
+    const BirthInputStyle& style = m_style;
     cmdOpen = Make<WrappingButton>(this, QStringLiteral("cmdOpen"), style.openCaption);
     cmdOpen->setFont(captionFont);
     SetTwipsGeometry(cmdOpen, 150, 1560, 1905, 2460);
     connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
+}
 
+// The name and the three lists of the birth date.
+void BirthInputForm::BuildDetails() {
+    const QFont captionFont = Font(8.25, true);
+    const BirthInputStyle& style = m_style;
     fraDetails = Make<QGroupBox>(this, QStringLiteral("fraDetails"), QStringLiteral("Enter Your Details"));
     fraDetails->setFont(captionFont);
     SetForeColour(fraDetails, style.captionText);
@@ -143,7 +164,12 @@ BirthInputForm::BirthInputForm(const BirthInputStyle& style, QWidget* parent)
     lblDate->setBuddy(cmbDate);
     lblMonth->setBuddy(cmbMonth);
     lblYear->setBuddy(cmbYear);
+}
 
+// Generate and Exit.
+void BirthInputForm::BuildCommands() {
+    const QFont captionFont = Font(8.25, true);
+    const BirthInputStyle& style = m_style;
     cmdRunicAstrology = Make<QPushButton>(this, QStringLiteral("cmdRunicAstrology"), style.generateCaption);
     cmdExit = Make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
     SetTwipsGeometry(cmdRunicAstrology, 150, 4200, 7140, 495);
@@ -155,15 +181,13 @@ BirthInputForm::BirthInputForm(const BirthInputStyle& style, QWidget* parent)
     FitCaption(cmdRunicAstrology, cmdRunicAstrology->text(), 16);
     connect(cmdRunicAstrology, &QPushButton::clicked, this, &BirthInputForm::cmdRunicAstrology_Click);
     connect(cmdExit, &QPushButton::clicked, this, &BirthInputForm::cmdExit_Click);
+}
 
-    BuildMenus();
-
-    // Keyboard order: the entry from top to bottom, then the commands, the banner last.
+// Keyboard order: the entry from top to bottom, then the commands, the banner last.
+void BirthInputForm::SetKeyboardOrder() {
     const QList<QWidget*> order{txtName, cmbDate, cmbMonth, cmbYear, cmdRunicAstrology, cmdExit, cmdOpen, Label61};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-
-    SetClientSizeTwips(9000, 4890);
 }
 
 void BirthInputForm::BuildMenus() {
@@ -364,6 +388,32 @@ void BirthInputForm::ShowAgain() {
     // Back from a reading lands where the reading was asked for, never on Exit, where a stray
     // Space would throw the entry away.
     cmdRunicAstrology->setFocus(Qt::OtherFocusReason);
+}
+
+bool BirthInputForm::ShowKept(const journal::JournalEntry& entry) {
+    const int day = cmbDate->findText(QString::number(entry.birthDay));
+    const int month = cmbMonth->findText(entry.birthMonth);
+    const int year = cmbYear->findText(QString::number(entry.birthYear));
+    if (day < 0 || month < 0 || year < 0) return false;
+    txtName->setText(entry.name);
+    cmbDate->setCurrentIndex(day);
+    cmbMonth->setCurrentIndex(month);
+    cmbYear->setCurrentIndex(year);
+    cmdRunicAstrology_Click();
+    return true;
+}
+
+bool ShowKeptSignReading(BirthInputForm* form, ProgramKind kind, const journal::JournalEntry& entry,
+                         const std::function<void()>& makeRoom) {
+    frmMDI* mdi = frmMDI::Instance();
+    if (!mdi) {
+        delete form;
+        return false;
+    }
+    makeRoom();
+    mdi->ShowChild(form);
+    mdi->PlaceFirstWindow(form, kind);
+    return form->ShowKept(entry);
 }
 
 void BirthInputForm::cmdExit_Click() {

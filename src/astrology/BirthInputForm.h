@@ -2,6 +2,9 @@
 
 #include "astrology/modRunicAstrology.h"
 #include "shell/ChildForm.h"
+#include "shell/frmMDI.h"
+
+#include <functional>
 
 class ClickableLabel;
 class QComboBox;
@@ -12,6 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class WrappingButton;
+
+namespace journal {
+struct JournalEntry;
+}
 
 // What sets the astrology and tarot input windows apart. Everything else (controls, names,
 // lists, key filter, checks, messages and the sun-sign rule) is the same in both.
@@ -58,6 +65,11 @@ public:
     // Generate.
     void ShowSignReading(modRunicAstrology::SunSign sign);
 
+    // Shows the reading kept in `entry` for its name and birth date, which go through the
+    // window's own checks as if typed again. False, with the window left as it was, when the
+    // lists hold no such day, month or year.
+    bool ShowKept(const journal::JournalEntry& entry);
+
     // Controls, named as designed.
     ClickableLabel* Label61 = nullptr;
     QLabel* lblDescription = nullptr;
@@ -88,6 +100,11 @@ protected:
     void Form_Unload() override;
 
 private:
+    void BuildHeading();
+    void BuildOpenButton();
+    void BuildDetails();
+    void BuildCommands();
+    void SetKeyboardOrder();
     void BuildMenus();
     // Makes the result window for the entry's sign and shows it in place of this window.
     void ShowResultWindow();
@@ -102,3 +119,8 @@ private:
 
     BirthInputStyle m_style;
 };
+
+// Shows a kept reading of a birth-date program again (see journal/KeptPrograms.h): `form`, a new
+// input window of program `kind`, replaces the other program windows and shows the entry.
+bool ShowKeptSignReading(BirthInputForm* form, ProgramKind kind, const journal::JournalEntry& entry,
+                         const std::function<void()>& makeRoom);

@@ -9,7 +9,8 @@
 class QPagedPaintDevice;
 class QTextDocument;
 
-// The printable report of an astrology or tarot reading: the person's entry, then two titled
+// The printable report of an astrology or tarot reading (the tarot program's tables are its own,
+// in tarot/TarotReport.h): the person's entry, then two titled
 // groups of "label :-value" lines copied from the result window, between two credit lines.
 // The document is written run by run, each run in its own style, so that what prints is
 // exactly what the report window shows.
@@ -41,7 +42,6 @@ struct Colours {
 };
 
 inline const Colours AstrologyColours{QColor(255, 255, 255), QColor(255, 255, 0)};
-inline const Colours TarotColours{QColor(0, 128, 0), QColor(128, 0, 0)};
 
 // Where each value of a report comes from: a label and the object name of the result-window
 // control whose caption or text follows it.
@@ -79,30 +79,6 @@ inline constexpr std::array<Source, 10> AstrologySecondSources{{
     {"Famous Personalities born under this sign :-", "lblSunSignFamousPersonBorn"},
     {"Positive Traits :-", "txtSunSignPositiveTraits"},
     {"Negative Traits :-", "txtSunSignNegativeTraits"},
-}};
-
-inline constexpr const char* TarotFirstHeading = "Runic Tarot Reading for Sun Sign";
-inline constexpr const char* TarotSecondHeading = "Runic Tarot Reading for Favorable Planet";
-inline constexpr std::array<Source, 8> TarotFirstSources{{
-    {"Corresponding Rune Stone :-", "lblCorrespondingRuneStone"},
-    {"Alternative Name :-", "lblAlternativeName"},
-    {"Favorable Color :-", "lblFavorableColor"},
-    {"Nordic God :-", "lblNordicGod"},
-    {"Key Wards :-", "lblKeywards"},
-    {"About Your Rune Stone :-", "txtAboutYourRuneStone"},
-    {"Corresponding Tarot Card :-", "lblTarotCard"},
-    {"About Your Tarot Card :-", "lblAboutYourTarotCard"},
-}};
-inline constexpr std::array<Source, 9> TarotSecondSources{{
-    {"Your Favorable Planet is :-", "lblFavorablePlanet"},
-    {"God Associated With Planet :-", "lblGodWithPlanet"},
-    {"Color Associated With Planet :-", "lblColorWithPlanet"},
-    {"Stone Associated With Planet :-", "lblStoneWithPlanet"},
-    {"Alternative Names :-", "lblAlternativeNameWithPlanet"},
-    {"Keywords :-", "lblKeywardsWithPlanet"},
-    {"About Your Rune Stone Associate With Planet :-", "txtAboutYourRuneStoneWithPlanet"},
-    {"Corresponding Tarot Card :-", "lblTarotCardWithPlant"},
-    {"About Your Tarot Card :-", "lblAboutYourTarotCardWithPlanet"},
 }};
 
 // "January/1/1900": month, day and year as the lists show them.

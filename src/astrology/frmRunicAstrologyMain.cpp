@@ -1,11 +1,11 @@
 #include "astrology/frmRunicAstrologyMain.h"
 
+#include "astrology/KeptSignReading.h"
 #include "astrology/ReportCommands.h"
 #include "astrology/SignProfile.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
 #include "astrology/frmRunicAstrologySave.h"
 #include "journal/ReadingCommands.h"
-#include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
 #include "shell/modHelp.h"
 
@@ -37,7 +37,7 @@ ChildForm* frmRunicAstrologyMain::CreateResultWindow(const QString& sign) {
     // A sign's reading shown for no one (the rune library's links) is no one's reading to keep.
     if (!Style().entry->UserName.isEmpty()) {
         const journal::JournalEntry reading =
-            journal::SignEntry(journal::JournalProgram::RunicAstrology, *Style().entry);
+            modRunicAstrology::SignEntry(journal::JournalProgram::RunicAstrology, *Style().entry);
         journal::Record(reading);
         journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
     }

@@ -9,6 +9,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/SavedEntryFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReportDocument.h
     ${CMAKE_CURRENT_LIST_DIR}/ReportDocument.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeptSignReading.h
+    ${CMAKE_CURRENT_LIST_DIR}/KeptSignReading.cpp
 )
 target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/WrappingButton.h

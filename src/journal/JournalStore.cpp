@@ -1,8 +1,8 @@
 #include "journal/JournalStore.h"
 
 #include "journal/JournalIndex.h"
+#include "journal/KeptPrograms.h"
 #include "journal/WaitingWrites.h"
-#include "reading/modRunesReading.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,37 +157,6 @@ QString Text(const QString& text) {
 
 } // namespace
 
-QString ProgramTitle(JournalProgram program) {
-    switch (program) {
-    case JournalProgram::RunesReading:
-        return QStringLiteral("Runes Reading");
-    case JournalProgram::RunesNumerology:
-        return QStringLiteral("Runes Numerology");
-    case JournalProgram::RunicAstrology:
-        return QStringLiteral("Runic Astrology");
-    case JournalProgram::RunicTarot:
-        return QStringLiteral("Runic Tarot");
-    }
-    return {};
-}
-
-QString JournalEntry::Summary() const {
-    switch (program) {
-    case JournalProgram::RunesReading: {
-        if (!question.trimmed().isEmpty()) return question.simplified();
-        const bool known = spread >= 0 && spread < modRunesReading::SpreadCount;
-        return known ? modRunesReading::SpreadNames[size_t(spread)].toString() + QStringLiteral(" spread, no question")
-                     : QStringLiteral("No question");
-    }
-    case JournalProgram::RunesNumerology:
-        return QStringLiteral("Destiny number %1 (letters add up to %2)").arg(destinyNumber).arg(letterSum);
-    case JournalProgram::RunicAstrology:
-    case JournalProgram::RunicTarot:
-        return QStringLiteral("%1, born %2 %3 %4").arg(sign).arg(birthDay).arg(birthMonth).arg(birthYear);
-    }
-    return {};
-}
-
 std::string SearchTextOf(const JournalEntry& entry) {
     // What the row and the details show: program, name, question or result, the cast, notes.
     std::string text;
@@ -201,18 +170,10 @@ std::string SearchTextOf(const JournalEntry& entry) {
     const QString summary = entry.Summary();
     add(summary);
     if (entry.question.simplified() != summary) add(entry.question);
-    if (entry.program == JournalProgram::RunesReading) {
-        if (entry.spread >= 0 && entry.spread < modRunesReading::SpreadCount)
-            add(modRunesReading::SpreadNames[size_t(entry.spread)]);
-        for (const JournalStone& stone : entry.stones) {
-            if (stone.rune < 1 || stone.rune > modRunesReading::RuneCount) continue;
-            const QString facing = stone.facing == 1   ? QStringLiteral("merkstave")
-                                   : stone.facing == 2 ? QStringLiteral("reversed")
-                                                       : QStringLiteral("upright");
-            const QString stoneText =
-                modRunesReading::RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") + facing + u')';
-            add(stoneText);
-        }
+    // The lines the program gives about its reading, as the details show them (a cast names
+    // each stone with its facing).
+    for (const QString& line : EntryDetails(entry)) {
+        if (line != summary) add(line);
     }
     add(entry.notes);
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "journal/JournalEntry.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -16,50 +17,6 @@
 // reports failure and `Problem()` says in one sentence what is wrong; a damaged file is moved aside
 // (never deleted), its readable readings are carried into a fresh journal started in its place.
 namespace journal {
-
-// Which program made an entry. The values are stored in the file: append, never reorder.
-enum class JournalProgram : int { RunesReading = 0, RunesNumerology = 1, RunicAstrology = 2, RunicTarot = 3 };
-
-QString ProgramTitle(JournalProgram program); // "Runes Reading", ...
-
-// One cast stone of a rune reading.
-struct JournalStone {
-    int slot = 0;   // 0..8 in the result grid
-    int rune = 0;   // rune number 1..25
-    int facing = 0; // 0 upright, 1 merkstave, 2 reversed
-    friend bool operator==(const JournalStone&, const JournalStone&) = default;
-};
-
-struct JournalEntry {
-    qint64 id = 0; // 0 until stored
-    QDateTime time;
-    JournalProgram program = JournalProgram::RunesReading;
-    QString name;
-
-    // Runes Reading
-    QString birthDate; // as the entry window wrote it
-    QString question;
-    int runeSet = -1; // 0..4, Gold..Stone
-    int spread = -1;  // 0..4, Cross..Single
-    QList<JournalStone> stones;
-
-    // Runes Numerology
-    int letterSum = 0;
-    int destinyNumber = 0;
-
-    // Runic Astrology and Runic Tarot
-    int birthDay = 0;
-    QString birthMonth;
-    int birthYear = 0;
-    QString sign;
-
-    QString notes;
-
-    // One line for the journal's list: the question of a rune reading, otherwise what came out.
-    QString Summary() const;
-
-    friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
-};
 
 // What the journal list shows of an entry.
 struct JournalRow {

@@ -1,26 +1,18 @@
 #include "journal/ReadingCommands.h"
 
-#include "astrology/frmRunicAstrologyMain.h"
-#include "journal/ReadingEntries.h"
+#include "journal/KeptPrograms.h"
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
-#include "numerology/frmRunesNumerologyMain.h"
-#include "reading/ReadingState.h"
-#include "reading/frmRunesReadingResult.h"
+#include "shell/ChildForm.h"
 #include "shell/Desktop.h"
 #include "shell/PrinterOutput.h"
-#include "shell/SharedState.h"
 #include "shell/frmMDI.h"
-#include "tarot/frmRunicTarotMain.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
-#include <QPushButton>
 
 namespace journal {
 
@@ -87,18 +79,6 @@ void AddPrintCommands(QMenu* menu, QWidget* parent, std::function<std::optional<
 
 namespace {
 
-// Closes the programs' windows, but not the journal the person came from.
-void CloseProgramWindowsForKeptReading(frmMDI* mdi) {
-    for (const char* name : frmMDI::ProgramWindowNames) {
-        if (QLatin1String(name) == QLatin1String("frmJournal")) continue;
-        while (ChildForm* form = mdi->FindProgramWindow(QLatin1String(name)))
-            form->CloseForm();
-    }
-    mdi->ShowStartPanel(false);
-    mdi->ShowReadingSidePanel(false);
-    mdi->ShowReadingSteps(false);
-}
-
 void CannotShow(QWidget* parent) {
     Desktop::Current().Message(parent,
                                QStringLiteral("This reading cannot be shown again because its record in the journal "
@@ -111,62 +91,17 @@ void CannotShow(QWidget* parent) {
 bool OpenKeptReading(QWidget* parent, const JournalEntry& entry) {
     frmMDI* mdi = frmMDI::Instance();
     if (!mdi) return false;
-    switch (entry.program) {
-    case JournalProgram::RunesReading: {
-        if (!CastOf(entry)) {
-            CannotShow(parent);
-            return false;
-        }
-        CloseProgramWindowsForKeptReading(mdi);
-        modShared::UserName = entry.name;
-        modRunesReading::ReadingBirthDate = entry.birthDate;
-        modRunesReading::ReadingQuestion = entry.question;
-        modRunesReading::SelectedRuneSet = modRunesReading::RuneSet(entry.runeSet);
-        modRunesReading::SelectedSpread = modRunesReading::SpreadKind(entry.spread);
-        auto* result = new frmRunesReadingResult;
-        result->ShowKeptReading(entry);
-        mdi->ShowChild(result);
-        return true;
+    const KeptProgram* kept = FindKeptProgram(entry.program);
+    // The journal the person came from stays open behind the reading.
+    const ChildForm* journal = mdi->FindProgramWindow(QStringLiteral("frmJournal"));
+    const auto makeRoom = [mdi, journal] { mdi->MakeRoomForProgram(journal); };
+    // A reading shown again is not a new reading.
+    const NotRecording notAgain;
+    if (!kept || !kept->showAgain || !kept->showAgain(entry, makeRoom)) {
+        CannotShow(parent);
+        return false;
     }
-    case JournalProgram::RunesNumerology: {
-        CloseProgramWindowsForKeptReading(mdi);
-        auto* form = new frmRunesNumerologyMain;
-        mdi->ShowChild(form);
-        mdi->PlaceFirstWindow(form, ProgramKind::RunesNumerology);
-        form->txtName->setText(entry.name);
-        const NotRecording notAgain;
-        form->cmdNumerologyRunes->click();
-        return true;
-    }
-    case JournalProgram::RunicAstrology:
-    case JournalProgram::RunicTarot: {
-        CloseProgramWindowsForKeptReading(mdi);
-        const bool astrology = entry.program == JournalProgram::RunicAstrology;
-        BirthInputForm* form = astrology ? static_cast<BirthInputForm*>(new frmRunicAstrologyMain)
-                                         : static_cast<BirthInputForm*>(new frmRunicTarotMain);
-        mdi->ShowChild(form);
-        mdi->PlaceFirstWindow(form, astrology ? ProgramKind::RunicAstrology : ProgramKind::RunicTarot);
-        // The stored entry goes through the window's own checks, as if typed again.
-        form->txtName->setText(entry.name);
-        const auto choose = [](QComboBox* list, const QString& text) {
-            const int index = list->findText(text);
-            if (index >= 0) list->setCurrentIndex(index);
-            return index >= 0;
-        };
-        const bool complete = choose(form->cmbDate, QString::number(entry.birthDay)) &&
-                              choose(form->cmbMonth, entry.birthMonth) &&
-                              choose(form->cmbYear, QString::number(entry.birthYear));
-        if (!complete) {
-            CannotShow(parent);
-            return false;
-        }
-        const NotRecording notAgain;
-        form->cmdRunicAstrology_Click();
-        return true;
-    }
-    }
-    CannotShow(parent);
-    return false;
+    return true;
 }
 
 } // namespace journal

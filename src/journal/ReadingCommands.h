@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journal/JournalStore.h"
+#include "journal/JournalEntry.h"
 
 #include <functional>
 #include <optional>
@@ -26,10 +26,9 @@ bool SaveReadingAsPdf(QWidget* parent, const JournalEntry& entry);
 void AddPrintCommands(QMenu* menu, QWidget* parent, std::function<std::optional<JournalEntry>()> reading,
                       QAction* before = nullptr);
 
-// Shows a kept reading again: a rune reading with its own stones, facings and text, rebuilt from
-// the entry and never cast anew; the other programs' results worked out again for the stored
-// name or birth date. Other program windows close, the journal stays. False (after saying why)
-// when the entry cannot be shown.
+// Shows a kept reading again through what its program registered (KeptPrograms.h), without
+// keeping it anew. Other program windows close, the journal stays. False (after saying why) when
+// the entry cannot be shown.
 bool OpenKeptReading(QWidget* parent, const JournalEntry& entry);
 
 } // namespace journal

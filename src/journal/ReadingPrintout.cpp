@@ -1,11 +1,9 @@
 #include "journal/ReadingPrintout.h"
 
 #include "assets/Pictures.h"
-#include "astrology/SignProfile.h"
-#include "numerology/modRunesNumerology.h"
-#include "reading/modRunesReading.h"
+#include "journal/KeptPrograms.h"
 #include "shell/SafeFile.h"
-#include "tarot/modRunicTarot.h"
+#include "shell/TodayAndSeed.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -23,23 +21,11 @@ namespace journal {
 
 namespace {
 
-// Pictures are painted at three times their screen size, which keeps them sharp on paper.
-constexpr qreal PrintScale = 3.0;
 constexpr double BodyPoints = 10;
 const QColor Ink(20, 20, 20);
 const QColor Heading(128, 64, 0); // the brown of the reading's spread heading
 const QColor RuneBlue(0, 0, 160);
 const QColor Muted(90, 90, 90);
-
-// One picture with its words beside it.
-struct Section {
-    QImage picture;       // null for a section of words alone
-    QSizeF pictureSize;   // on the page, in the document's pixels
-    QString pictureTitle; // what the picture shows
-    QString heading;
-    QString subheading;
-    QStringList paragraphs;
-};
 
 QTextCharFormat Text(double points = BodyPoints, bool bold = false, const QColor& colour = Ink) {
     QTextCharFormat format;
@@ -57,190 +43,20 @@ QTextBlockFormat Paragraph(double spaceBefore = 0, double spaceAfter = 4) {
     return format;
 }
 
-// Paragraphs of table text arrive with CR LF or LF between them.
-QStringList ParagraphsOf(QStringView text) {
-    QString plain = text.toString();
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList paragraphs;
-    for (const QString& part : plain.split(u'\n')) {
-        if (!part.trimmed().isEmpty()) paragraphs << part.trimmed();
-    }
-    return paragraphs;
-}
-
-QString FacingWord(int facing) {
-    switch (modRunesReading::Facing(facing)) {
-    case modRunesReading::Facing::Upright:
-        return QStringLiteral("Upright");
-    case modRunesReading::Facing::Merkstave:
-        return QStringLiteral("Merkstave");
-    case modRunesReading::Facing::Reversed:
-        return QStringLiteral("Reversed");
-    }
-    return {};
-}
-
 QString ReadingDate(const JournalEntry& entry) {
     return ReadingTimeText(entry.time);
 }
 
-struct Page {
-    QList<std::pair<QString, QString>> fields; // label, value
-    QString introHeading;
-    QStringList intro;
-    std::vector<Section> sections;
-    QList<std::pair<QString, QStringList>> closing; // heading, paragraphs
-};
-
-Page RuneReadingPage(const JournalEntry& entry) {
-    using namespace modRunesReading;
-    Page page;
-    page.fields = {{QStringLiteral("Name"), entry.name},
-                   {QStringLiteral("Date"), ReadingDate(entry)},
-                   {QStringLiteral("Born"), entry.birthDate},
-                   {QStringLiteral("Question"), entry.question}};
-    if (entry.spread >= 0 && entry.spread < SpreadCount) {
-        page.introHeading = SpreadNames[size_t(entry.spread)].toString() + QStringLiteral(" spread");
-        page.intro = ParagraphsOf(SpreadDescriptions[size_t(entry.spread)]);
-    }
-    const QSize nominal = assets::PictureSize(assets::PictureList::StonesGold);
-    for (const JournalStone& stone : entry.stones) {
-        if (stone.rune < 1 || stone.rune > RuneCount) continue;
-        const auto index = size_t(stone.rune - 1);
-        Section section;
-        section.heading = RuneNames[index].toString();
-        section.subheading = FacingWord(stone.facing);
-        section.pictureTitle = section.heading + QStringLiteral(", ") + section.subheading.toLower();
-        const QStringView meaning = stone.facing == int(Facing::Reversed)    ? ReversedMeanings[index]
-                                    : stone.facing == int(Facing::Merkstave) ? MerkstaveMeanings[index]
-                                                                             : RuneMeanings[index];
-        section.paragraphs = ParagraphsOf(meaning);
-        if (entry.runeSet >= 0 && entry.runeSet < RuneSetCount) {
-            section.picture = assets::PictureImage(assets::PictureList(entry.runeSet), stone.rune, PrintScale);
-            // A reversed stone lies upside down, as the result window shows it.
-            if (stone.facing == int(Facing::Reversed)) section.picture = section.picture.mirrored(false, true);
-            section.pictureSize = QSizeF(nominal);
-        }
-        page.sections.push_back(std::move(section));
-    }
+// The program's part of the page, with the name and date every page starts with.
+PrintedPage PageOf(const JournalEntry& entry) {
+    const KeptProgram* kept = FindKeptProgram(entry.program);
+    PrintedPage page = kept && kept->printedPage ? kept->printedPage(entry) : PrintedPage{};
+    page.fields.prepend({QStringLiteral("Date"), ReadingDate(entry)});
+    page.fields.prepend({QStringLiteral("Name"), entry.name});
     return page;
 }
 
-Page NumerologyPage(const JournalEntry& entry) {
-    using namespace modRunesNumerology;
-    Page page;
-    page.fields = {{QStringLiteral("Name"), entry.name}, {QStringLiteral("Date"), ReadingDate(entry)}};
-    page.introHeading = QStringLiteral("Destiny number %1").arg(entry.destinyNumber);
-    page.intro = {QStringLiteral("The letters of the name add up to %1.").arg(entry.letterSum)};
-    const DestinyRow* row = FindDestinyRow(entry.destinyNumber);
-    if (!row) return page;
-    Section section;
-    section.heading = row->RuneName.toString();
-    section.subheading = row->RuneKeywords.toString();
-    section.paragraphs = ParagraphsOf(row->RuneMeaning);
-    section.picture = assets::PictureImage(assets::PictureList::NumerologyStones, row->Picture, PrintScale);
-    section.pictureSize = QSizeF(assets::PictureSize(assets::PictureList::NumerologyStones));
-    section.pictureTitle = assets::PictureTitle(assets::PictureList::NumerologyStones, row->Picture);
-    page.sections.push_back(std::move(section));
-    page.closing = {{QStringLiteral("Significance"), ParagraphsOf(DestinySignificance)},
-                    {QStringLiteral("Interpretation"), ParagraphsOf(row->Interpretation)}};
-    return page;
-}
-
-Section PictureSection(assets::PictureList list, int picture, const QString& heading, const QString& subheading,
-                       const QStringList& paragraphs) {
-    Section section;
-    section.heading = heading;
-    section.subheading = subheading;
-    section.paragraphs = paragraphs;
-    section.picture = assets::PictureImage(list, picture, PrintScale);
-    section.pictureSize = QSizeF(assets::PictureSize(list));
-    section.pictureTitle = assets::PictureTitle(list, picture);
-    return section;
-}
-
-QString Joined(std::initializer_list<std::pair<const char*, QStringView>> labelled) {
-    QStringList parts;
-    for (const auto& [label, value] : labelled) {
-        if (!value.isEmpty()) parts << QLatin1String(label) + QStringLiteral(": ") + value.toString();
-    }
-    return parts.join(QStringLiteral(" \u00b7 "));
-}
-
-Page SignPage(const JournalEntry& entry) {
-    using namespace assets;
-    Page page;
-    page.fields = {{QStringLiteral("Name"), entry.name},
-                   {QStringLiteral("Date"), ReadingDate(entry)},
-                   {QStringLiteral("Born"),
-                    QStringLiteral("%1 %2 %3").arg(entry.birthDay).arg(entry.birthMonth).arg(entry.birthYear)},
-                   {QStringLiteral("Sign"), entry.sign}};
-    if (entry.program == JournalProgram::RunicAstrology) {
-        const modRunicAstrology::SignProfile* row = modRunicAstrology::FindSignProfile(entry.sign);
-        if (!row) return page;
-        page.sections.push_back(
-            PictureSection(PictureList::SunSigns, row->SignPicture, row->SignName().toString(),
-                           Joined({{"Element", row->Element}, {"Quality", row->Quality}, {"Lucky day", row->LuckyDay}}),
-                           {Joined({{"Lucky number", row->LuckyNumber},
-                                    {"Lucky colour", row->LuckyColor},
-                                    {"Birth stone", row->BirthStone},
-                                    {"Compatible with", row->Compatibility}}),
-                            QStringLiteral("Strengths: ") + row->PositiveTraits.toString(),
-                            QStringLiteral("Weaknesses: ") + row->NegativeTraits.toString(),
-                            QStringLiteral("Born under this sign: ") + row->FamousPersonalities.toString()}));
-        QStringList rune{Joined({{"Also called", row->RuneAlternativeNames},
-                                 {"Colour", row->RuneFavorableColor},
-                                 {"God", row->RuneNordicGod}})};
-        rune += ParagraphsOf(row->RuneAbout);
-        page.sections.push_back(PictureSection(PictureList::AstrologyStones, row->RunePicture,
-                                               row->RuneStone.toString(), row->RuneKeywords.toString(), rune));
-        QStringList planet{Joined({{"Planet", row->FavorablePlanet},
-                                   {"Also called", row->PlanetRuneAlternativeNames},
-                                   {"God", row->PlanetGod},
-                                   {"Colour", row->PlanetColor}})};
-        planet += ParagraphsOf(row->PlanetRuneAbout);
-        page.sections.push_back(PictureSection(PictureList::AstrologyPlanetStones, row->PlanetRunePicture,
-                                               row->PlanetRune.toString(), row->PlanetRuneKeywords.toString(), planet));
-        return page;
-    }
-    const std::optional<modRunicTarot::TarotProfile> tarot = modRunicTarot::FindTarotProfile(entry.sign);
-    if (!tarot) return page;
-    QStringList rune{Joined({{"Also called", tarot->RuneAlternativeNames},
-                             {"Colour", tarot->RuneFavorableColor},
-                             {"God", tarot->RuneNordicGod}})};
-    rune += ParagraphsOf(tarot->RuneAbout);
-    page.sections.push_back(PictureSection(PictureList::AstrologyStones, tarot->RunePicture,
-                                           tarot->RuneStone.toString(), tarot->RuneKeywords.toString(), rune));
-    page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->TarotCardPicture,
-                                           tarot->TarotCard.toString(), QStringLiteral("The card of your sign"),
-                                           ParagraphsOf(tarot->TarotCardAbout)));
-    QStringList planet{Joined({{"Planet", tarot->FavorablePlanet},
-                               {"Also called", tarot->PlanetRuneAlternativeNames},
-                               {"God", tarot->PlanetGod},
-                               {"Colour", tarot->PlanetColor}})};
-    planet += ParagraphsOf(tarot->PlanetRuneAbout);
-    page.sections.push_back(PictureSection(PictureList::AstrologyPlanetStones, tarot->PlanetRunePicture,
-                                           tarot->PlanetRune.toString(), tarot->PlanetRuneKeywords.toString(), planet));
-    page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->PlanetTarotCardPicture,
-                                           tarot->PlanetTarotCard.toString(), QStringLiteral("The card of your planet"),
-                                           ParagraphsOf(tarot->PlanetTarotCardAbout)));
-    return page;
-}
-
-Page PageOf(const JournalEntry& entry) {
-    switch (entry.program) {
-    case JournalProgram::RunesReading:
-        return RuneReadingPage(entry);
-    case JournalProgram::RunesNumerology:
-        return NumerologyPage(entry);
-    case JournalProgram::RunicAstrology:
-    case JournalProgram::RunicTarot:
-        return SignPage(entry);
-    }
-    return {};
-}
-
-void WriteSection(QTextDocument& document, QTextCursor& cursor, const Section& section, int number) {
+void WriteSection(QTextDocument& document, QTextCursor& cursor, const PrintedSection& section, int number) {
     QTextTableFormat table;
     table.setBorder(0);
     table.setCellPadding(6);
@@ -280,6 +96,36 @@ void WriteSection(QTextDocument& document, QTextCursor& cursor, const Section& s
 
 } // namespace
 
+QStringList PrintedParagraphs(QStringView text) {
+    QString plain = text.toString();
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList paragraphs;
+    for (const QString& part : plain.split(u'\n')) {
+        if (!part.trimmed().isEmpty()) paragraphs << part.trimmed();
+    }
+    return paragraphs;
+}
+
+PrintedSection PictureSection(assets::PictureList list, int picture, const QString& heading, const QString& subheading,
+                              const QStringList& paragraphs) {
+    PrintedSection section;
+    section.heading = heading;
+    section.subheading = subheading;
+    section.paragraphs = paragraphs;
+    section.picture = assets::PictureImage(list, picture, PrintPictureScale);
+    section.pictureSize = QSizeF(assets::PictureSize(list));
+    section.pictureTitle = assets::PictureTitle(list, picture);
+    return section;
+}
+
+QString JoinedFields(std::initializer_list<std::pair<const char*, QStringView>> labelled) {
+    QStringList parts;
+    for (const auto& [label, value] : labelled) {
+        if (!value.isEmpty()) parts << QLatin1String(label) + QStringLiteral(": ") + value.toString();
+    }
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
 namespace {
 // The locale's short time without seconds: a reading is known to the minute.
 QString ClockTime(const QLocale& locale, QTime time) {
@@ -304,7 +150,7 @@ void WritePrintout(QTextDocument& document, const JournalEntry& entry) {
     document.setDefaultFont(QFont(QStringLiteral("Verdana"), int(BodyPoints)));
     document.setMetaInformation(QTextDocument::DocumentTitle,
                                 ProgramTitle(entry.program) + QStringLiteral(" - ") + entry.name);
-    const Page page = PageOf(entry);
+    const PrintedPage page = PageOf(entry);
 
     QTextCursor cursor(&document);
     cursor.setBlockFormat(Paragraph(0, 8));
@@ -332,11 +178,11 @@ void WritePrintout(QTextDocument& document, const JournalEntry& entry) {
     }
 
     int number = 0;
-    for (const Section& section : page.sections)
+    for (const PrintedSection& section : page.sections)
         WriteSection(document, cursor, section, ++number);
 
     QList<std::pair<QString, QStringList>> closing = page.closing;
-    if (!entry.notes.trimmed().isEmpty()) closing.append({QStringLiteral("Notes"), ParagraphsOf(entry.notes)});
+    if (!entry.notes.trimmed().isEmpty()) closing.append({QStringLiteral("Notes"), PrintedParagraphs(entry.notes)});
     for (const auto& [heading, paragraphs] : closing) {
         cursor.insertBlock(Paragraph(10, 2));
         cursor.insertText(heading, Text(12, true, Heading));
@@ -421,7 +267,7 @@ QString SuggestedPdfName(const JournalEntry& entry) {
     QStringList parts{safe(ProgramTitle(entry.program), 40)};
     const QString name = safe(entry.name, 40);
     if (!name.isEmpty()) parts << name;
-    const QDate date = entry.time.isValid() ? entry.time.date() : QDate::currentDate();
+    const QDate date = entry.time.isValid() ? entry.time.date() : TodayAndSeed::Current().Today();
     parts << date.toString(Qt::ISODate);
     return parts.join(u'_') + QStringLiteral(".pdf");
 }

@@ -1,11 +1,19 @@
 #pragma once
 
-#include "journal/JournalStore.h"
+#include "journal/JournalEntry.h"
 
 #include <QPageSize>
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
 
 class QPagedPaintDevice;
 class QTextDocument;
+
+namespace assets {
+enum class PictureList;
+}
 
 // The printed page of a reading: the name, the date and the question at the top, then the stones
 // or cards, each picture beside its written text, then the person's notes. The same page serves
@@ -16,6 +24,19 @@ namespace journal {
 QString ReadingTimeText(const QDateTime& time);
 // The same for a list: "12 Dec 2026 18:41".
 QString ShortReadingTimeText(const QDateTime& time);
+
+struct PrintedSection;
+
+// Helpers for the programs' parts of the page (KeptPrograms.h).
+// Pictures are painted at three times their screen size, which keeps them sharp on paper.
+inline constexpr qreal PrintPictureScale = 3.0;
+// The paragraphs of a table text, which arrive with CR LF or LF between them; blank ones dropped.
+QStringList PrintedParagraphs(QStringView text);
+// A section with one of the built-in pictures beside its words.
+PrintedSection PictureSection(assets::PictureList list, int picture, const QString& heading, const QString& subheading,
+                              const QStringList& paragraphs);
+// "Label: value · Label: value", leaving out the empty values.
+QString JoinedFields(std::initializer_list<std::pair<const char*, QStringView>> labelled);
 
 // Empties `document` and writes the page of `entry` into it, pictures included.
 void WritePrintout(QTextDocument& document, const JournalEntry& entry);

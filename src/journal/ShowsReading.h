@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journal/JournalStore.h"
+#include "journal/JournalEntry.h"
 
 #include <optional>
 

@@ -1,13 +1,14 @@
 #include "journal/frmJournal.h"
 
 #include "journal/JournalModel.h"
+#include "journal/KeptPrograms.h"
 #include "journal/ReadingCommands.h"
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
-#include "reading/modRunesReading.h"
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
 #include "shell/Look.h"
+#include "shell/ProgramWindows.h"
 #include "shell/frmMDI.h"
 
 #include <QAction>
@@ -42,12 +43,6 @@ namespace {
 constexpr int PreferredWidth = 1040;
 constexpr int PreferredHeight = 860;
 
-QString FacingWord(int facing) {
-    return facing == 1   ? QStringLiteral("merkstave")
-           : facing == 2 ? QStringLiteral("reversed")
-                         : QStringLiteral("upright");
-}
-
 // A few lines about the entry, above its notes.
 QString DetailsOf(const JournalEntry& entry) {
     QStringList lines;
@@ -55,25 +50,8 @@ QString DetailsOf(const JournalEntry& entry) {
                  .arg(journal::ProgramTitle(entry.program).toHtmlEscaped(),
                       journal::ReadingTimeText(entry.time).toHtmlEscaped());
     if (!entry.name.isEmpty()) lines << QStringLiteral("Name: ") + entry.name.toHtmlEscaped();
-    switch (entry.program) {
-    case journal::JournalProgram::RunesReading: {
-        if (!entry.question.trimmed().isEmpty())
-            lines << QStringLiteral("Question: ") + entry.question.simplified().toHtmlEscaped();
-        QStringList stones;
-        for (const journal::JournalStone& stone : entry.stones) {
-            if (stone.rune < 1 || stone.rune > modRunesReading::RuneCount) continue;
-            stones << modRunesReading::RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") +
-                          FacingWord(stone.facing) + u')';
-        }
-        if (entry.spread >= 0 && entry.spread < modRunesReading::SpreadCount)
-            lines << modRunesReading::SpreadNames[size_t(entry.spread)].toString() + QStringLiteral(": ") +
-                         stones.join(QStringLiteral(", "));
-        break;
-    }
-    default:
-        lines << entry.Summary().toHtmlEscaped();
-        break;
-    }
+    for (const QString& line : journal::EntryDetails(entry))
+        lines << line.toHtmlEscaped();
     return lines.join(QStringLiteral("<br>"));
 }
 
@@ -121,8 +99,20 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
+    column->addLayout(BuildSearchRow());
+    column->addWidget(BuildProblemLine());
+    column->addWidget(BuildListAndDetails(), 1);
+    column->addLayout(BuildCommands());
+    SetTabOrder();
+    Connect();
 
-    // Search and the recording setting.
+    ShowProblem();
+    SelectRow(0);
+    UpdateEmptyState();
+}
+
+// Search and the recording setting.
+QHBoxLayout* frmJournal::BuildSearchRow() {
     auto* top = new QHBoxLayout;
     auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
     txtSearch = Make<QLineEdit>(this, QStringLiteral("txtSearch"));
@@ -139,17 +129,22 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     top->addWidget(lblCount);
     top->addSpacing(16);
     top->addWidget(chkRecord);
-    column->addLayout(top);
+    return top;
+}
 
+// What is wrong with the journal file, shown only when something is.
+QLabel* frmJournal::BuildProblemLine() {
     lblProblem = Make<QLabel>(this, QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);
     lblProblem->setTextFormat(Qt::PlainText); // it names files and passes on what the system said
     lblProblem->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #5a3a00; border: 1px solid #e0b95a;"
                                              " border-radius: 3px; padding: 4px 6px; }"));
     lblProblem->hide();
-    column->addWidget(lblProblem);
+    return lblProblem;
+}
 
-    // The list, and beside it the chosen entry with its notes.
+// The list, and beside it the chosen entry with its notes.
+QSplitter* frmJournal::BuildListAndDetails() {
     auto* split = Make<QSplitter>(this, QStringLiteral("splJournal"), Qt::Horizontal);
     stkList = Make<QStackedWidget>(split, QStringLiteral("stkList"));
     lstEntries = Make<QTreeView>(stkList, QStringLiteral("lstEntries"));
@@ -219,9 +214,10 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     split->setChildrenCollapsible(false);
-    column->addWidget(split, 1);
+    return split;
+}
 
-    // Commands.
+QHBoxLayout* frmJournal::BuildCommands() {
     auto* buttons = new QHBoxLayout;
     cmdOpen = Make<QPushButton>(this, QStringLiteral("cmdOpen"), QStringLiteral("&Open"));
     cmdDelete = Make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("De&lete..."));
@@ -235,8 +231,10 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     cmdClose->setAutoDefault(false);
     buttons->addStretch(1);
     buttons->addWidget(cmdClose);
-    column->addLayout(buttons);
+    return buttons;
+}
 
+void frmJournal::SetTabOrder() {
     setTabOrder(txtSearch, chkRecord);
     setTabOrder(chkRecord, lstEntries);
     setTabOrder(lstEntries, txtNotes);
@@ -245,7 +243,10 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     setTabOrder(cmdDelete, cmdPrint);
     setTabOrder(cmdPrint, cmdSavePdf);
     setTabOrder(cmdSavePdf, cmdClose);
+}
 
+// Ctrl+F, typing in the search box, the list's selection, the notes and the buttons.
+void frmJournal::Connect() {
     auto* find = new QShortcut(QKeySequence::Find, this);
     find->setContext(Qt::WidgetWithChildrenShortcut);
     connect(find, &QShortcut::activated, this, [this] {
@@ -286,10 +287,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     connect(m_model, &JournalModel::countChanged, this, &frmJournal::ShowCount);
 
     ReadingJournal::Instance().Start();
-    ShowProblem();
     ShowCount();
-    SelectRow(0);
-    UpdateEmptyState();
 }
 
 void frmJournal::Form_Load() {
@@ -540,4 +538,13 @@ bool JournalReadyToQuit(QWidget* window) {
         }
         return false;
     }
+}
+
+void RegisterJournal() {
+    static const bool registered = [] {
+        RegisterFileMenuCommands(AddJournalCommands);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    RegisterOtherWindow(QStringLiteral("frmJournal"));
 }

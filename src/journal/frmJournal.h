@@ -6,11 +6,13 @@
 class frmMDI;
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QMenu;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
 class QTextBrowser;
 class QTreeView;
@@ -56,6 +58,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* BuildSearchRow();
+    QLabel* BuildProblemLine();
+    QSplitter* BuildListAndDetails();
+    QHBoxLayout* BuildCommands();
+    void SetTabOrder();
+    void Connect();
     void Reload();
     void ShowCurrent();
     void ShowProblem();
@@ -86,3 +94,7 @@ bool JournalReadyToQuit(QWidget* window);
 // The main window's journal commands, put ahead of `exit`: "Reading Journal..." (Ctrl+J, which
 // also works while a program's own menus are shown) and printing the reading in front.
 void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit);
+
+// Tells the shell about the journal: its File menu commands, and that its window closes, after
+// the programs' windows, when the person picks a program. Safe to call more than once.
+void RegisterJournal();

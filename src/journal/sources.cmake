@@ -3,6 +3,10 @@
 find_package(Qt6 REQUIRED COMPONENTS Sql)
 target_link_libraries(tavren_core PUBLIC Qt6::Sql)
 target_sources(tavren_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/JournalEntry.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalEntry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeptPrograms.h
+    ${CMAKE_CURRENT_LIST_DIR}/KeptPrograms.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.h
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalIndex.h
@@ -11,8 +15,6 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/WaitingWrites.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReadingJournal.h
     ${CMAKE_CURRENT_LIST_DIR}/ReadingJournal.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ReadingEntries.h
-    ${CMAKE_CURRENT_LIST_DIR}/ReadingEntries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReadingPrintout.h
     ${CMAKE_CURRENT_LIST_DIR}/ReadingPrintout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShowsReading.h

@@ -2,8 +2,8 @@
 
 #include "assets/Pictures.h"
 #include "journal/ReadingCommands.h"
-#include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
+#include "numerology/KeptNumerology.h"
 #include "numerology/modRunesNumerology.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -343,13 +343,29 @@ void frmRunesNumerologyMain::cmdNumerologyRunes_Click() {
     Numerology_Runes_Display(modRunesNumerology::ReduceToDestinyNumber(sum));
     m_shown.reset();
     if (modRunesNumerology::FindDestinyRow(modRunesNumerology::ReduceToDestinyNumber(sum))) {
-        m_shown = journal::NumerologyEntry(txtName->text());
+        m_shown = modRunesNumerology::NumerologyEntry(txtName->text());
         m_shown->id = journal::Record(*m_shown);
     }
     ShowFrame(Frame2);
     TS->setCurrentIndex(0);
     ShowPage(picNumerology);
     TS->setFocus();
+}
+
+void frmRunesNumerologyMain::ShowReading(const QString& name) {
+    txtName->setText(name);
+    cmdNumerologyRunes_Click();
+}
+
+bool ShowKeptNumerology(const journal::JournalEntry& entry, const std::function<void()>& makeRoom) {
+    frmMDI* mdi = frmMDI::Instance();
+    if (!mdi) return false;
+    makeRoom();
+    auto* form = new frmRunesNumerologyMain;
+    mdi->ShowChild(form);
+    mdi->PlaceFirstWindow(form, ProgramKind::RunesNumerology);
+    form->ShowReading(entry.name);
+    return true;
 }
 
 void frmRunesNumerologyMain::cmdBack_Click(int) {

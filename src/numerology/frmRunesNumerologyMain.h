@@ -29,6 +29,8 @@ public:
 
     // Shows the destiny table's row for `destinyNumber`; a number without a row changes nothing.
     void Numerology_Runes_Display(int destinyNumber);
+    // Works out and shows the reading for `name`, as if the person had typed it and asked.
+    void ShowReading(const QString& name);
 
     std::optional<journal::JournalEntry> ShownReading() const override { return m_shown; }
 
@@ -73,3 +75,7 @@ private:
     QScrollArea* m_meaningScroller = nullptr;
     std::optional<journal::JournalEntry> m_shown; // the result on screen
 };
+
+// Shows a kept numerology reading again (see journal/KeptPrograms.h) in a new numerology window,
+// in place of the other program windows.
+bool ShowKeptNumerology(const journal::JournalEntry& entry, const std::function<void()>& makeRoom);

@@ -1,7 +1,9 @@
 #include "reading/ReadingWindows.h"
 
+#include "reading/KeptReading.h"
 #include "reading/ReadingState.h"
 #include "reading/frmRunesReadingEntry.h"
+#include "reading/frmRunesReadingResult.h"
 #include "reading/frmRunesReadingSelect.h"
 #include "reading/frmRunesReadingSpread.h"
 #include "shell/frmMDI.h"
@@ -32,6 +34,16 @@ void OpenNextAfterEntry() {
         OpenSpreadWindow();
     else
         OpenResultWindow();
+}
+
+bool ShowKeptReading(const journal::JournalEntry& entry, const std::function<void()>& makeRoom) {
+    frmMDI* mdi = frmMDI::Instance();
+    if (!mdi || !CastOf(entry)) return false;
+    makeRoom();
+    auto* result = new frmRunesReadingResult;
+    result->ShowKept(entry);
+    mdi->ShowChild(result);
+    return true;
 }
 
 } // namespace modRunesReading

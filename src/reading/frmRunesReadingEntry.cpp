@@ -98,9 +98,30 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     SetClosableByUser(false);
     setFont(Font(8.25));
     SetClientSizeTwips(7995, 6810);
-    const QFont text = Font(8.25);
+    BuildNameAndDate();
+    BuildQuestion();
+    BuildChoices();
+    BuildButtons();
+    BuildForumLink();
+    SetKeyboardOrder();
 
-    // Name and birth date.
+    // The placeholders react to the first focus, key and click in their boxes.
+    txtName->installEventFilter(this);
+    txtQuestion->installEventFilter(this);
+    txtQuestion->viewport()->installEventFilter(this);
+
+    // Any other edit of an untouched box (a paste with the middle button or from the context menu,
+    // a drop, an input method) replaces the placeholder as well.
+    connect(txtName, &QLineEdit::textEdited, this, &frmRunesReadingEntry::txtName_Change);
+    connect(txtQuestion, &QPlainTextEdit::textChanged, this, &frmRunesReadingEntry::txtQuestion_Change);
+
+    SetNameText(NamePlaceholder);
+    SetQuestionText(QuestionPlaceholder);
+}
+
+// Name and birth date.
+void frmRunesReadingEntry::BuildNameAndDate() {
+    const QFont text = Font(8.25);
     fraNameDate = MakeFrame(this, "fraNameDate", QStringLiteral("Name && Date Of Birth Of Person"), 990, 1260);
     lblName = Make<QLabel>(fraNameDate, QStringLiteral("lblName"), QStringLiteral("Name"));
     lblName->setFont(text);
@@ -140,16 +161,22 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
         caption->hide();
         lblBirthPart[i] = caption;
     }
+}
 
-    // Question.
+// Question.
+void frmRunesReadingEntry::BuildQuestion() {
+    const QFont text = Font(8.25);
     fraQuestion = MakeFrame(this, "fraQuestion", QStringLiteral("Question that needs to be answered"), 2370, 1710);
     txtQuestion = Make<QPlainTextEdit>(fraQuestion, QStringLiteral("txtQuestion"));
     txtQuestion->setFont(text);
     SetTwipsGeometry(txtQuestion, 240, 300, 7005, 1290);
     txtQuestion->setTabChangesFocus(true);
     txtQuestion->setAccessibleName(QStringLiteral("Question"));
+}
 
-    // Rune set and spread, each with "Select Later" to choose in a window of its own.
+// Rune set and spread, each with "Select Later" to choose in a window of its own.
+void frmRunesReadingEntry::BuildChoices() {
+    const QFont text = Font(8.25);
     fraRune = MakeFrame(this, "fraRune", QStringLiteral("Type Of Rune"), 4200, 840);
     fraSpread = MakeFrame(this, "fraSpread", QStringLiteral("Type Of  Spread"), 5160, 840);
     for (int i = 0; i < 6; ++i) {
@@ -170,8 +197,11 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
         optRune[size_t(i)] = rune;
         optSpread[size_t(i)] = spread;
     }
+}
 
-    // Buttons.
+// Buttons.
+void frmRunesReadingEntry::BuildButtons() {
+    const QFont text = Font(8.25);
     Command2 = Make<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Exit"));
     Command1 = Make<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Reset"));
     cmdNext = Make<QPushButton>(this, QStringLiteral("cmdNext"), QStringLiteral("&Next"));
@@ -183,8 +213,10 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &frmRunesReadingEntry::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmRunesReadingEntry::Command1_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmRunesReadingEntry::cmdNext_Click);
+}
 
-    // The forum link at the top comes last for the keyboard, so it is made last.
+// The forum link at the top comes last for the keyboard, so it is made last.
+void frmRunesReadingEntry::BuildForumLink() {
     Label1 = controls::MakeLabel<ClickableLabel>(
         this, QStringLiteral("Label1"),
         QStringLiteral("Questions about runes? Meet other readers and ask away in our web forum at ") +
@@ -194,8 +226,10 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
     modHelp::MakeHomePageLink(Label1);
+}
 
-    // Keyboard order: the entries from top to bottom, then the buttons, then the forum link.
+// Keyboard order: the entries from top to bottom, then the buttons, then the forum link.
+void frmRunesReadingEntry::SetKeyboardOrder() {
     QList<QWidget*> order{txtName, cboDate, cboMonth, cboYear, txtQuestion};
     for (QRadioButton* option : optRune)
         order << option;
@@ -204,19 +238,6 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     order << Command2 << Command1 << cmdNext << Label1;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-
-    // The placeholders react to the first focus, key and click in their boxes.
-    txtName->installEventFilter(this);
-    txtQuestion->installEventFilter(this);
-    txtQuestion->viewport()->installEventFilter(this);
-
-    // Any other edit of an untouched box (a paste with the middle button or from the context menu,
-    // a drop, an input method) replaces the placeholder as well.
-    connect(txtName, &QLineEdit::textEdited, this, &frmRunesReadingEntry::txtName_Change);
-    connect(txtQuestion, &QPlainTextEdit::textChanged, this, &frmRunesReadingEntry::txtQuestion_Change);
-
-    SetNameText(NamePlaceholder);
-    SetQuestionText(QuestionPlaceholder);
 }
 
 void frmRunesReadingEntry::Form_Load() {

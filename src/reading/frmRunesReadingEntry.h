@@ -61,6 +61,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildNameAndDate();
+    void BuildQuestion();
+    void BuildChoices();
+    void BuildButtons();
+    void BuildForumLink();
+    void SetKeyboardOrder();
     void FillLists();
     void SelectInitialItems();
     void SelectLater();

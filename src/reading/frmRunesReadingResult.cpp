@@ -1,9 +1,9 @@
 #include "reading/frmRunesReadingResult.h"
 
 #include "assets/Pictures.h"
-#include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
 #include "reading/Casting.h"
+#include "reading/KeptReading.h"
 #include "reading/ReadingDocument.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
@@ -49,18 +49,6 @@ constexpr std::array<SlotPlace, 9> SlotPlaces = {{
     {1695, 4500},
     {3390, 4500},
 }};
-
-QString FacingName(Facing facing) {
-    switch (facing) {
-    case Facing::Upright:
-        return QStringLiteral("upright");
-    case Facing::Merkstave:
-        return QStringLiteral("merkstave");
-    case Facing::Reversed:
-        return QStringLiteral("reversed");
-    }
-    return {};
-}
 
 // The captions over a stone stay readable on light and dark stones alike.
 const QString CaptionStyle =
@@ -191,17 +179,23 @@ void frmRunesReadingResult::CastAndWrite() {
     RichTextBox1->setTextCursor(start);
     RichTextBox1->ensureCursorVisible();
     if (!kept) {
-        m_shown = journal::RuneReadingEntry(modShared::UserName, ReadingBirthDate, ReadingQuestion, SelectedRuneSet,
-                                            SelectedSpread, casts);
+        m_shown = RuneReadingEntry(modShared::UserName, ReadingBirthDate, ReadingQuestion, SelectedRuneSet,
+                                   SelectedSpread, casts);
         m_shown->id = journal::Record(*m_shown);
     }
 }
 
-void frmRunesReadingResult::ShowKeptReading(const journal::JournalEntry& entry) {
-    if (const auto casts = journal::CastOf(entry)) {
-        m_kept = *casts;
-        m_shown = entry;
-    }
+bool frmRunesReadingResult::ShowKept(const journal::JournalEntry& entry) {
+    const auto casts = CastOf(entry);
+    if (!casts) return false;
+    m_kept = *casts;
+    m_shown = entry;
+    modShared::UserName = entry.name;
+    ReadingBirthDate = entry.birthDate;
+    ReadingQuestion = entry.question;
+    SelectedRuneSet = RuneSet(entry.runeSet);
+    SelectedSpread = SpreadKind(entry.spread);
+    return true;
 }
 
 std::optional<journal::JournalEntry> frmRunesReadingResult::ShownReading() const {
@@ -224,12 +218,12 @@ void frmRunesReadingResult::ShowCast(int slot, qint32 rune, Facing facing) {
     if (facing == Facing::Upright) {
         facingLabel->hide();
     } else {
-        facingLabel->setText(facing == Facing::Merkstave ? QStringLiteral("Merkstave") : QStringLiteral("Reversed"));
+        facingLabel->setText(FacingWord(facing));
         facingLabel->show();
     }
     PlaceCaptions(slot);
     name->show();
-    picture->setAccessibleName(runeName + QStringLiteral(", ") + FacingName(facing));
+    picture->setAccessibleName(runeName + QStringLiteral(", ") + FacingWord(facing).toLower());
 }
 
 void frmRunesReadingResult::PlaceCaptions(int slot) {

@@ -23,8 +23,10 @@ public:
     void Form_Activate() override;
 
     // Shows `entry`, a reading kept in the journal, with its own stones and facings instead of
-    // casting anew (and without keeping it a second time). Called before the window is shown.
-    void ShowKeptReading(const journal::JournalEntry& entry);
+    // casting anew (and without keeping it a second time): the reading's name, birth date,
+    // question, rune set and spread become the entry's. Called before the window is shown; false
+    // (changing nothing) when the entry holds no cast its spread could have made.
+    bool ShowKept(const journal::JournalEntry& entry);
     std::optional<journal::JournalEntry> ShownReading() const override;
 
     QWidget* picContainer = nullptr;

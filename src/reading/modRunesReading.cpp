@@ -20,6 +20,18 @@ const std::array<ColourValue, RuneSetCount> RuneSetColours = {
 
 const std::array<QStringView, SpreadCount> SpreadNames = {u"Cross", u"Diamond", u"Fork", u"Norn", u"Single"};
 
+QString FacingWord(Facing facing) {
+    switch (facing) {
+    case Facing::Upright:
+        return QStringLiteral("Upright");
+    case Facing::Merkstave:
+        return QStringLiteral("Merkstave");
+    case Facing::Reversed:
+        return QStringLiteral("Reversed");
+    }
+    return {};
+}
+
 namespace {
 bool tablesLoaded = false;
 }

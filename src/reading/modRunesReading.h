@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -32,6 +33,9 @@ extern const std::array<QStringView, RuneCount> MerkstaveMeanings;
 extern const std::array<ColourValue, RuneSetCount> RuneSetColours;
 extern const std::array<QStringView, SpreadCount> SpreadNames;
 extern const std::array<QStringView, SpreadCount> SpreadDescriptions;
+
+// How a stone lies, in words: "Upright", "Merkstave" or "Reversed" (lower-case it inside a sentence).
+QString FacingWord(Facing facing);
 
 // The tables are constant data; this is the point at which the main window relies on them and
 // it confirms they are complete. Safe to call more than once.

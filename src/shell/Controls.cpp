@@ -3,11 +3,11 @@
 #include "shell/Look.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
-#include <QValidator>
-#include <QLabel>
 #include <QTextDocument>
+#include <QValidator>
 #include <QVariant>
 #include <QWidget>
 
@@ -75,7 +75,7 @@ const char* const DesignedFontProperty = "designedFont";
 // Paints the picture a label shows, for any zoom. A child of the label, so it goes with it.
 class PictureSource final : public QObject {
 public:
-    PictureSource(QLabel* label, std::function<QPixmap(double)> paint) : QObject(label), paint(std::move(paint)) {
+    PictureSource(QLabel* label, std::function<QPixmap(double)> painter) : QObject(label), paint(std::move(painter)) {
         setObjectName(QStringLiteral("zoomedPicture"));
     }
     std::function<QPixmap(double)> paint;

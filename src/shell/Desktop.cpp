@@ -15,6 +15,7 @@ Desktop& Desktop::Current() {
 
 void Desktop::Install(Desktop* desktop) {
     installed = desktop;
+    TodayAndSeed::Install(desktop);
 }
 
 bool Desktop::IsAllowedUrl(const QUrl& url) {

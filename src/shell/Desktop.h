@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDate>
+#include "shell/TodayAndSeed.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,14 +14,15 @@ class QWidget;
 
 // Everything that leaves the process or waits for a person goes through here: message boxes,
 // the browser, file and printer dialogs, today's date and the seed of the random generator.
-// Production uses Qt's dialogs; tests install a RecordingDesktop.
-class Desktop {
+// Production uses Qt's dialogs; tests install a RecordingDesktop. Today's date and the seed come
+// from TodayAndSeed, which code below the windows can reach.
+class Desktop : public TodayAndSeed {
 public:
     enum class Icon { None, Information, Error };
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
 
-    virtual ~Desktop() = default;
+    ~Desktop() override = default;
 
     // A modal message box titled "Tavren Runes Suite".
     virtual Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
@@ -40,11 +42,10 @@ public:
                                  const QString& suggestedName = QString()) = 0;
     // A configured printer, or nothing when cancelled. `hasSelection` offers "print selection".
     virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) = 0;
-    virtual QDate Today() = 0;
-    virtual quint32 RandomSeed() = 0;
 
     static Desktop& Current();
-    // Installs `desktop` (not owned) for the whole program; nullptr goes back to the real desktop.
+    // Installs `desktop` (not owned) for the whole program, for its dates and seeds too; nullptr
+    // goes back to the real desktop.
     static void Install(Desktop* desktop);
 
     static bool IsAllowedUrl(const QUrl& url);

@@ -1,24 +1,65 @@
 #include "shell/ProgramWindows.h"
 
-#include <map>
+#include <algorithm>
+#include <utility>
 
 namespace {
-std::map<ProgramKind, FirstWindowFactory>& factories() {
-    static std::map<ProgramKind, FirstWindowFactory> registered;
+struct Registered {
+    ProgramKind kind;
+    ProgramWindows windows;
+};
+
+std::vector<Registered>& programs() {
+    static std::vector<Registered> registered;
     return registered;
+}
+
+Registered* find(ProgramKind kind) {
+    auto& all = programs();
+    const auto found = std::find_if(all.begin(), all.end(), [kind](const Registered& r) { return r.kind == kind; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+QStringList& otherWindows() {
+    static QStringList names;
+    return names;
 }
 } // namespace
 
-void RegisterFirstWindow(ProgramKind kind, FirstWindowFactory factory) {
-    if (factory)
-        factories()[kind] = std::move(factory);
+void RegisterProgram(ProgramKind kind, ProgramWindows windows) {
+    if (Registered* known = find(kind))
+        known->windows = std::move(windows);
     else
-        factories().erase(kind);
+        programs().push_back({kind, std::move(windows)});
+}
+
+void RegisterFirstWindow(ProgramKind kind, FirstWindowFactory factory) {
+    if (Registered* known = find(kind))
+        known->windows.firstWindow = std::move(factory);
+    else if (factory)
+        programs().push_back({kind, {std::move(factory), {}, false}});
 }
 
 ChildForm* CreateFirstWindow(ProgramKind kind) {
-    const auto found = factories().find(kind);
-    return found == factories().end() ? nullptr : found->second();
+    const Registered* known = find(kind);
+    return known && known->windows.firstWindow ? known->windows.firstWindow() : nullptr;
+}
+
+bool SitsBesideReadingPanel(ProgramKind kind) {
+    const Registered* known = find(kind);
+    return known && known->windows.besideReadingPanel;
+}
+
+void RegisterOtherWindow(const QString& name) {
+    if (!otherWindows().contains(name)) otherWindows().append(name);
+}
+
+QStringList ClosingOrder() {
+    QStringList names;
+    for (const Registered& program : programs())
+        names += program.windows.windowNames;
+    names += otherWindows();
+    return names;
 }
 
 namespace {

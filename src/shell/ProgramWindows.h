@@ -2,6 +2,8 @@
 
 #include "shell/frmMDI.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <vector>
 
@@ -10,14 +12,36 @@ class QAction;
 class QMenu;
 
 // The shell knows the programs only by kind. Each program tells it, once at start-up, how to make
-// its first window; the program selector then asks for it by kind.
+// its first window, which windows are its own and how its first window sits; the program selector
+// and the main window's closing then go by what was registered.
 using FirstWindowFactory = std::function<ChildForm*()>;
 
-// Registers (or replaces) the first window of a program. An empty factory unregisters it.
+struct ProgramWindows {
+    FirstWindowFactory firstWindow;
+    // The object names of the program's windows, in the order in which they are closed.
+    QStringList windowNames;
+    // The first window sits right of the reading's side picture, with the step trail above it.
+    bool besideReadingPanel = false;
+};
+
+// Registers (or replaces) a program. Programs close in the order they were first registered.
+void RegisterProgram(ProgramKind kind, ProgramWindows windows);
+
+// Registers (or replaces) only the first window of a program. An empty factory unregisters it.
 void RegisterFirstWindow(ProgramKind kind, FirstWindowFactory factory);
 
 // A new first window of that program; nullptr for a program that has none in this build.
 ChildForm* CreateFirstWindow(ProgramKind kind);
+
+// Whether the program's first window sits beside the reading's side picture.
+bool SitsBesideReadingPanel(ProgramKind kind);
+
+// Windows that are not a program's but close with them when the person picks another program
+// (the journal's window, for one). They close after every program's windows.
+void RegisterOtherWindow(const QString& name);
+
+// Every window name above, in closing order: each program's in registration order, then the others.
+QStringList ClosingOrder();
 
 // Commands that another part of the suite puts into the main window's File menu, ahead of `exit`.
 // Registered once at start-up, like the programs; each main window asks for them as it builds its

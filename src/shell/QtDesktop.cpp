@@ -1,6 +1,5 @@
 #include "shell/QtDesktop.h"
 
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileDialog>
@@ -121,11 +120,9 @@ std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSele
 }
 
 QDate QtDesktop::Today() {
-    return QDate::currentDate();
+    return SystemToday();
 }
 
 quint32 QtDesktop::RandomSeed() {
-    // The clock, stirred with the system's entropy so two readings begun in the same
-    // millisecond still differ.
-    return quint32(QDateTime::currentMSecsSinceEpoch()) ^ QRandomGenerator::system()->generate();
+    return SystemRandomSeed();
 }

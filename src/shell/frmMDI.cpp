@@ -11,6 +11,7 @@
 #include "shell/Notices.h"
 #include "shell/PanelPicture.h"
 #include "shell/ProgramWindows.h"
+#include "shell/StaleClickFilter.h"
 #include "shell/modHelp.h"
 
 #include <QAction>
@@ -134,22 +135,6 @@ QWidget* strip(QWidget* parent, const char* name, int heightTwips, quint32 back)
 }
 } // namespace
 
-const std::array<const char*, 13> frmMDI::ProgramWindowNames = {
-    "frmRunesReadingAll",
-    "frmRunesReadingEntry",
-    "frmRunesReadingResult",
-    "frmRunesReadingSelect",
-    "frmRunesReadingSpread",
-    "frmRunesNumerologyMain",
-    "frmRunicTarotDisplay",
-    "frmRunicTarotMain",
-    "frmRunicTarotSave",
-    "frmRunicAstrologyDisplay",
-    "frmRunicAstrologyMain",
-    "frmRunicAstrologySave",
-    "frmJournal",
-};
-
 void DisableMaximize(QWidget* window) {
     Qt::WindowFlags flags = window->windowFlags();
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -174,7 +159,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     ShowReadingSidePanel(false);
     cmdSelectOption[0]->setFocus();
     // Watches every press of the application once the window it guards exists.
-    qApp->installEventFilter(this);
+    new StaleClickFilter(this);
 
     // Restored size: the designed client area, centred on the screen.
     resize(look::TwipsSize(11880, 8190));
@@ -204,9 +189,23 @@ void frmMDI::BuildStrips() {
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(BuildBanner(central));
+    column->addWidget(BuildProgramButtons(central));
+    column->addWidget(BuildStepTrail(central));
+    column->addWidget(BuildDocumentArea(central), 1);
+    column->addWidget(BuildBottomBar(central));
+    SetKeyboardOrder();
 
-    // Banner strip: a click anywhere on it visits the maker's forum.
-    Picture6 = strip(central, "Picture6", 560, BannerBack);
+    // The filter compares against every strip it watches, so it goes on once all of them exist.
+    Picture6->installEventFilter(this);
+    picMain->installEventFilter(this);
+
+    setCentralWidget(central);
+}
+
+// Banner strip: a click anywhere on it visits the maker's forum.
+QWidget* frmMDI::BuildBanner(QWidget* parent) {
+    Picture6 = strip(parent, "Picture6", 560, BannerBack);
     Picture6->setCursor(Qt::PointingHandCursor);
     lblElvanorBanner = MakeLabel<ClickableLabel>(Picture6, QStringLiteral("lblElvanorBanner"),
                                                  QStringLiteral("Talk runes with fellow readers in our forum at ") +
@@ -214,10 +213,12 @@ void frmMDI::BuildStrips() {
                                                  Font(9.75, true, true), 0x00000000);
     lblElvanorBanner->setAlignment(Qt::AlignCenter);
     modHelp::MakeHomePageLink(lblElvanorBanner);
-    column->addWidget(Picture6);
+    return Picture6;
+}
 
-    // Program buttons.
-    Picture1 = strip(central, "Picture1", 900, WindowBack);
+// Program buttons, each with its icon.
+QWidget* frmMDI::BuildProgramButtons(QWidget* parent) {
+    Picture1 = strip(parent, "Picture1", 900, WindowBack);
     picButtonContainer = Make<ProgramButtonBar>(Picture1, QStringLiteral("picButtonContainer"));
     picButtonContainer->resize(look::TwipsSize(11655, 800));
     for (int i = 0; i < 4; ++i) {
@@ -244,10 +245,12 @@ void frmMDI::BuildStrips() {
         button->setToolTip(
             QStringLiteral("Opens %1 (%2)").arg(QLatin1String(b.caption), keys.toString(QKeySequence::NativeText)));
     }
-    column->addWidget(Picture1);
+    return Picture1;
+}
 
-    // Step trail of a reading.
-    picRunesReadingTop = strip(central, "picRunesReadingTop", 435, StepBack);
+// Step trail of a reading.
+QWidget* frmMDI::BuildStepTrail(QWidget* parent) {
+    picRunesReadingTop = strip(parent, "picRunesReadingTop", 435, StepBack);
     for (int i = 0; i < 9; ++i) {
         auto* label = MakeLabel<QLabel>(picRunesReadingTop, IndexedName("lblScreenInfo", i),
                                         QLatin1String(StepLabels[size_t(i)].caption), Font(15.75, true), 0x00FFFFFF);
@@ -256,10 +259,12 @@ void frmMDI::BuildStrips() {
         label->setVisible(i <= 2);
         lblScreenInfo[size_t(i)] = label;
     }
-    column->addWidget(picRunesReadingTop);
+    return picRunesReadingTop;
+}
 
-    // The document area, with the reading's side picture at its left and the start panel over both.
-    m_client = new QWidget(central);
+// The document area, with the reading's side picture at its left and the start panel over both.
+QWidget* frmMDI::BuildDocumentArea(QWidget* parent) {
+    m_client = new QWidget(parent);
     m_client->setObjectName(QStringLiteral("clientArea"));
     auto* grid = new QGridLayout(m_client);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -312,10 +317,12 @@ void frmMDI::BuildStrips() {
     }
     grid->addWidget(picMain, 0, 0, 1, 2);
     picMain->raise();
-    column->addWidget(m_client, 1);
+    return m_client;
+}
 
-    // Bottom bar with the Exit button.
-    PicCoBrand = strip(central, "PicCoBrand", 735, BannerBack);
+// Bottom bar with the Exit button.
+QWidget* frmMDI::BuildBottomBar(QWidget* parent) {
+    PicCoBrand = strip(parent, "PicCoBrand", 735, BannerBack);
     cmdMdiExit = Make<QPushButton>(PicCoBrand, QStringLiteral("cmdMdiExit"), QStringLiteral("E&xit"));
     SetTwipsGeometry(cmdMdiExit, 0, 120, 1335, 495);
     cmdMdiExit->setFont(Font(8.25, true));
@@ -330,21 +337,17 @@ void frmMDI::BuildStrips() {
     lblNotice->setAccessibleName(QStringLiteral("Notice"));
     connect(&Notices::Instance(), &Notices::Changed, this, &frmMDI::ShowCurrentNotice);
     ShowCurrentNotice();
-    column->addWidget(PicCoBrand);
+    return PicCoBrand;
+}
 
-    // The keyboard follows the screen from top to bottom: the banner link, the start panel's
-    // programs as they are listed, the program buttons from left to right, then Exit.
+// The keyboard follows the screen from top to bottom: the banner link, the start panel's
+// programs as they are listed, the program buttons from left to right, then Exit.
+void frmMDI::SetKeyboardOrder() {
     const std::array<QWidget*, 10> keyboardOrder = {
         lblElvanorBanner,   lblCaption[3],      lblCaption[6],      lblCaption[4],      lblCaption[5],
         cmdSelectOption[0], cmdSelectOption[3], cmdSelectOption[1], cmdSelectOption[2], cmdMdiExit};
     for (std::size_t i = 1; i < keyboardOrder.size(); ++i)
         QWidget::setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
-
-    // The filter compares against every strip it watches, so it goes on once all of them exist.
-    Picture6->installEventFilter(this);
-    picMain->installEventFilter(this);
-
-    setCentralWidget(central);
 }
 
 void frmMDI::BuildMenus() {
@@ -537,20 +540,35 @@ ChildForm* frmMDI::FindProgramWindow(const QString& name) const {
     return nullptr;
 }
 
-void frmMDI::CloseProgramWindows() {
-    for (const char* name : ProgramWindowNames) {
-        while (ChildForm* form = FindProgramWindow(QLatin1String(name)))
+void frmMDI::CloseProgramWindows(const ChildForm* keep) {
+    for (const QString& name : ClosingOrder()) {
+        // Closing one window may close or open others, so look again after every close.
+        for (;;) {
+            ChildForm* form = nullptr;
+            for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
+                auto* candidate = qobject_cast<ChildForm*>(sub->widget());
+                if (candidate && candidate != keep && !candidate->IsClosed() && candidate->objectName() == name) {
+                    form = candidate;
+                    break;
+                }
+            }
+            if (!form) break;
             form->CloseForm();
+        }
     }
 }
 
-void frmMDI::OpenProgram(ProgramKind kind) {
-    CloseProgramWindows();
-    m_lastProgram = kind;
+void frmMDI::MakeRoomForProgram(const ChildForm* keep) {
+    CloseProgramWindows(keep);
     // After the closing: closing windows may have brought panels back.
     ShowStartPanel(false);
     ShowReadingSidePanel(false);
     ShowReadingSteps(false);
+}
+
+void frmMDI::OpenProgram(ProgramKind kind) {
+    MakeRoomForProgram();
+    m_lastProgram = kind;
 
     ChildForm* form = CreateFirstWindow(kind);
     // Every program registers its first window at start-up; should one be missing, the start
@@ -565,7 +583,7 @@ void frmMDI::OpenProgram(ProgramKind kind) {
 
 void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
     m_lastProgram = kind;
-    const bool reading = kind == ProgramKind::RunesReading;
+    const bool reading = SitsBesideReadingPanel(kind);
     if (reading) {
         ShowReadingSidePanel(true);
         ShowReadingSteps(true);
@@ -646,55 +664,7 @@ void frmMDI::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-namespace {
-QMdiSubWindow* ProgramWindowOf(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
-        if (w->isWindow()) break;
-    }
-    return nullptr;
-}
-} // namespace
-
-bool frmMDI::IsStaleSecondClick(QWidget* target, QEvent* event) {
-    // A click that closes a window opens the next one under the pointer; the second half of a
-    // double-click must not then make a choice there. Qt delivers that half as a double-click
-    // press to whatever is under the pointer now, so it is dropped, with its release, unless it
-    // lands in the window that took the first press.
-    // A press that a widget passes on to its parents comes by here once for each of them: only
-    // its first delivery, to the widget under the pointer, decides.
-    const auto firstDelivery = [this, event] {
-        const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
-        const bool first = time != m_lastPressTime || event->type() != m_lastPressType;
-        m_lastPressTime = time;
-        m_lastPressType = event->type();
-        return first;
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (target->window() != this || !firstDelivery()) return false;
-        m_pressedIn = ProgramWindowOf(target);
-        m_pressedInProgram = m_pressedIn != nullptr;
-        m_swallowRelease = false;
-        return false;
-    case QEvent::MouseButtonDblClick:
-        if (target->window() != this) return false;
-        if (firstDelivery()) {
-            const QMdiSubWindow* now = ProgramWindowOf(target);
-            m_swallowRelease = now != m_pressedIn.data() || (m_pressedInProgram && !m_pressedIn);
-        }
-        return m_swallowRelease;
-    case QEvent::MouseButtonRelease:
-        if (!m_swallowRelease) return false;
-        m_swallowRelease = false;
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
-    if (watched->isWidgetType() && IsStaleSecondClick(static_cast<QWidget*>(watched), event)) return true;
     if (watched == picMain && event->type() == QEvent::MouseMove) {
         picMain_MouseMove();
     } else if (watched == Picture6 && event->type() == QEvent::MouseButtonPress) {

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 
 #include <array>
 
@@ -46,11 +45,16 @@ public:
 
     // Program selector and navigation.
     void OpenProgram(ProgramKind kind);
-    void CloseProgramWindows();
+    // Closes every registered window (see ProgramWindows.h) but `keep`, in closing order.
+    void CloseProgramWindows(const ChildForm* keep = nullptr);
+    // Clears the document area for a program about to show a window: closes the other windows
+    // (all but `keep`) and puts away the start panel, the reading's side picture and step trail.
+    void MakeRoomForProgram(const ChildForm* keep = nullptr);
     void ReturnToStartPanel();
 
-    // Places a program's first window: centred at the top of the document area, or for a
-    // reading centred right of the side picture, with the side picture and step trail shown.
+    // Places a program's first window: centred at the top of the document area, or for a program
+    // registered beside the reading panel centred right of the side picture, with the side
+    // picture and step trail shown.
     void PlaceFirstWindow(ChildForm* form, ProgramKind kind);
 
     // Puts `form` into the document area, runs its loading steps and shows it.
@@ -62,9 +66,6 @@ public:
     QPushButton* ProgramButton(ProgramKind kind) const;
 
     void QuitApplication();
-
-    // The programs' windows, in the order in which they are closed.
-    static const std::array<const char*, 13> ProgramWindowNames;
 
     // Controls, named as designed.
     QWidget* Picture6 = nullptr;
@@ -89,6 +90,12 @@ protected:
 
 private:
     void BuildStrips();
+    QWidget* BuildBanner(QWidget* parent);
+    QWidget* BuildProgramButtons(QWidget* parent);
+    QWidget* BuildStepTrail(QWidget* parent);
+    QWidget* BuildDocumentArea(QWidget* parent);
+    QWidget* BuildBottomBar(QWidget* parent);
+    void SetKeyboardOrder();
     void BuildMenus();
     void LayOutForScreen();
     void cmdSelectOption_Click(int index);
@@ -99,19 +106,11 @@ private:
     void SettleLayout();
     void LayOutSteps();
     void ShowCurrentNotice();
-    bool IsStaleSecondClick(QWidget* target, QEvent* event);
 
     QMdiArea* m_mdiArea = nullptr;
     QWidget* m_client = nullptr;
     bool m_quitting = false;
     ProgramKind m_lastProgram = ProgramKind::RunesReading; // the program opened last
     bool m_stepsFitted = false;
-    // Where the last mouse press went: the program window (none for the main window's own
-    // strips), so that the second press of a double-click can be held to the same window.
-    QPointer<QMdiSubWindow> m_pressedIn;
-    bool m_pressedInProgram = false;
-    bool m_swallowRelease = false;
     bool m_bannerPressed = false;
-    quint64 m_lastPressTime = 0;
-    QEvent::Type m_lastPressType = QEvent::None;
 };

@@ -11,6 +11,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BeforeQuit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Notices.h
     ${CMAKE_CURRENT_LIST_DIR}/Notices.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TodayAndSeed.h
+    ${CMAKE_CURRENT_LIST_DIR}/TodayAndSeed.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppSettings.h
     ${CMAKE_CURRENT_LIST_DIR}/AppSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SafeFile.h
@@ -31,8 +33,6 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/FocusRing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtDesktop.h
     ${CMAKE_CURRENT_LIST_DIR}/QtDesktop.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RecordingDesktop.h
-    ${CMAKE_CURRENT_LIST_DIR}/RecordingDesktop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmAbout.h
     ${CMAKE_CURRENT_LIST_DIR}/frmAbout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmMDI.h
@@ -47,6 +47,8 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgramWindows.h
     ${CMAKE_CURRENT_LIST_DIR}/ProgramWindows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StaleClickFilter.h
+    ${CMAKE_CURRENT_LIST_DIR}/StaleClickFilter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Startup.h
     ${CMAKE_CURRENT_LIST_DIR}/Startup.cpp
 )

@@ -1,8 +1,8 @@
 #include "tarot/frmRunicTarotMain.h"
 
+#include "astrology/KeptSignReading.h"
 #include "astrology/ReportCommands.h"
 #include "journal/ReadingCommands.h"
-#include "journal/ReadingEntries.h"
 #include "journal/ReadingJournal.h"
 #include "shell/modHelp.h"
 #include "tarot/frmRunicTarotDisplay.h"
@@ -35,7 +35,8 @@ ChildForm* frmRunicTarotMain::CreateResultWindow(const QString& sign) {
     display->Fill(sign);
     // A sign's reading shown for no one (the rune library's links) is no one's reading to keep.
     if (!Style().entry->UserName.isEmpty()) {
-        const journal::JournalEntry reading = journal::SignEntry(journal::JournalProgram::RunicTarot, *Style().entry);
+        const journal::JournalEntry reading =
+            modRunicAstrology::SignEntry(journal::JournalProgram::RunicTarot, *Style().entry);
         journal::Record(reading);
         journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
     }

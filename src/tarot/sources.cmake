@@ -3,6 +3,9 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CardTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modRunicTarot.h
     ${CMAKE_CURRENT_LIST_DIR}/modRunicTarot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeptTarotReading.h
+    ${CMAKE_CURRENT_LIST_DIR}/KeptTarotReading.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TarotReport.h
 )
 target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/frmRunicTarotDisplay.h

@@ -1,8 +1,8 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "shell/ChildForm.h"
 #include "shell/FocusRing.h"
 #include "shell/Look.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
+#include "RecordingDesktop.h"
 #include "astrology/ReportCommands.h"
 #include "astrology/ReportDocument.h"
-#include "shell/RecordingDesktop.h"
 
 #include "ReportFixtures.h"
 
@@ -56,7 +56,8 @@ ReportDocument::Values annaReport() {
             {ReportDocument::AstrologyFirstHeading,
              {{QStringLiteral("Your Sun Sign :-"), QStringLiteral("Pisces")},
               {QStringLiteral("Corresponding Rune Stone :-"), QStringLiteral("Laguz")}}},
-            {ReportDocument::AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}}};
+            {ReportDocument::AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}},
+            QString()};
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "astrology/ReportDocument.h"
+#include "tarot/TarotReport.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -40,7 +41,8 @@ Values annaValues() {
             QStringLiteral("ANNA"),
             BirthDateText(QStringLiteral("March"), QStringLiteral("7"), QStringLiteral("1990")),
             {AstrologyFirstHeading, {{QStringLiteral("Your Sun Sign :-"), QStringLiteral("Pisces")}}},
-            {AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}}};
+            {AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}},
+            QString()};
 }
 
 const QColor Black(0, 0, 0), White(255, 255, 255), Yellow(255, 255, 0), Green(0, 128, 0), DarkRed(128, 0, 0);
@@ -85,16 +87,16 @@ private Q_SLOTS:
 
     void tarotColoursAndFullTables() {
         QCOMPARE(AstrologyFirstSources.size() + AstrologySecondSources.size(), 24u);
-        QCOMPARE(TarotFirstSources.size() + TarotSecondSources.size(), 17u);
+        QCOMPARE(TarotReport::FirstSources.size() + TarotReport::SecondSources.size(), 17u);
         Values values = annaValues();
-        values.first = {TarotFirstHeading, {}};
-        for (const Source& source : TarotFirstSources)
+        values.first = {TarotReport::FirstHeading, {}};
+        for (const Source& source : TarotReport::FirstSources)
             values.first.pairs.append(Pair{source.label, source.control});
-        values.second = {TarotSecondHeading, {}};
-        for (const Source& source : TarotSecondSources)
+        values.second = {TarotReport::SecondHeading, {}};
+        for (const Source& source : TarotReport::SecondSources)
             values.second.pairs.append(Pair{source.label, source.control});
         QTextDocument document;
-        Write(document, values, TarotColours);
+        Write(document, values, TarotReport::Colours);
 
         const QStringList lines = linesOf(document);
         QCOMPARE(lines.size(), 7 + 2 * (2 + 17) + 1);
@@ -128,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(runsOf(document).at(2).colour, White);
 
         QTextDocument tarot;
-        Write(tarot, annaValues(), TarotColours);
+        Write(tarot, annaValues(), TarotReport::Colours);
         std::unique_ptr<QTextDocument> tarotCopy(PrintCopy(tarot, 0, 0));
         QCOMPARE(runsOf(*tarotCopy).at(2).colour, Green);
         QCOMPARE(runsOf(*tarotCopy).at(5).colour, DarkRed);

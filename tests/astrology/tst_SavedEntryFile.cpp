@@ -59,6 +59,28 @@ private Q_SLOTS:
         QCOMPARE(ScrambleText(QStringLiteral(u"\u0141")), QString());
     }
 
+    // The exact bytes of files people have saved: each line reversed and shifted, in the order
+    // name, day, month, year. Written and read both ways, so a change to either side shows.
+    void goldenFiles_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Anna") << Anna << QByteArray("DQQD\r\n:\r\nkfudP\r\n3<<4\r\n");
+        QTest::newRow("Latin-1 name, two-digit day") << Entry{QStringLiteral(u"Åsa Öberg"), QStringLiteral("28"),
+                                                              QStringLiteral("December"), QStringLiteral("2007")}
+                                                     << QByteArray("juhe\xd9#dv\xc8\r\n;5\r\nuhephfhG\r\n:335\r\n");
+    }
+    void goldenFiles() {
+        QFETCH(Entry, entry);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Format(entry), bytes);
+        QCOMPARE(Parse(bytes), entry);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("golden.run"));
+        QCOMPARE(Write(path, entry), QString());
+        QCOMPARE(contentsOf(path), bytes);
+        QCOMPARE(Read(path).entry, entry);
+    }
+
     void annaFileHasNoPlainValue() {
         const QByteArray bytes = Format(Anna);
         QCOMPARE(bytes.count("\r\n"), 4);

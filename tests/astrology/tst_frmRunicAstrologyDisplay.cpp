@@ -1,8 +1,9 @@
+#include "RecordingDesktop.h"
 #include "assets/Pictures.h"
+#include "astrology/ReportWindow.h"
 #include "astrology/SignProfile.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
 #include "shell/Controls.h"
-#include "shell/RecordingDesktop.h"
 
 #include <QAction>
 #include <QLabel>
@@ -88,6 +89,26 @@ private Q_SLOTS:
             QCOMPARE(box->accessibleName(), assets::PictureTitle(list, index));
         }
         QCOMPARE(d.picStonewithplanet->accessibleName(), row.PlanetRune.toString());
+    }
+
+    // The report copies its values from this window by control name: every line of it must find
+    // its control and a value there, for every sign (a mistyped name would print an empty line).
+    void everyReportLineHasItsValue_data() {
+        QTest::addColumn<int>("sign");
+        for (int i = 0; i < SunSignCount; ++i)
+            QTest::newRow(qPrintable(SunSignNames[size_t(i)].toString())) << i;
+    }
+    void everyReportLineHasItsValue() {
+        QFETCH(int, sign);
+        frmRunicAstrologyDisplay d;
+        d.Fill(Profile(SunSign(sign)));
+        for (const auto& group :
+             {ReportWindow::ReadGroup(&d, ReportDocument::AstrologyFirstHeading, ReportDocument::AstrologyFirstSources),
+              ReportWindow::ReadGroup(&d, ReportDocument::AstrologySecondHeading,
+                                      ReportDocument::AstrologySecondSources)}) {
+            for (const ReportDocument::Pair& pair : group.pairs)
+                QVERIFY2(!pair.value.trimmed().isEmpty(), qPrintable(pair.label));
+        }
     }
 
     // Long values wrap inside their controls: the longest row of every field has to fit.

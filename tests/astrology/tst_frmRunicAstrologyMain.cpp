@@ -1,3 +1,4 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "astrology/SavedEntryFile.h"
@@ -6,7 +7,6 @@
 #include "astrology/frmRunicAstrologyDisplay.h"
 #include "astrology/frmRunicAstrologyMain.h"
 #include "shell/Look.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
 

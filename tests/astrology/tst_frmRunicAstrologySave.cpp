@@ -1,10 +1,10 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "astrology/WrappingButton.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
 #include "astrology/frmRunicAstrologyMain.h"
 #include "astrology/frmRunicAstrologySave.h"
 #include "shell/ClickableLabel.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modRTB.h"
 

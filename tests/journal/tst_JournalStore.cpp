@@ -1,3 +1,4 @@
+#include "app/Programs.h"
 #include "journal/JournalStore.h"
 
 #include "journal/JournalIndex.h"
@@ -56,16 +57,77 @@ public:
         return query.exec(sql) && query.next() ? query.value(0) : QVariant();
     }
     bool Exec(const QString& sql) { return QSqlQuery(QSqlDatabase::database(m_name)).exec(sql); }
+    QString Name() const { return m_name; }
 
 private:
     QString m_name;
 };
+
+// One row per program exactly as the journal writes it: the columns of the file, and the entry
+// they stand for. Users' journals hold rows like these, so they must keep reading back the same.
+struct GoldenRow {
+    const char* program;
+    JournalEntry entry;
+    QVariantList columns; // created, program, name, question, summary, details, notes
+};
+
+QList<GoldenRow> GoldenRows() {
+    const QDateTime time(QDate(2026, 3, 14), QTime(9, 26, 53, 589), Qt::UTC);
+    JournalEntry reading = Reading(QStringLiteral("Åsa"), QStringLiteral("Will it  rain?"), time);
+    reading.notes = QStringLiteral("It did.");
+    JournalEntry numerology;
+    numerology.program = JournalProgram::RunesNumerology;
+    numerology.time = time;
+    numerology.name = QStringLiteral("PETERA");
+    numerology.letterSum = 38;
+    numerology.destinyNumber = 11;
+    JournalEntry astrology;
+    astrology.program = JournalProgram::RunicAstrology;
+    astrology.time = time;
+    astrology.name = QStringLiteral("ANNA");
+    astrology.birthDay = 29;
+    astrology.birthMonth = QStringLiteral("February");
+    astrology.birthYear = 2000;
+    astrology.sign = QStringLiteral("Pisces");
+    JournalEntry tarot = astrology;
+    tarot.program = JournalProgram::RunicTarot;
+    tarot.birthDay = 5;
+    tarot.birthMonth = QStringLiteral("January");
+    tarot.birthYear = 1990;
+    tarot.sign = QStringLiteral("Capricorn");
+    const QString Empty = QStringLiteral(""); // the file holds empty texts, never NULL
+    const QString created = QStringLiteral("2026-03-14T09:26:53.589Z");
+    return {
+        {"rune reading",
+         reading,
+         {created, 0, QStringLiteral("Åsa"), QStringLiteral("Will it  rain?"), QStringLiteral("Will it rain?"),
+          QStringLiteral(R"({"birthDate":"March/3/1981","runeSet":2,"spread":0,)"
+                         R"("stones":[[1,7,0],[3,25,2],[4,13,1],[5,1,0],[7,19,2]]})"),
+          QStringLiteral("It did.")}},
+        {"numerology",
+         numerology,
+         {created, 1, QStringLiteral("PETERA"), Empty, QStringLiteral("Destiny number 11 (letters add up to 38)"),
+          QStringLiteral(R"({"destinyNumber":11,"letterSum":38})"), Empty}},
+        {"astrology",
+         astrology,
+         {created, 2, QStringLiteral("ANNA"), Empty, QStringLiteral("Pisces, born 29 February 2000"),
+          QStringLiteral(R"({"birthDay":29,"birthMonth":"February","birthYear":2000,"sign":"Pisces"})"), Empty}},
+        {"tarot",
+         tarot,
+         {created, 3, QStringLiteral("ANNA"), Empty, QStringLiteral("Capricorn, born 5 January 1990"),
+          QStringLiteral(R"({"birthDay":5,"birthMonth":"January","birthYear":1990,"sign":"Capricorn"})"), Empty}},
+    };
+}
+
+const QString GoldenColumns = QStringLiteral("created, program, name, question, summary, details, notes");
 
 } // namespace
 
 class tst_JournalStore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The summaries stored with each entry are the programs' own.
+    void initTestCase() { RegisterAllPrograms(); }
     void init() { QVERIFY(m_dir.isValid()); }
 
     void everyKindOfEntryComesBackAsStored_data() {
@@ -110,6 +172,33 @@ private Q_SLOTS:
         entry.id = id;
         QCOMPARE(*back, entry);
         QCOMPARE(reopened.Rows().value(0).summary, entry.Summary());
+    }
+
+    // The writer puts exactly the golden columns into the file, whatever the program.
+    void writesTheGoldenRowOfEveryProgram() {
+        const QString path = m_dir.filePath(QStringLiteral("golden-write.sqlite"));
+        QList<qint64> ids;
+        {
+            JournalStore store(path);
+            for (const GoldenRow& golden : GoldenRows()) {
+                ids.append(store.Add(golden.entry));
+                QVERIFY2(ids.back() > 0, golden.program);
+                if (!golden.entry.notes.isEmpty()) QVERIFY(store.SetNotes(ids.back(), golden.entry.notes));
+            }
+        }
+        RawFile raw(path);
+        const QList<GoldenRow> rows = GoldenRows();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            for (qsizetype column = 0; column < rows[i].columns.size(); ++column) {
+                const QString name = GoldenColumns.split(QStringLiteral(", ")).at(column);
+                const QVariant stored =
+                    raw.Value(QStringLiteral("SELECT %1 FROM entries WHERE id = %2").arg(name).arg(ids[i]));
+                QVERIFY2(
+                    stored.toString() == rows[i].columns[column].toString(),
+                    qPrintable(
+                        QStringLiteral("%1, %2: %3").arg(QLatin1String(rows[i].program), name, stored.toString())));
+            }
+        }
     }
 
     void listIsNewestFirstAndSearchTextCoversWhatIsShown() {
@@ -172,24 +261,46 @@ private Q_SLOTS:
             QVERIFY(raw.Exec(QStringLiteral("INSERT INTO entries (created, program, name, question, summary, details) "
                                             "VALUES ('2025-05-01T10:00:00.000Z', 1, 'OLAF', '', 'Destiny number 7', "
                                             "'{\"letterSum\":25,\"destinyNumber\":7}')")));
+            // Beside it, one row of every program as the writer lays them out today (notes came later).
+            for (const GoldenRow& golden : GoldenRows()) {
+                QSqlQuery insert(QSqlDatabase::database(raw.Name()));
+                insert.prepare(
+                    QStringLiteral("INSERT INTO entries (created, program, name, question, summary, details) "
+                                   "VALUES (?, ?, ?, ?, ?, ?)"));
+                for (int column = 0; column < 6; ++column)
+                    insert.addBindValue(golden.columns[column]);
+                QVERIFY2(insert.exec(), golden.program);
+            }
             if (startVersion == 2) {
                 QVERIFY(raw.Exec(QStringLiteral("ALTER TABLE entries ADD COLUMN notes TEXT NOT NULL DEFAULT ''")));
                 QVERIFY(raw.Exec(QStringLiteral("CREATE INDEX entries_by_time ON entries (created, id)")));
-                QVERIFY(raw.Exec(QStringLiteral("UPDATE entries SET notes = 'Kåre was right'")));
+                QVERIFY(raw.Exec(QStringLiteral("UPDATE entries SET notes = 'Kåre was right' WHERE name = 'OLAF'")));
             }
             QVERIFY(raw.Exec(QStringLiteral("PRAGMA user_version = %1").arg(startVersion)));
         }
+
         {
             JournalStore store(path);
             QVERIFY2(store.IsWritable(), qPrintable(store.Problem()));
-            QCOMPARE(store.Count(), startVersion >= 1 ? 1 : 0);
+            const QList<GoldenRow> golden = GoldenRows();
+            QCOMPARE(store.Count(), startVersion >= 1 ? 1 + golden.size() : 0);
             if (startVersion >= 1) {
                 // The upgrade gives old entries their search text.
                 JournalIndex index;
                 QVERIFY(store.Load(index));
-                QCOMPARE(index.Count(FoldedTerm(u"destiny number 7")), 1);
+                QCOMPARE(index.Count(FoldedTerm(u"olaf")), 1);
                 QCOMPARE(index.Count(FoldedTerm(u"kare")), startVersion == 2 ? 1 : 0);
-                const JournalRow row = store.Rows().value(0);
+                // Every program's row of the older layout opens as it was written.
+                for (qsizetype i = 0; i < golden.size(); ++i) {
+                    const qint64 id = i + 2;
+                    JournalEntry expected = golden[i].entry;
+                    expected.id = id;
+                    expected.notes.clear();
+                    const std::optional<JournalEntry> back = store.Entry(id);
+                    QVERIFY2(back && *back == expected, golden[i].program);
+                    QCOMPARE(back->time, expected.time.toLocalTime());
+                }
+                const JournalRow row = store.Rows().value(golden.size()); // the oldest
                 QVERIFY(store.SetNotes(row.id, QStringLiteral("noted"))); // the column the upgrade added
                 const std::optional<JournalEntry> entry = store.Entry(row.id);
                 QVERIFY(entry);

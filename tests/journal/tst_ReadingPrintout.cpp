@@ -1,9 +1,13 @@
+#include "app/Programs.h"
 #include "assets/Pictures.h"
+#include "astrology/KeptSignReading.h"
 #include "astrology/SignProfile.h"
-#include "journal/ReadingEntries.h"
 #include "journal/ReadingPrintout.h"
+#include "numerology/KeptNumerology.h"
 #include "numerology/modRunesNumerology.h"
+#include "reading/KeptReading.h"
 #include "reading/modRunesReading.h"
+#include "shell/TodayAndSeed.h"
 #include "tarot/modRunicTarot.h"
 
 #include <QFile>
@@ -68,6 +72,8 @@ qsizetype InOrder(const QString& text, const QStringList& words) {
 class tst_ReadingPrintout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { RegisterAllPrograms(); }
+
     void aPrintedReadingReadsBackInOrder_data() {
         QTest::addColumn<JournalEntry>("entry");
         QTest::addColumn<int>("paper");
@@ -81,7 +87,7 @@ private Q_SLOTS:
         QTest::newRow("rune reading on A4") << ReadingOf(CrossStones) << int(QPageSize::A4) << runeWords << 5;
         QTest::newRow("rune reading on Letter") << ReadingOf(CrossStones) << int(QPageSize::Letter) << runeWords << 5;
 
-        JournalEntry numerology = NumerologyEntry(QStringLiteral("  Petra  "));
+        JournalEntry numerology = modRunesNumerology::NumerologyEntry(QStringLiteral("  Petra  "));
         numerology.time = QDateTime(QDate(2026, 2, 3), QTime(9, 0));
         const modRunesNumerology::DestinyRow* row = modRunesNumerology::FindDestinyRow(numerology.destinyNumber);
         QVERIFY(row);
@@ -98,14 +104,15 @@ private Q_SLOTS:
                                             QStringLiteral("Aquarius")};
         const modRunicAstrology::SignProfile* sign = modRunicAstrology::FindSignProfile(birth.Sign);
         QVERIFY(sign);
-        QTest::newRow("astrology") << SignEntry(JournalProgram::RunicAstrology, birth) << int(QPageSize::Letter)
+        QTest::newRow("astrology") << modRunicAstrology::SignEntry(JournalProgram::RunicAstrology, birth)
+                                   << int(QPageSize::Letter)
                                    << QStringList{QStringLiteral("Runic Astrology"),  QStringLiteral("Leif"),
                                                   QStringLiteral("14 February 1976"), QStringLiteral("Aquarius"),
                                                   sign->RuneStone.toString(),         sign->PlanetRune.toString()}
                                    << 3;
         const std::optional<modRunicTarot::TarotProfile> cards = modRunicTarot::FindTarotProfile(birth.Sign);
         QVERIFY(cards);
-        QTest::newRow("tarot") << SignEntry(JournalProgram::RunicTarot, birth) << int(QPageSize::A4)
+        QTest::newRow("tarot") << modRunicAstrology::SignEntry(JournalProgram::RunicTarot, birth) << int(QPageSize::A4)
                                << QStringList{QStringLiteral("Runic Tarot"), QStringLiteral("Leif"),
                                               cards->RuneStone.toString(),   cards->TarotCard.toString(),
                                               cards->PlanetRune.toString(),  cards->PlanetTarotCard.toString()}
@@ -193,6 +200,20 @@ private Q_SLOTS:
         entry.name = name;
         entry.time = QDateTime(QDate(2026, 2, 3), QTime(23, 59));
         QCOMPARE(SuggestedPdfName(entry), expected);
+    }
+
+    // An entry without a time of its own is named for today, as the installed source gives it.
+    void anUndatedEntryIsNamedForToday() {
+        struct FixedDay final : TodayAndSeed {
+            QDate Today() override { return QDate(2031, 7, 9); }
+            quint32 RandomSeed() override { return 1; }
+        } day;
+        TodayAndSeed::Install(&day);
+        JournalEntry entry;
+        entry.name = QStringLiteral("Ann");
+        const QString name = SuggestedPdfName(entry);
+        TodayAndSeed::Install(nullptr);
+        QCOMPARE(name, QStringLiteral("Runes-Reading_Ann_2031-07-09.pdf"));
     }
 
     void onlyACastTheSpreadCouldMakeIsShownAgain_data() {

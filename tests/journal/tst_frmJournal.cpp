@@ -1,3 +1,4 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "astrology/BirthInputForm.h"
 #include "journal/JournalModel.h"
@@ -5,10 +6,10 @@
 #include "journal/ReadingPrintout.h"
 #include "journal/frmJournal.h"
 #include "numerology/frmRunesNumerologyMain.h"
+#include "reading/Casting.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
 #include "reading/frmRunesReadingResult.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
 
@@ -404,6 +405,43 @@ private Q_SLOTS:
         QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0); // shown again, not kept again
         QCOMPARE(CountInFile(), 1);
         QVERIFY(desktop.messages.isEmpty());
+    }
+
+    // A kept entry edited or damaged outside the program is never half shown: the person is told
+    // why, in these words, and nothing new is kept.
+    void anEntryThatCannotBeShownAgainSaysWhy_data() {
+        QTest::addColumn<JournalEntry>("entry");
+        JournalEntry stones = Kept(JournalProgram::RunesReading, QStringLiteral("Ann"), QStringLiteral("Q"), 1);
+        stones.stones = {{4, 8, 0}, {5, 9, 0}}; // two stones where the spread lays one
+        QTest::newRow("rune reading, stones its spread could not lay") << stones;
+        JournalEntry repeated = Kept(JournalProgram::RunesReading, QStringLiteral("Ann"), QStringLiteral("Q"), 1);
+        repeated.spread = int(SpreadKind::Norn);
+        repeated.stones.clear();
+        for (const int slot : VisibleSlots(SpreadKind::Norn))
+            repeated.stones.append({slot, 8, 0});
+        QTest::newRow("rune reading, one rune twice") << repeated;
+        JournalEntry month = Kept(JournalProgram::RunicAstrology, QStringLiteral("Ann"), QString(), 1);
+        month.birthMonth = QStringLiteral("Smarch");
+        QTest::newRow("astrology, no such month") << month;
+        JournalEntry year = Kept(JournalProgram::RunicTarot, QStringLiteral("Ann"), QString(), 1);
+        year.birthYear = 1492;
+        QTest::newRow("tarot, a year the lists do not hold") << year;
+    }
+    void anEntryThatCannotBeShownAgainSaysWhy() {
+        QFETCH(JournalEntry, entry);
+        QVERIFY(Store().Add(entry) > 0);
+        OpenedJournal w;
+        QVERIFY(w.form);
+        w.form->cmdOpen->click();
+        QCOMPARE(w.desktop.messages.size(), 1);
+        QCOMPARE(w.desktop.messages[0].text,
+                 QStringLiteral("This reading cannot be shown again because its record in the journal is incomplete."));
+        QCOMPARE(w.desktop.messages[0].icon, Desktop::Icon::Error);
+        QVERIFY(w.mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
+        QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunicAstrologyDisplay")));
+        QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunicTarotDisplay")));
+        QCOMPARE(Store().Count(), 1);
     }
 
     void aReadOnlyJournalIsShownWithItsProblem() {

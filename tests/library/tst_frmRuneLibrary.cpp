@@ -1,10 +1,10 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
 #include "journal/JournalIndex.h"
 #include "journal/ReadingJournal.h"
 #include "library/RunePage.h"
 #include "library/frmRuneLibrary.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "tarot/frmRunicTarotDisplay.h"
 

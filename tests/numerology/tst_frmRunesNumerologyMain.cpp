@@ -1,3 +1,4 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "numerology/frmRunesNumerologyMain.h"
@@ -5,7 +6,6 @@
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Look.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 

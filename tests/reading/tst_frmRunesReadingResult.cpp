@@ -1,3 +1,4 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "reading/ReadingDocument.h"
@@ -5,7 +6,6 @@
 #include "reading/ReadingWindows.h"
 #include "reading/frmRunesReadingResult.h"
 #include "shell/Look.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
 

@@ -1,10 +1,10 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "reading/ReadingState.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Look.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 

@@ -1,9 +1,9 @@
+#include "RecordingDesktop.h"
 #include "astrology/ReportCommands.h"
 #include "astrology/ReportDocument.h"
 #include "journal/ReadingCommands.h"
 #include "shell/AppSettings.h"
 #include "shell/Notices.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/SafeFile.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
@@ -96,7 +96,8 @@ ReportDocument::Values AReport() {
             QStringLiteral("ANNA"),
             QStringLiteral("March/7/1990"),
             {ReportDocument::AstrologyFirstHeading, {{QStringLiteral("Your Sun Sign :-"), QStringLiteral("Pisces")}}},
-            {ReportDocument::AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}}};
+            {ReportDocument::AstrologySecondHeading, {{QStringLiteral("Element :-"), QStringLiteral("Water")}}},
+            QString()};
 }
 
 enum class Writer { SavedEntry, ReadingPdf, ReportOnPrinterFile, ReadingOnPrinterFile };

@@ -1,10 +1,10 @@
+#include "RecordingDesktop.h"
 #include "journal/JournalIndex.h"
 #include "journal/JournalModel.h"
 #include "journal/ReadingJournal.h"
 #include "journal/frmJournal.h"
 #include "shell/Notices.h"
 #include "shell/QtDesktop.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 
 #include <QApplication>
@@ -62,7 +62,8 @@ private Q_SLOTS:
         for (const char* place :
              {"message box", "journal tooltip", "journal search line", "journal problem line", "notice line"})
             for (const auto& [name, text] : texts)
-                QTest::addRow("%s, %s", place, name) << QString::fromLatin1(place) << text;
+                QTest::newRow(qPrintable(QLatin1String(place) + QStringLiteral(", ") + QLatin1String(name)))
+                    << QString::fromLatin1(place) << text;
     }
     void textFromOutsideIsShownAsTyped() {
         QFETCH(QString, place);

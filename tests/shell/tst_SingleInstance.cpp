@@ -1,4 +1,4 @@
-#include "shell/RecordingDesktop.h"
+#include "RecordingDesktop.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 #include "shell/frmMDI.h"

@@ -1,6 +1,6 @@
+#include "RecordingDesktop.h"
 #include "shell/BuildInfo.h"
 #include "shell/Look.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"

@@ -1,3 +1,4 @@
+#include "RecordingDesktop.h"
 #include "assets/Pictures.h"
 #include "shell/BuildInfo.h"
 #include "shell/ChildForm.h"
@@ -5,7 +6,6 @@
 #include "shell/Controls.h"
 #include "shell/Look.h"
 #include "shell/ProgramWindows.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 
@@ -67,6 +67,20 @@ class tst_frmMDI : public QObject {
     Q_OBJECT
     PrivateSettings m_settings;
 private Q_SLOTS:
+    // Programs as the suite registers them, with their windows in closing order, but no first
+    // windows: the tests open stand-ins by name.
+    void initTestCase() {
+        RegisterProgram(ProgramKind::RunesReading,
+                        {{},
+                         {"frmRunesReadingAll", "frmRunesReadingEntry", "frmRunesReadingResult",
+                          "frmRunesReadingSelect", "frmRunesReadingSpread"},
+                         true});
+        RegisterProgram(ProgramKind::RunesNumerology, {{}, {"frmRunesNumerologyMain"}, false});
+        RegisterProgram(ProgramKind::RunicTarot,
+                        {{}, {"frmRunicTarotDisplay", "frmRunicTarotMain", "frmRunicTarotSave"}, false});
+        RegisterProgram(ProgramKind::RunicAstrology,
+                        {{}, {"frmRunicAstrologyDisplay", "frmRunicAstrologyMain", "frmRunicAstrologySave"}, false});
+    }
     void init() { unloaded.clear(); }
 
     void startsWithTheStartPanelAndNoReadingPanels() {

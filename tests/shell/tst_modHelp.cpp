@@ -1,6 +1,6 @@
+#include "RecordingDesktop.h"
 #include "shell/AppSettings.h"
 #include "shell/Notices.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/modHelp.h"
 
 #include <QAction>

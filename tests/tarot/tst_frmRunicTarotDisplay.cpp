@@ -1,7 +1,10 @@
+#include "RecordingDesktop.h"
+#include "astrology/ReportWindow.h"
+#include "astrology/modRunicAstrology.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Look.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
+#include "tarot/TarotReport.h"
 #include "tarot/frmRunicTarotDisplay.h"
 
 #include <QAction>
@@ -58,6 +61,25 @@ class tst_frmRunicTarotDisplay : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The report copies its values from this window by control name: every line of it must find
+    // its control and a value there, for every sign (a mistyped name would print an empty line).
+    void everyReportLineHasItsValue_data() {
+        QTest::addColumn<QString>("sign");
+        for (const QStringView sign : modRunicAstrology::SunSignNames)
+            QTest::newRow(qPrintable(sign.toString())) << sign.toString();
+    }
+    void everyReportLineHasItsValue() {
+        QFETCH(QString, sign);
+        frmRunicTarotDisplay d;
+        d.Fill(sign);
+        for (const auto& group :
+             {ReportWindow::ReadGroup(&d, TarotReport::FirstHeading, TarotReport::FirstSources),
+              ReportWindow::ReadGroup(&d, TarotReport::SecondHeading, TarotReport::SecondSources)}) {
+            for (const ReportDocument::Pair& pair : group.pairs)
+                QVERIFY2(!pair.value.trimmed().isEmpty(), qPrintable(pair.label));
+        }
+    }
 
     void opensCentredOnTheFirstTabWithItsStrips() {
         OpenedDisplay w;

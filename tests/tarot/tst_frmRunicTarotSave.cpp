@@ -1,9 +1,10 @@
+#include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "astrology/ReportDocument.h"
 #include "astrology/WrappingButton.h"
-#include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modRTB.h"
+#include "tarot/TarotReport.h"
 #include "tarot/frmRunicTarotDisplay.h"
 #include "tarot/frmRunicTarotMain.h"
 #include "tarot/frmRunicTarotSave.h"
@@ -188,12 +189,12 @@ private Q_SLOTS:
             values.webAddress = QStringLiteral("https://forum.tavren.example/");
             values.userName = QStringLiteral("ANNA");
             values.birthDate = QStringLiteral("January/1/1900");
-            values.first.heading = QLatin1String(ReportDocument::TarotFirstHeading);
-            values.second.heading = QLatin1String(ReportDocument::TarotSecondHeading);
+            values.first.heading = QLatin1String(TarotReport::FirstHeading);
+            values.second.heading = QLatin1String(TarotReport::SecondHeading);
             for (int i = 0; i < pairs; ++i)
                 values.first.pairs.append({QStringLiteral("Keywords :-"), QStringLiteral("Line %1").arg(i)});
             QTextDocument document;
-            ReportDocument::Write(document, values, ReportDocument::TarotColours);
+            ReportDocument::Write(document, values, TarotReport::Colours);
             std::unique_ptr<QTextDocument> copy(ReportDocument::PrintCopy(document, 0, 0));
 
             const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(pairs));

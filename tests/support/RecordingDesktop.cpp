@@ -1,4 +1,4 @@
-#include "shell/RecordingDesktop.h"
+#include "RecordingDesktop.h"
 
 #include <QFileInfo>
 #include <QPrinter>

@@ -1,0 +1,56 @@
+#include "tarot/KeptTarotReading.h"
+
+#include "assets/Pictures.h"
+#include "astrology/KeptSignReading.h"
+#include "journal/KeptPrograms.h"
+#include "journal/ReadingPrintout.h"
+#include "tarot/modRunicTarot.h"
+
+using journal::JournalEntry;
+
+namespace modRunicTarot {
+
+namespace {
+
+// The sign's rune stone and card, then the favourable planet's rune stone and card.
+journal::PrintedPage Page(const JournalEntry& entry) {
+    using assets::PictureList;
+    using journal::JoinedFields;
+    using journal::PictureSection;
+    using journal::PrintedParagraphs;
+    journal::PrintedPage page = modRunicAstrology::SignPageStart(entry);
+    const std::optional<TarotProfile> tarot = FindTarotProfile(entry.sign);
+    if (!tarot) return page;
+    QStringList rune{JoinedFields({{"Also called", tarot->RuneAlternativeNames},
+                                   {"Colour", tarot->RuneFavorableColor},
+                                   {"God", tarot->RuneNordicGod}})};
+    rune += PrintedParagraphs(tarot->RuneAbout);
+    page.sections.push_back(PictureSection(PictureList::AstrologyStones, tarot->RunePicture,
+                                           tarot->RuneStone.toString(), tarot->RuneKeywords.toString(), rune));
+    page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->TarotCardPicture,
+                                           tarot->TarotCard.toString(), QStringLiteral("The card of your sign"),
+                                           PrintedParagraphs(tarot->TarotCardAbout)));
+    QStringList planet{JoinedFields({{"Planet", tarot->FavorablePlanet},
+                                     {"Also called", tarot->PlanetRuneAlternativeNames},
+                                     {"God", tarot->PlanetGod},
+                                     {"Colour", tarot->PlanetColor}})};
+    planet += PrintedParagraphs(tarot->PlanetRuneAbout);
+    page.sections.push_back(PictureSection(PictureList::AstrologyPlanetStones, tarot->PlanetRunePicture,
+                                           tarot->PlanetRune.toString(), tarot->PlanetRuneKeywords.toString(), planet));
+    page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->PlanetTarotCardPicture,
+                                           tarot->PlanetTarotCard.toString(), QStringLiteral("The card of your planet"),
+                                           PrintedParagraphs(tarot->PlanetTarotCardAbout)));
+    return page;
+}
+
+} // namespace
+
+journal::KeptProgram KeptTarotReadings() {
+    journal::KeptProgram kept;
+    kept.title = QStringLiteral("Runic Tarot");
+    kept.summary = modRunicAstrology::SignSummary;
+    kept.printedPage = Page;
+    return kept;
+}
+
+} // namespace modRunicTarot
