@@ -614,7 +614,7 @@ JournalStore::Outcome JournalStore::Apply(const WaitingWrite& write, QString* re
                       QStringLiteral("INSERT OR IGNORE INTO entries (id, created, program, name, question, summary, "
                                      "details, notes, search) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {write.entryId, time.toUTC().toString(TimeFormat), int(entry.program), Text(entry.name),
-                       Text(entry.question), entry.Summary(),
+                       Text(entry.question), Text(entry.Summary()),
                        QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact)),
                        Text(entry.notes), QString::fromStdString(SearchTextOf(entry))});
             break;

@@ -429,9 +429,10 @@ private Q_SLOTS:
     }
     void anEntryThatCannotBeShownAgainSaysWhy() {
         QFETCH(JournalEntry, entry);
-        QVERIFY(Store().Add(entry) > 0);
+        QVERIFY(Seed(entry) > 0);
         OpenedJournal w;
         QVERIFY(w.form);
+        QTRY_VERIFY(w.form->cmdOpen->isEnabled());
         w.form->cmdOpen->click();
         QCOMPARE(w.desktop.messages.size(), 1);
         QCOMPARE(w.desktop.messages[0].text,
@@ -441,7 +442,7 @@ private Q_SLOTS:
         QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
         QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunicAstrologyDisplay")));
         QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunicTarotDisplay")));
-        QCOMPARE(Store().Count(), 1);
+        QCOMPARE(CountInFile(), 1);
     }
 
     void aReadOnlyJournalIsShownWithItsProblem() {
