@@ -1,8 +1,8 @@
 #include "shell/frmMDI.h"
 
 #include "assets/Pictures.h"
-#include "shell/BuildInfo.h"
 #include "shell/BeforeQuit.h"
+#include "shell/BuildInfo.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
