@@ -158,29 +158,26 @@ void paintSpreadDiagram(QPainter& p, int spread) {
         const double y = at(0, 0.5).y();
         QPainterPath time;
         time.moveTo(4.5, y);
-        time.lineTo(56, y);
+        time.lineTo(55, y);
         for (const QPointF& s : stones) {
-            time.moveTo(s.x(), y - 2);
-            time.lineTo(s.x(), y + 2);
+            time.moveTo(s.x(), y - 2.6);
+            time.lineTo(s.x(), y + 2.6);
         }
-        p.strokePath(time, figure);
+        p.strokePath(time, QPen(flat(withAlpha(gilt, 220)), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPainterPath head;
-        head.moveTo(60, y);
-        head.lineTo(54.5, y - 3.2);
-        head.lineTo(54.5, y + 3.2);
+        head.moveTo(60.5, y);
+        head.lineTo(53.5, y - 4);
+        head.lineTo(53.5, y + 4);
         head.closeSubpath();
-        p.fillPath(head, flat(withAlpha(gilt, 200)));
+        p.fillPath(head, flat(withAlpha(gilt, 220)));
         break;
     }
-    default: { // Single: one stone, big enough to carry its rune, in a soft light.
+    default: { // Single: one stone, alone in a soft light.
         QRadialGradient light(mid, 30);
         light.setColorAt(0, withAlpha(gilt, 120));
         light.setColorAt(1, withAlpha(gilt, 0));
         fillArea(p, QRectF(mid.x() - 30, mid.y() - 30, 60, 60), light);
-        const QRectF box = places.front();
-        softShadow(p, pebble(box, 34, 9, 0.06, 0.35), {0.8, 1.8}, 3, 160);
-        iconStone(p, box, FieldMaterial, u"Fehu", 3, 34, 1);
-        return;
+        break;
     }
     }
     for (std::size_t i = 0; i < places.size(); ++i)
@@ -254,17 +251,46 @@ void paintSideCollage(QPainter& p) {
 }
 
 void paintSelectionPointer(QPainter& p) {
-    // Two colours only: no antialiasing, so every pixel is black, white or clear.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // A spear head like the rune Tiwaz, pointing up and to the left; its tip is the hot spot.
-    p.translate(2, 2);
-    p.rotate(-45);
-    QPolygonF spear;
-    spear << QPointF(0, 0) << QPointF(9, 12) << QPointF(2.5, 9.5) << QPointF(2.5, 30) << QPointF(-2.5, 30)
-          << QPointF(-2.5, 9.5) << QPointF(-9, 12);
-    p.setPen(QPen(Qt::black, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::white);
-    p.drawPolygon(spear);
+    // The rune Tiwaz as a spear, pointing up and to the left; its tip is the hot spot. Two colours
+    // only: the white spear is set without antialiasing on the device's own pixels, and its black
+    // outline is grown from it one pixel all round, so the outline is equally thick on every side
+    // and at every angle.
+    const qreal ratio = p.device()->devicePixelRatioF() * p.worldTransform().m11();
+    const int side = int(std::lround(32 * ratio));
+    QImage core(side, side, QImage::Format_ARGB32);
+    core.fill(Qt::transparent);
+    {
+        QPainter cp(&core);
+        cp.setRenderHint(QPainter::Antialiasing, false);
+        cp.scale(ratio, ratio);
+        const QPointF tip(3.2, 3.2), along(std::sqrt(0.5), std::sqrt(0.5)), across(std::sqrt(0.5), -std::sqrt(0.5));
+        QPainterPath spear;
+        spear.moveTo(tip);
+        spear.lineTo(tip + along * 26.5);
+        spear.moveTo(tip + along * 10 + across * 7);
+        spear.lineTo(tip);
+        spear.lineTo(tip + along * 10 - across * 7);
+        cp.strokePath(spear, QPen(Qt::white, 2.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    }
+    QImage pointer(side, side, QImage::Format_ARGB32);
+    pointer.fill(Qt::transparent);
+    const auto inked = [&](int x, int y) { return core.valid(x, y) && qAlpha(core.pixel(x, y)) != 0; };
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            if (inked(x, y)) {
+                pointer.setPixel(x, y, qRgba(255, 255, 255, 255));
+                continue;
+            }
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (inked(x + dx, y + dy)) pointer.setPixel(x, y, qRgba(0, 0, 0, 255));
+        }
+    // Set down pixel for pixel: at this ratio the image covers the 32 units exactly.
+    pointer.setDevicePixelRatio(ratio);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QPointF(0, 0), pointer);
+    p.restore();
 }
 
 namespace {
@@ -317,28 +343,30 @@ void paintProgramButtonIcon(QPainter& p, int index) {
     case 0: { // Runes Reading: three stones being cast.
         const std::array<std::pair<const Material*, QStringView>, 3> stones = {
             {{&FieldMaterial, u"Raidho"}, {&JadeMaterial, u"Ansuz"}, {&GoldMaterial, u"Fehu"}}};
-        const std::array<QPointF, 3> at = {QPointF(9, 10), QPointF(23, 12), QPointF(15, 21)};
-        const std::array<double, 3> angle = {-18, 16, -4};
+        // Side by side, barely overlapping, so that each rune still reads at this size.
+        const std::array<QPointF, 3> at = {QPointF(6.2, 11.5), QPointF(25.8, 11.5), QPointF(16, 20.5)};
+        const std::array<double, 3> angle = {-8, 8, 0};
         for (std::size_t i = 0; i < 3; ++i) {
             p.save();
             p.translate(at[i]);
             p.rotate(angle[i]);
-            const QRectF box(-7, -9.5, 14, 19);
+            const QRectF box(-5.4, -7.6, 10.8, 15.2);
             softShadow(p, pebble(box, std::uint32_t(50 + i), 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 1);
-            iconStone(p, box, *stones[i].first, stones[i].second, 1.7, std::uint32_t(50 + i), 0.9);
+            iconStone(p, box, *stones[i].first, stones[i].second, 1.6, std::uint32_t(50 + i), 0.9);
             p.restore();
         }
         break;
     }
     case 1: { // Runes Numerology: a stone carrying a number, with digits about it.
-        const QRectF box(4, 3, 20, 27);
+        const QRectF box(2, 3, 19.5, 26.5);
         softShadow(p, pebble(box, 61, 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 1);
         iconStone(p, box, AmberMaterial, {}, 0, 61, 1);
-        strokeDigit(p, '7', QRectF(9, 9, 10, 15), QColor(0x3a, 0x14, 0x00), 3.2);
+        strokeDigit(p, '7', QRectF(6.8, 9, 10, 15), QColor(0x3a, 0x14, 0x00), 3.2);
+        // The column of digits keeps a clear margin from the icon's edges.
         const QColor blue(0x1a, 0x3a, 0x8a);
-        strokeDigit(p, '1', QRectF(24.5, 2.5, 5, 8), blue, 1.6);
-        strokeDigit(p, '3', QRectF(24.5, 12.5, 5, 8), blue, 1.6);
-        strokeDigit(p, '9', QRectF(24.5, 22.5, 5, 8), blue, 1.6);
+        strokeDigit(p, '1', QRectF(23.8, 4, 4.6, 6.6), blue, 1.5);
+        strokeDigit(p, '3', QRectF(23.8, 12.7, 4.6, 6.6), blue, 1.5);
+        strokeDigit(p, '9', QRectF(23.8, 21.4, 4.6, 6.6), blue, 1.5);
         break;
     }
     case 2: { // Runic Tarot: a card with a rune, another behind it.
@@ -436,25 +464,29 @@ void paintPixelProgramIcon(QPainter& p, int size) {
         std::vector<int> offsets;
         double ring;
     };
-    static const Layout L16{QRectF(3, 0, 10, 16), 3, 2, 1, {0, 1, 1, 2, 2, 1, 0, -1, -2, -2, -3, -3}, 1};
+    static const Layout L16{QRectF(2, 0, 12, 16), 3, 2, 2, {-1, 0, 1, 2, 3, 2, 1, 0, -1, -2, -3, -4}, 1};
     static const Layout L24{
         QRectF(5, 1, 14, 22), 4, 3, 2, {-1, 0, 1, 1, 2, 3, 3, 2, 1, 1, 0, -1, -2, -2, -3, -4, -5, -5}, 1.5};
     static const Layout L32{
-        QRectF(8, 3, 16, 26), 5, 5, 2, {-1, 0, 1, 1, 2, 3, 3, 4, 4, 3, 2, 2, 1, 0, -1, -1, -2, -3, -4, -4, -5, -6}, 2};
+        QRectF(9, 5, 14, 22), 4, 7, 2, {-1, 0, 1, 2, 3, 4, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, -6, -6}, 2};
     const Layout& l = size == 16 ? L16 : size == 24 ? L24 : L32;
     const double c = size / 2.0;
     p.setRenderHint(QPainter::Antialiasing);
 
-    // The night disc and its gilt ring, still showing at either side of the stone.
-    QRadialGradient sky(QPointF(c * 0.8, c * 0.7), size * 0.65);
-    sky.setColorAt(0, QColor(0x4a, 0x3c, 0x9a));
-    sky.setColorAt(1, QColor(0x12, 0x0c, 0x34));
-    p.setPen(Qt::NoPen);
-    p.setBrush(sky);
-    p.drawEllipse(QPointF(c, c), c, c);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xe8, 0xc0, 0x60), l.ring));
-    p.drawEllipse(QPointF(c, c), c - l.ring / 2, c - l.ring / 2);
+    // The night disc and its gilt ring, still showing at either side of the stone. At 16 pixels
+    // there is no room for both: the stone alone fills the icon, so the rune keeps strokes two
+    // pixels wide and nothing crowds the disc's edge.
+    if (size > 16) {
+        QRadialGradient sky(QPointF(c * 0.8, c * 0.7), size * 0.65);
+        sky.setColorAt(0, QColor(0x4a, 0x3c, 0x9a));
+        sky.setColorAt(1, QColor(0x12, 0x0c, 0x34));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sky);
+        p.drawEllipse(QPointF(c, c), c, c);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xe8, 0xc0, 0x60), l.ring));
+        p.drawEllipse(QPointF(c, c), c - l.ring / 2, c - l.ring / 2);
+    }
 
     // The stone: whole pixels from edge to edge, a one-pixel rim inside them.
     if (size > 16) {

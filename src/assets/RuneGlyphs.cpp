@@ -83,7 +83,7 @@ const std::array<RuneGlyph, RuneGlyphCount> RuneGlyphs = {{
     // Laguz: a stave with one branch falling to the right.
     glyph(u"Laguz", open3({0.3, 1}, {0.3, 0}, {0.76, 0.3})),
     // Ingwaz: the closed lozenge.
-    glyph(u"Ingwaz", closed4({0.5, 0.18}, {0.86, 0.5}, {0.5, 0.82}, {0.14, 0.5})),
+    glyph(u"Ingwaz", closed4({0.5, 0.06}, {0.92, 0.5}, {0.5, 0.94}, {0.08, 0.5})),
     // Dagaz: two staves joined by a cross, an hourglass on its side.
     glyph(u"Dagaz", closed4({0.12, 0}, {0.88, 1}, {0.88, 0}, {0.12, 1})),
     // Othala: a lozenge whose lower sides run on into two legs.

@@ -173,7 +173,8 @@ void faceMark(QPainter& p, const StoneFace& face, QPointF centre, const QColor& 
     const bool number = symbol.isEmpty();
     if (number) symbol = face.number;
     if (symbol.isEmpty()) return;
-    const double ry = number ? 15 : 13, rx = symbol.size() > 1 ? ry + 8 : ry;
+    // Two signs share a wider pill, each with room of its own.
+    const double ry = number ? 15 : 13, rx = symbol.size() > 1 ? ry + 13 : ry;
     QRectF badge(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     QLinearGradient g(badge.topLeft(), badge.bottomLeft());
     g.setColorAt(0, disc.lighter(135));
@@ -186,7 +187,17 @@ void faceMark(QPainter& p, const StoneFace& face, QPointF centre, const QColor& 
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     const QRectF room = number ? badge.adjusted(5, 5.5, -5, -5.5) : badge.adjusted(3.5, 3.5, -3.5, -3.5);
-    p.drawPath(textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), number ? 22 : 20, QFont::Bold), room));
+    if (symbol.size() > 1) {
+        const QFont signs = font(QStringLiteral("DejaVu Sans"), 18, QFont::Bold);
+        const double half = room.width() / 2;
+        for (int k = 0; k < 2; ++k)
+            p.drawPath(textPathFitted(symbol.mid(k, 1), signs,
+                                      QRectF(room.left() + k * half + 1.5, room.top(), half - 3, room.height())));
+        p.setPen(QPen(ink, 0.8));
+        p.drawLine(QPointF(badge.center().x(), badge.top() + 5), QPointF(badge.center().x(), badge.bottom() - 5));
+    } else {
+        p.drawPath(textPathFitted(symbol, font(QStringLiteral("DejaVu Sans"), number ? 22 : 20, QFont::Bold), room));
+    }
     p.restore();
 }
 
@@ -256,12 +267,25 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
             edges.moveTo(inner);
             edges.lineTo(rimPoints[i]);
         }
-        p.strokePath(edges, flatPen(QColor(255, 255, 255, 40), 0.6));
-        veins(p, rng, box, 4, QColor(255, 255, 255, 150), 0.5, 1.1);
+        p.strokePath(edges, flatPen(QColor(255, 255, 255, 28), 0.6));
+        veins(p, rng, box, 3, QColor(255, 255, 255, 120), 0.5, 1.0);
         underShade(p, box, 40);
     });
 
     const FaceLayout l = layoutFor(face, box);
+    // Clear ice behind the rune: the facets and cracks fade out there, so the cut reads on a calm
+    // ground instead of against a web of lines.
+    onStone(p, [&] {
+        const QPointF at = l.glyphBox.center();
+        const double r = l.glyphBox.height() * 0.62;
+        QRadialGradient calm(at, r);
+        calm.setColorAt(0, QColor(0xc8, 0xea, 0xf8, 170));
+        calm.setColorAt(0.6, QColor(0xc0, 0xe6, 0xf6, 120));
+        calm.setColorAt(1, QColor(0xb8, 0xe2, 0xf4, 0));
+        QBrush brush(calm);
+        brush.setTransform(QTransform::fromTranslate(at.x(), at.y()).scale(0.8, 1.1).translate(-at.x(), -at.y()));
+        fillArea(p, QRectF(at.x() - r, at.y() - r * 1.1, 2 * r, 2.2 * r), brush);
+    });
     QPainterPath centre = glyphCentre(face, l);
     if (!centre.isEmpty()) glow(p, centre, QColor(0x9f, 0xe8, 0xff, 160), 8, 5);
     cutFace(p, face, l, {QColor(255, 255, 255, 235), QColor(0x0e, 0x3c, 0x6a), QColor(0x3f, 0x8f, 0xc8)});
@@ -364,7 +388,12 @@ void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 
     onStone(p, [&] { specular(p, {box.left() + 32, box.top() + 16}, 20, 9, 120); });
     p.strokePath(outline, QPen(QColor(0xd8, 0xc0, 0xff), 1.2));
-    behindStone(p, [&] { glow(p, outline, QColor(0xb0, 0x78, 0xff, 170), 8, 6); });
+    // A close halo that fades to nothing well inside the picture, dark enough at its edge to sit
+    // on a light window without a pale fringe.
+    behindStone(p, [&] {
+        glow(p, outline, QColor(0x8a, 0x5c, 0xe0, 130), 4.5, 5);
+        softShadow(p, outline, {0, 1.5}, 3, 70, 3);
+    });
 }
 
 void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
@@ -389,20 +418,61 @@ void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
             patch.setColorAt(1, withAlpha(tone, 0));
             fillArea(p, QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), patch);
         }
-        QBrush grain(grainTile());
-        grain.setTransform(QTransform::fromTranslate(rng.range(0, 90), rng.range(0, 90)));
-        fillArea(p, box.adjusted(-3, -3, 3, 3), grain);
+        // Grain: a faint fine texture over the whole face, and on it the rock's coarser crystals,
+        // which gather in clumps and thin out between them, dark and light specks mixed.
+        {
+            p.save();
+            p.setOpacity(0.4);
+            QBrush fine(grainTile());
+            fine.setTransform(QTransform::fromTranslate(rng.range(0, 90), rng.range(0, 90)));
+            fillArea(p, box.adjusted(-3, -3, 3, 3), fine);
+            p.restore();
+        }
+        p.setPen(Qt::NoPen);
+        const auto speck = [&](QPointF at) {
+            const bool dark = rng.unit() < 0.62;
+            p.setBrush(flat(dark ? QColor(0x36, 0x32, 0x2c, int(rng.range(90, 190)))
+                                 : QColor(0xf6, 0xf2, 0xe8, int(rng.range(80, 170)))));
+            const double r = rng.range(0.28, dark ? 0.85 : 0.7);
+            p.drawEllipse(at, r * rng.range(0.7, 1.3), r);
+        };
+        for (int clump = 0; clump < 16; ++clump) {
+            const QPointF heart(box.left() + rng.range(6, box.width() - 6), box.top() + rng.range(6, box.height() - 6));
+            const double spread = rng.range(2.5, 8);
+            const int count = int(rng.range(8, 26));
+            for (int k = 0; k < count; ++k) {
+                // The sum of two uniform draws crowds the specks towards the clump's heart.
+                const double a = rng.range(0, 2 * std::numbers::pi), d = spread * (rng.unit() + rng.unit()) / 2;
+                speck(heart + QPointF(d * std::cos(a), d * std::sin(a) * 0.8));
+            }
+        }
+        for (int k = 0; k < 70; ++k)
+            speck(QPointF(box.left() + rng.range(0, box.width()), box.top() + rng.range(0, box.height())));
         veins(p, rng, box, 2, QColor(0xee, 0xea, 0xe0, 90), 0.8, 1.6);
-        // Lichen: pale crusts with a darker fringe, mostly near the rim.
-        for (int i = 0; i < 4; ++i) {
+        // Lichen: a few rosettes near the rim, each a ragged cluster of small lobes, grey-green to
+        // ochre, with a paler growing edge and dark fruiting dots at the old heart.
+        for (int i = 0; i < 3; ++i) {
             const bool left = rng.unit() < 0.5;
-            const QPointF at(left ? box.left() + rng.range(4, 22) : box.right() - rng.range(4, 22),
-                             box.top() + rng.range(10, 130));
-            const double r = rng.range(4, 9);
-            const QPainterPath blot =
-                pebble(QRectF(at.x() - r, at.y() - r * 0.8, 2 * r, 1.6 * r), rng.next(), 7, 0.35, 0);
-            p.fillPath(blot, flat(QColor(0xc8, 0xc2, 0x86, 150)));
-            p.strokePath(blot, flatPen(QColor(0x8a, 0x86, 0x50, 140), 0.8));
+            const QPointF at(left ? box.left() + rng.range(7, 20) : box.right() - rng.range(7, 20),
+                             box.top() + rng.range(14, 126));
+            const double r = rng.range(5, 9);
+            const QColor crust = mix(QColor(0x9c, 0xa6, 0x7c), QColor(0xc8, 0xa4, 0x4c), rng.unit());
+            const int lobes = int(rng.range(7, 13));
+            for (int k = 0; k < lobes; ++k) {
+                const double a = rng.range(0, 2 * std::numbers::pi), d = r * std::sqrt(rng.unit());
+                const QPointF lobeAt = at + QPointF(d * std::cos(a), d * std::sin(a));
+                const double lr = rng.range(1.8, 3.8) * (1.25 - d / (2 * r));
+                const QPainterPath lobe =
+                    pebble(QRectF(lobeAt.x() - lr, lobeAt.y() - lr, 2 * lr, 2 * lr * rng.range(0.7, 1.1)), rng.next(),
+                           6, 0.3, 0);
+                p.fillPath(lobe, flat(withAlpha(crust, int(rng.range(150, 210)))));
+                p.strokePath(lobe, flatPen(withAlpha(crust.darker(125), 150), 0.5));
+            }
+            p.setPen(Qt::NoPen);
+            for (int k = 0; k < 3; ++k) {
+                p.setBrush(flat(QColor(0x4a, 0x40, 0x26, 150)));
+                p.drawEllipse(at + QPointF(rng.range(-1.5, 1.5), rng.range(-1.5, 1.5)), 0.5, 0.5);
+            }
         }
         underShade(p, box, 80);
     });
@@ -456,8 +526,12 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
         QRectF(glyphMiddle.x() - l.glyphBox.width() * shrink / 2, glyphMiddle.y() - l.glyphBox.height() * shrink / 2,
                l.glyphBox.width() * shrink, l.glyphBox.height() * shrink);
     l.strokeWidth = 7.5;
+    // Mannaz's cross meets in a narrow space between its staves; a wider, finer inlay keeps the
+    // two diagonals apart at real size instead of closing into a blob.
+    const bool mannaz = face.glyph == RuneGlyphIndex(u"Mannaz");
+    if (mannaz) l.strokeWidth = 5.6;
     l.markCentre += QPointF(0, -5.5);
-    const QPainterPath centre = glyphCentre(face, l);
+    const QPainterPath centre = mannaz ? RuneGlyphPath(face.glyph, l.glyphBox, 0.78) : glyphCentre(face, l);
     if (!centre.isEmpty()) {
         const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::RoundCap, Qt::RoundJoin).simplified();
         p.fillPath(inlay.translated(0.6, 1.6), flat(QColor(0, 0, 0x20, 140)));

@@ -613,12 +613,15 @@ void howler(QPainter& p, QPointF seat, bool facingRight, const QColor& coat, boo
 // A sphinx's face in its striped headcloth, the cloth falling to the shoulders.
 void sphinxHead(QPainter& p, QPointF h, bool dark, double k) {
     auto at = [&](double x, double y) { return h + QPointF(x * k, y * k); };
+    // The striped royal headcloth, its lappets falling to the breast on either side of the face:
+    // the shape that tells a sphinx from a great cat.
     const QPainterPath headcloth =
-        smoothClosed({at(0, -8), at(7, -4.5), at(8.5, 7), at(0, 8.5), at(-8.5, 7), at(-7, -4.5)});
+        smoothClosed({at(0, -8.5), at(6.5, -5.5), at(7.5, 1), at(9.5, 8), at(8.5, 14), at(4.5, 14), at(3.5, 7),
+                      at(0, 6.5), at(-3.5, 7), at(-4.5, 14), at(-8.5, 14), at(-9.5, 8), at(-7.5, 1), at(-6.5, -5.5)});
     shape(p, headcloth, dark ? QColor(0x22, 0x20, 0x2a) : QColor(0xf8, 0xf6, 0xee), 0.9);
     p.save();
     p.setClipPath(headcloth, Qt::IntersectClip);
-    for (double y = -6.5; y < 9; y += 2.4)
+    for (double y = -7; y < 15; y += 2.4)
         line(p, at(-10, y), at(10, y), dark ? Gold : QColor(0x4a, 0x7a, 0xc8), 0.9 * k);
     p.restore();
     shape(p, ellipse(at(0, 0.5), 3.8 * k, 4.6 * k), dark ? QColor(0x7a, 0x66, 0x60) : Skin, 0.8);
@@ -630,9 +633,8 @@ void sphinxHead(QPainter& p, QPointF h, bool dark, double k) {
 }
 
 void chariot(QPainter& p) {
-    // A walled city and a river far behind.
+    // A walled city far behind.
     shape(p, land({{-2, 84}, {40, 80}, {80, 83}, {120, 79}}), vertical(78, EH, QColor(0xa8, 0xc0, 0x7c), Grass), 0.9);
-    p.fillPath(polygon({{44, 100}, {74, 100}, {84, 84}, {78, 84}}), QColor(0x8c, 0xbc, 0xe4));
     const QColor wall(0xc8, 0xb4, 0x94);
     shape(p, rect(4, 70, 110, 12), cloth(wall, 4, 114), 0.8);
     for (double x : {8.0, 30.0, 84.0, 106.0})
@@ -692,15 +694,11 @@ void chariot(QPainter& p) {
         const QPointF c(59 + side * 21.0, 148);
         const QColor body = dark ? QColor(0x3a, 0x36, 0x3e) : QColor(0xf2, 0xee, 0xe6);
         const QBrush fur(vertical(c.y() - 14, c.y() + 8, mix(body, Qt::white, 0.2), mix(body, Qt::black, 0.15)));
-        QPainterPath tail(c + QPointF(side * 18, -6));
-        tail.quadTo(c + QPointF(side * 24, -10), c + QPointF(side * 21, -16));
-        p.strokePath(tail, inkPen(2.4));
-        p.strokePath(tail, QPen(fur, 1.0, Qt::SolidLine, Qt::RoundCap));
-        shape(p, ellipse(c + QPointF(side * 9, -5), 11, 6.5), fur, 0.9); // the back lying behind
-        shape(p, ellipse(c + QPointF(0, -2), 7.5, 7), fur, 0.9);         // the breast
+        shape(p, ellipse(c + QPointF(side * 10, -4), 12, 6), fur, 0.9); // the long back lying behind
+        shape(p, ellipse(c + QPointF(0, -2), 7.5, 7), fur, 0.9);        // the breast
         for (double dx : {-3.8, 3.8})
             shape(p, ellipse(c + QPointF(dx, 6.5), 3, 2.4), fur, 0.8);
-        sphinxHead(p, c + QPointF(0, -13), dark, 1.0);
+        sphinxHead(p, c + QPointF(0, -15), dark, 1.15);
     }
 }
 
@@ -771,11 +769,16 @@ void devil(QPainter& p) {
     const QPainterPath face = smoothClosed({{50, 31}, {59, 27}, {68, 31}, {67, 45}, {62, 57}, {56, 57}, {51, 45}});
     shape(p, face, cloth(QColor(0x9a, 0x50, 0x34), 50, 68));
     shape(p, smoothClosed({{55, 52}, {63, 52}, {61, 64}, {59, 67}, {57, 64}}), fur, 0.8); // the beard
+    // Two slanted eyes with the dark of the brow between them, each with its own slit pupil.
     for (int side : {-1, 1}) {
-        const QPainterPath eye = ellipse({59 + side * 3.6, 39}, 1.9, 1.2);
-        glow(p, eye, QColor(0xff, 0xd0, 0x30, 150), 2, 2);
+        const QPointF at(59 + side * 4.4, 39);
+        const QPainterPath eye = smoothClosed({at + QPointF(-side * 1.9, 0.5), at + QPointF(0, -1.1),
+                                               at + QPointF(side * 1.9, -0.9), at + QPointF(0, 0.9)});
+        glow(p, eye, QColor(0xff, 0xd0, 0x30, 110), 1.1, 2);
         shape(p, eye, QColor(0xff, 0xe8, 0x50), 0.5);
+        p.fillPath(ellipse(at, 0.35, 0.85), Ink);
     }
+    p.strokePath(curve({{53.5, 36.2}, {59, 37.6}, {64.5, 36.2}}), inkPen(0.9));
     p.fillPath(ellipse({57.6, 51}, 0.8, 0.6), Ink);
     p.fillPath(ellipse({60.4, 51}, 0.8, 0.6), Ink);
     p.strokePath(star({59, 15}, 6, 6 * 0.382, 5, 90), QPen(QColor(0xf8, 0xf0, 0xe0), 1.1));
@@ -925,9 +928,24 @@ void empress(QPainter& p) {
         shape(p, pebble(QRectF(x - 7, y - 8, 14, 20), 50 + i, 8, 0.15, 0.1),
               vertical(y - 8, y + 12, QColor(0x4e, 0x8a, 0x3a), QColor(0x22, 0x52, 0x22)), 0.8);
     }
-    p.fillPath(polygon({{100, 30}, {108, 30}, {110, 86}, {98, 86}}),
-               vertical(30, 86, QColor(0xd8, 0xec, 0xfa), QColor(0x7a, 0xb4, 0xe8)));
-    p.strokePath(curve({{103, 34}, {103, 84}}), QPen(flat(withAlpha(Qt::white, 200)), 1.0));
+    // The waterfall: a grey crag, the water pouring over its lip in strands that spread as they fall,
+    // and spray where it lands.
+    shape(p, polygon({{92, 86}, {94, 40}, {100, 28}, {112, 26}, {118, 36}, {118, 86}}),
+          cloth(QColor(0x9a, 0x98, 0xa0), 92, 118), 0.9);
+    QPainterPath fall(QPointF(100, 30));
+    fall.quadTo(103, 29, 110, 29);
+    fall.cubicTo(111, 50, 113, 70, 114, 84);
+    fall.lineTo(96, 84);
+    fall.cubicTo(97, 70, 99, 50, 100, 30);
+    p.fillPath(fall, vertical(28, 86, QColor(0xe4, 0xf4, 0xff), QColor(0x6a, 0xaa, 0xe4)));
+    for (int k = 0; k < 4; ++k) {
+        const double top = 101.5 + k * 2.6;
+        QPainterPath strand(QPointF(top, 31));
+        strand.cubicTo(top, 50, top + (k - 1.5) * 1.2, 66, top + (k - 1.5) * 3.4, 84);
+        p.strokePath(strand, QPen(flat(withAlpha(Qt::white, 170 - k * 20)), 0.8, Qt::SolidLine, Qt::RoundCap));
+    }
+    for (int k = 0; k < 5; ++k)
+        shape(p, ellipse({96.5 + k * 4.4, 85 - (k % 2) * 1.4}, 3.4, 2.4), QColor(0xf6, 0xfa, 0xff), 0.5);
     // The couch and its red cushions.
     shape(p, rect(24, 70, 70, 56), cloth(QColor(0xd8, 0x9a, 0x38), 24, 94), 1.0);
     for (int side : {-1, 1}) {
@@ -1373,13 +1391,32 @@ void starCard(QPainter& p) {
     shape(p, pool, vertical(128, 156, QColor(0x6a, 0xa8, 0xe8), QColor(0x1e, 0x4a, 0x9a)), 0.9);
     // The maiden kneeling with one knee on the land and one foot in the water, pouring from two jugs.
     const QBrush skin(cloth(Skin, 46, 76));
-    tube(p, {{65, 114}, {68, 136}, {86, 139}}, 7.5, skin); // the knee on the land, the shin along it
-    shape(p, ellipse({89, 139}, 3.4, 2.2), Skin, 0.6);
-    tube(p, {{60, 112}, {46, 108}, {44, 136}}, 7.5, skin); // the raised knee, the foot in the pool
+    // A leg as thigh and shin, each narrowing towards the joint below it, so the knee bends
+    // instead of curving like a hose.
+    const auto leg = [&](QPointF hip, QPointF knee, QPointF ankle) {
+        const auto segment = [&](QPointF a, QPointF b, double wa, double wb) {
+            const QPointF d = b - a;
+            const double len = std::hypot(d.x(), d.y());
+            const QPointF n(-d.y() / len, d.x() / len);
+            return smoothClosed({a + n * wa / 2, (a + b) / 2 + n * (wa + wb) / 4 * 1.08, b + n * wb / 2,
+                                 b + d / len * wb * 0.45, b - n * wb / 2, (a + b) / 2 - n * (wa + wb) / 4 * 1.08,
+                                 a - n * wa / 2, a - d / len * wa * 0.4});
+        };
+        const QPainterPath thigh = segment(hip, knee, 9, 6.4), shin = segment(knee, ankle, 6.2, 3.8);
+        p.strokePath(shin, inkPen(1.0));
+        p.strokePath(thigh, inkPen(1.0));
+        p.fillPath(shin, skin);
+        p.fillPath(thigh, skin);
+    };
+    leg({65, 113}, {69, 135}, {86, 138}); // the knee on the land, the shin along it
+    shape(p, ellipse({89, 138.5}, 3.6, 2.0), Skin, 0.6);
+    leg({60, 112}, {45, 107}, {44, 135}); // the raised knee, the foot in the pool
     const QPainterPath body =
         smoothClosed({{54, 84}, {67, 84}, {68, 94}, {65, 104}, {70, 114}, {62, 121}, {55, 114}, {57, 104}, {54, 94}});
     shape(p, body, skin, 1.0);
     head(p, {60, 76}, 6.5, {Blond, HairStyle::Long, false, White, -0.5});
+    // Run the neck into the shoulders without the seam of its lower edge.
+    p.fillPath(rect(58.3, 82.2, 3.4, 3.9), cloth(Skin, 46, 76));
     shape(p, smoothClosed({{63, 72}, {67, 78}, {69, 92}, {66, 100}, {64, 90}, {62, 80}}), QColor(0xe8, 0xb8, 0x40),
           0.7);
     // Water from the right jug into the pool, from the left onto the land in five streams.
@@ -1427,12 +1464,56 @@ void strength(QPainter& p) {
     for (double x : {81.0, 89.0, 104.0, 111.0})
         shape(p, ellipse({x + 1.5, 146.5}, 4, 2.2), fur, 0.7);
     lionHead(p, {70, 104}, 17);
-    // The woman in white, a garland of roses at her waist and in her hair, closing his jaws.
-    robe(p, {40, 52}, 11, 150, 24, White, 4);
-    for (int i = 0; i < 6; ++i)
-        rose(p, {30.0 + i * 4.2, 80.0 + std::sin(i * 1.3) * 1.2}, 1.8);
-    arm(p, {{50, 56}, {58, 74}, {66, 88}}, 4.4, White);
-    arm(p, {{30, 58}, {40, 88}, {62, 114}}, 4.4, White);
+    // The woman in white, a garland of roses at her waist and in her hair, closing his jaws: one
+    // hand over his muzzle, the other under his chin.
+    const QPainterPath dress = smoothClosed({{36, 52},
+                                             {29.5, 55},
+                                             {30.5, 66},
+                                             {33.5, 80},
+                                             {28, 108},
+                                             {15, 150},
+                                             {40, 153},
+                                             {65, 150},
+                                             {52, 108},
+                                             {46.5, 80},
+                                             {49.5, 66},
+                                             {50.5, 55},
+                                             {44, 52}});
+    shape(p, dress, cloth(White, 15, 65));
+    p.save();
+    p.setClipPath(dress, Qt::IntersectClip);
+    p.setPen(flatPen(withAlpha(mix(White, Ink, 0.6), 140), 0.8));
+    for (int i = 0; i < 5; ++i) {
+        const double t = (i - 2) / 2.0;
+        QPainterPath fold(QPointF(40 + t * 4, 84));
+        fold.quadTo(40 + t * 9, 118, 40 + t * 19, 153);
+        p.drawPath(fold);
+    }
+    p.restore();
+    for (int i = 0; i < 5; ++i)
+        rose(p, {32.5 + i * 3.8, 80.0 + std::sin(i * 1.3) * 1.0}, 1.8);
+    // A sleeve widening from the shoulder to a full cuff, the hand beyond it.
+    const auto sleeve = [&](std::vector<QPointF> path, double from, double to) {
+        std::vector<QPointF> left, right;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const QPointF d = path[std::min(i + 1, path.size() - 1)] - path[i ? i - 1 : 0];
+            const double len = std::hypot(d.x(), d.y());
+            const QPointF n(-d.y() / len, d.x() / len);
+            const double w = from + (to - from) * double(i) / double(path.size() - 1);
+            left.push_back(path[i] + n * w / 2);
+            right.insert(right.begin(), path[i] - n * w / 2);
+        }
+        left.insert(left.end(), right.begin(), right.end());
+        shape(p, smoothClosed(left), cloth(White, path.front().x() - 6, path.back().x() + 6), 1.0);
+    };
+    // His jaws, still a little apart, between her hands.
+    shape(p, smoothClosed({{65.5, 109.5}, {70, 108.3}, {74.5, 109.5}, {70, 112.6}}), QColor(0x7a, 0x1c, 0x18), 0.7);
+    for (int side : {-1, 1})
+        shape(p, polygon({{70 + side * 2.6, 109}, {70 + side * 1.6, 109}, {70 + side * 2.1, 110.8}}), White, 0.4);
+    sleeve({{49, 57}, {56, 76}, {63, 100}}, 5.5, 8);
+    hand(p, {68.5, 106.2}, 2.7);
+    sleeve({{31, 59}, {40, 92}, {60, 113}}, 5.5, 8);
+    hand(p, {67, 115}, 2.7);
     head(p, {40, 42}, 7, {Blond, HairStyle::Long, false, White, 0.6});
     for (int i = 0; i < 5; ++i)
         shape(p, ellipse({34.0 + i * 3.0, 35.5 + std::abs(i - 2) * 0.8}, 1.6, 1.6), Red, 0.4);
@@ -1485,11 +1566,23 @@ void sunCard(QPainter& p) {
     tail.cubicTo(22, 120, 20, 132, 24, 140);
     tail.cubicTo(26, 132, 28, 126, 32, 124);
     shape(p, tail, QColor(0xe8, 0xe4, 0xd8), 0.8);
-    tube(p, {{36, 128}, {34, 146}}, 4.6, hide);
-    tube(p, {{72, 128}, {74, 146}}, 4.6, hide);
-    shape(p, smoothClosed({{30, 118}, {50, 112}, {74, 112}, {80, 118}, {78, 130}, {56, 134}, {34, 132}}), hide, 1.1);
-    tube(p, {{42, 130}, {46, 139}, {44, 147}}, 4.6, hide);
-    tube(p, {{78, 126}, {84, 136}, {80, 146}}, 4.6, hide);
+    // Legs with a joint and a dark hoof each; the near foreleg lifted mid-stride.
+    const auto horseLeg = [&](std::vector<QPointF> joints) {
+        tube(p, joints, 4.2, hide);
+        const QPointF foot = joints.back();
+        shape(p,
+              polygon(
+                  {foot + QPointF(-2.4, -1), foot + QPointF(2.4, -1), foot + QPointF(2.8, 2), foot + QPointF(-2.6, 2)}),
+              QColor(0x5a, 0x50, 0x48), 0.6);
+    };
+    horseLeg({{36, 126}, {33, 137}, {35, 145}});
+    horseLeg({{72, 126}, {75, 136}, {74, 145}});
+    shape(p,
+          smoothClosed(
+              {{30, 118}, {42, 112}, {60, 113}, {74, 111}, {81, 117}, {79, 128}, {68, 132}, {50, 131}, {36, 132}}),
+          hide, 1.1);
+    horseLeg({{43, 129}, {47, 138}, {45, 145}});
+    horseLeg({{77, 125}, {86, 131}, {84, 139}});
     const QPainterPath neck = smoothClosed({{68, 120},
                                             {74, 106},
                                             {80, 96},
@@ -1525,11 +1618,17 @@ void sunCard(QPainter& p) {
     p.translate(60, 116);
     p.scale(1.2, 1.2);
     p.translate(-60, -116);
-    tube(p, {{58, 112}, {66, 118}, {66, 126}}, 3.6, Skin);
-    shape(p, smoothClosed({{54, 94}, {62, 94}, {63, 104}, {61, 114}, {55, 114}, {53, 104}}), cloth(Skin, 53, 63), 1.0);
-    arm(p, {{55, 97}, {50, 103}, {46.5, 105.7}}, 2.8, Skin);
-    arm(p, {{62, 97}, {70, 94}, {76, 90}}, 2.8, Skin);
-    head(p, {58, 87}, 5.5, {Blond});
+    // A small child's build: a round head, a plump body, a short bent leg astride the horse.
+    tube(p, {{59, 110}, {66, 114}, {65, 122}}, 4.0, QBrush(cloth(Skin, 58, 68)));
+    shape(p, ellipse({66, 123.5}, 2.4, 1.5), Skin, 0.6);
+    shape(
+        p,
+        smoothClosed({{54.5, 94}, {61.5, 94}, {63.5, 100}, {64, 107}, {61, 113}, {55, 113}, {52.5, 107}, {52.5, 100}}),
+        cloth(Skin, 52, 64), 1.0);
+    p.strokePath(curve({{56, 106}, {58.5, 107.5}, {61, 106}}), QPen(flat(withAlpha(Ink, 120)), 0.6));
+    arm(p, {{55, 97}, {50, 102}, {46.5, 105.7}}, 3.0, Skin);
+    arm(p, {{62, 97}, {69, 93}, {75, 89}}, 3.0, Skin);
+    head(p, {58, 86.5}, 6.2, {Blond});
     for (int i = 0; i < 5; ++i)
         shape(p, ellipse({54.0 + i * 2.0, 82.0 - (i == 2) * 1.0}, 1.3, 1.3), QColor(0xf8, 0xc8, 0x20), 0.4);
     shape(p, smoothClosed({{58, 81}, {66, 74}, {62, 82}}), Red, 0.5);

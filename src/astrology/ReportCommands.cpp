@@ -67,7 +67,8 @@ bool SaveEntry(QWidget* parent, Kind kind, const SavedEntryFile::Entry& entry) {
 
 bool OpenEntry(QWidget* inputWindow, Kind kind) {
     Desktop& desktop = Desktop::Current();
-    const QString path = desktop.OpenFileName(inputWindow, QStringLiteral("Select the source file"), Filter(kind));
+    const QString path = desktop.OpenFileName(inputWindow, QStringLiteral("Select the source file"), Filter(kind),
+                                              SavedEntryFile::Extension(kind));
     if (path.isEmpty()) return false;
     if (!SavedEntryFile::HasExtension(path, kind)) {
         desktop.Message(inputWindow, QStringLiteral("Please Check The File."), Desktop::Icon::Error);
@@ -99,6 +100,8 @@ void PrintReport(QWidget* parent, QTextEdit* box) {
         *box->document(), selectionOnly ? selection.anchor() : 0, selectionOnly ? selection.position() : 0));
     // The copy already holds only the selection; the printer must not look for one again.
     printer->setPrintRange(QPrinter::AllPages);
+    ReportDocument::KeepClosingLineWithText(*copy, *printer);
+    printer->setDocName(copy->metaInformation(QTextDocument::DocumentTitle));
     copy->print(printer.get());
     if (printer->printerState() == QPrinter::Error)
         desktop.Message(parent, QStringLiteral("The report could not be printed."), Desktop::Icon::Error);

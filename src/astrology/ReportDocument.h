@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 // The printable report of an astrology or tarot reading: the person's entry, then two titled
@@ -31,6 +32,7 @@ struct Values {
     QString birthDate; // as the input window's lists show it: "January/1/1900"
     Group first;
     Group second;
+    QString title; // the document's title, which a PDF of it carries
 };
 
 struct Colours {
@@ -111,7 +113,12 @@ void Write(QTextDocument& document, const Values& values, const Colours& colours
 
 // A copy of the document, or of the part from `start` to `end` when they differ, made to be
 // printed on white paper: text too light to read there (the astrology report's white and
-// yellow, shown on a green box) prints in black.
+// yellow, shown on a green box) prints in black, and the group headings print larger than the
+// bold labels under them.
 QTextDocument* PrintCopy(const QTextDocument& document, int start, int end);
+
+// Lays `copy` out as QTextDocument::print will on `device` and, where the closing credit line
+// would start a page on its own, moves the paragraph before it onto that page too.
+void KeepClosingLineWithText(QTextDocument& copy, const QPagedPaintDevice& device);
 
 } // namespace ReportDocument

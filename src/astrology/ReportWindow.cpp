@@ -104,6 +104,7 @@ void ReportWindow::Form_Load(ReportDocument::Group first, ReportDocument::Group 
         return list ? list->currentText() : fallback;
     };
     ReportDocument::Values values;
+    values.title = windowTitle() + QStringLiteral(" Report - ") + m_entry.name;
     values.webAddress = QLatin1String(modHelp::HomePageAddress);
     values.userName = m_entry.name;
     values.birthDate = ReportDocument::BirthDateText(

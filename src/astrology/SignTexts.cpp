@@ -16,8 +16,9 @@ const std::array<QStringView, 12> RuneAboutTexts = {
     u"fertility. Whether you hope for a child, a thriving garden or a business that multiplies, Fehu promises that "
     u"what you plant now has every chance to increase.",
     // Uruz
-    u"Uruz pictures the aurochs, the huge wild ox that once roamed the forests of Europe and would never accept a "
-    u"yoke. The stone stands for raw strength, stamina and good health, and it is a hopeful sign: a fresh start is on "
+    u"Uruz pictures the aurochs, a wild ox that stood as tall as a man at the shoulder; the last of them died in "
+    u"a Polish hunting park in 1627. The stone stands for raw strength, stamina and good health, and it is a hopeful "
+    u"sign: a fresh start is on "
     u"its way, often one that asks more of you than you expected. Meet it head on. The energy you need is already "
     u"inside you, and you will find it as soon as you stop doubting it. Use your power with care, though, because "
     u"force that is not guided by good sense can trample what you meant to build.",
@@ -40,8 +41,9 @@ const std::array<QStringView, 12> RuneAboutTexts = {
     u"happiness when it arrives instead of waiting for something to spoil it, and to share your good mood with those "
     u"around you. A fellowship built now will carry you through leaner times later.",
     // Berkano
-    u"Known as the birch rune, Berkano draws on the tree that is first to put out fresh leaves after a northern "
-    u"winter. It promises growth, renewal and fertility, and it is a gentle, positive omen, often linked to mothers, "
+    u"Known as the birch rune, Berkano draws on a tree that takes root first on burnt or cleared land and shelters "
+    u"the slower trees that follow. It promises growth, renewal and fertility, and it is a gentle, positive omen, "
+    u"often linked to mothers, "
     u"to birth and to the care of a household. Plans that you nurture patiently will now take root and flourish. The "
     u"stone advises tenderness rather than force: give your time to the people and projects you love, protect them "
     u"while they are young, and let them grow at their own pace.",
@@ -52,8 +54,8 @@ const std::array<QStringView, 12> RuneAboutTexts = {
     u"true to your principles. The rune asks for self-discipline and a willingness to sacrifice something for a "
     u"greater good. Act with justice and loyalty, and you will find others ready to stand at your side.",
     // Eihwaz
-    u"The evergreen yew gives Eihwaz its meaning. The tree lives for centuries, grows beside graves and was prized for "
-    u"strong, springy bows, so the stone joins endurance to the mystery of death and renewal. It is a positive omen, "
+    u"The evergreen yew gives Eihwaz its meaning. The tree lives for centuries and is planted beside graves, so the "
+    u"stone joins endurance to the mystery of death and renewal. It is a positive omen, "
     u"even though it can announce the close of one chapter of your life. Whatever ends now makes room for something "
     u"stronger, and the transformation works in your favour. Eihwaz advises you to hold firm, to trust the process, "
     u"and to keep your eyes on the long view rather than on the trouble of the moment.",
@@ -77,10 +79,11 @@ const std::array<QStringView, 12> RuneAboutTexts = {
     u"room for growth. Do not fight what you cannot stop. Take shelter, wait, and be ready to rebuild once the sky "
     u"clears.",
     // Gebo
-    u"The crossed lines of Gebo show two paths meeting, and the rune stands for exchange: the giving and receiving of "
-    u"gifts, favours and love. It is a happy omen for partnerships of every kind, from friendship and marriage to "
-    u"business, and it often promises a present or a generous gesture. Remember that in the old way a gift always "
-    u"called for one in return. Keep your relationships balanced, give as freely as you receive, and the bonds between "
+    u"Gebo means 'gift', and in the old North a guest who brought one went home with another, so the rune stands for "
+    u"exchange: the giving and receiving of gifts, favours and love. It is a happy omen for partnerships of every "
+    u"kind, from friendship and marriage to "
+    u"business, and it often promises a present or a generous gesture. Remember that a gift always calls for one in "
+    u"return. Keep your relationships balanced, give as freely as you receive, and the bonds between "
     u"you and those you value will grow strong and lasting.",
 };
 
@@ -91,7 +94,8 @@ const std::array<QStringView, 12> PositiveTraitsTexts = {
     u"always know where they stand with you. You enjoy a challenge and bounce back quickly from setbacks. You have a "
     u"generous heart and defend your friends fiercely.",
     // Taurus
-    u"Steady and dependable, you finish what you start and keep the promises you make. You are patient, practical and "
+    u"People know they can depend on you, because you finish what you start and keep the promises you make. You are "
+    u"patient, practical and "
     u"hard-working. You appreciate beauty, comfort and good food, and you know how to make a home welcoming. Your "
     u"loyalty to friends and family is deep and lasting. You stay calm in a crisis, and others lean on your good "
     u"sense.",
@@ -116,7 +120,8 @@ const std::array<QStringView, 12> PositiveTraitsTexts = {
     u"without seeking praise. You think clearly, analyse problems carefully and find sensible solutions. You care "
     u"about health and order, and you keep your life well organised.",
     // Libra
-    u"Fair-minded and diplomatic, you can bring peace to almost any quarrel. You are charming, gracious and easy "
+    u"Peace follows you into almost any quarrel, because you are fair-minded and diplomatic. You are charming, "
+    u"gracious and easy "
     u"company. You have a fine sense of beauty and harmony, in art, in dress and in your surroundings. You value "
     u"partnership and are a considerate, attentive partner and friend. You weigh every side before you decide, and "
     u"people trust you to be just.",
@@ -136,12 +141,14 @@ const std::array<QStringView, 12> PositiveTraitsTexts = {
     u"of humour surprises people who know you only a little. You respect tradition and experience, and you grow wiser "
     u"and more confident with every year.",
     // Aquarius
-    u"Original and independent, you think in ways nobody else does. You are friendly and humane, and you care about "
+    u"Your thinking is original and independent, and you find ways that nobody else would try. You are friendly and "
+    u"humane, and you care about "
     u"the good of the whole community. You are inventive and open to new ideas, new technology and change. You value "
     u"your friends highly and treat everyone as an equal. You stand up for your principles, and your vision of a "
     u"better future inspires others.",
     // Pisces
-    u"Gentle, kind and compassionate, you feel the joys and sorrows of others as if they were your own. You are "
+    u"The joys and sorrows of others touch you as if they were your own, for you are gentle, kind and compassionate. "
+    u"You are "
     u"imaginative and artistic, with a rich inner life. Your intuition is strong, and you often sense how things will "
     u"turn out before they happen. You are selfless and always ready to help those in need. You adapt easily and "
     u"accept people as they are, without judging them.",
@@ -157,16 +164,18 @@ const std::array<QStringView, 12> NegativeTraitsTexts = {
     u"of people and things. You may resist change even when it would do you good. You enjoy comfort so much that you "
     u"sometimes drift into laziness or overindulgence. When you are finally angered, your temper is slow to cool.",
     // Gemini
-    u"Restless and easily bored, you may drop one interest for the next before finishing anything. You can be "
+    u"Boredom comes quickly to you, and you may drop one interest for the next before finishing anything. You can be "
     u"inconsistent and change your mind often. You sometimes talk too much and listen too little. Your moods can shift "
     u"quickly, which confuses the people close to you. You may skim the surface of things and shy away from deeper "
     u"commitments. At times you are tempted to gossip.",
     // Cancer
-    u"Highly sensitive, you can be hurt by a careless word and brood over it for a long time. Your moods change like "
+    u"A careless word can wound you deeply, and you may brood over it long after the speaker has forgotten it. Your "
+    u"moods change like "
     u"the tides. You may cling too tightly to the people you love, or become overprotective. When you feel threatened "
     u"you retreat into your shell. You sometimes find it hard to let go of the past and may bear grudges.",
     // Leo
-    u"Proud and sometimes vain, you can find it hard to admit a mistake. You like to be the centre of attention and "
+    u"Your pride can make it hard for you to admit a mistake, and you can be vain. You like to be the centre of "
+    u"attention and "
     u"may feel slighted when you are not. You can be domineering and impatient with people who do not share your "
     u"views. You may spend lavishly to impress others. When your pride is wounded, you can turn stubborn and dramatic.",
     // Virgo
@@ -198,7 +207,7 @@ const std::array<QStringView, 12> NegativeTraitsTexts = {
     u"unpredictable, which unsettles the people who rely on you. You value your independence so highly that you can "
     u"avoid close ties. At times you are rebellious for its own sake.",
     // Pisces
-    u"Sensitive and easily hurt, you may retreat into daydreams when reality becomes hard. You can be indecisive and "
+    u"When reality turns hard, you may retreat into daydreams rather than face it. You can be indecisive and "
     u"easily led by stronger personalities. You sometimes lack self-confidence and underestimate your gifts. Your "
     u"generosity can be exploited. You may avoid facing problems and hope they will simply go away. At times you are "
     u"too trusting and too ready to play the martyr.",

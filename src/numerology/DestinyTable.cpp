@@ -6,8 +6,9 @@ namespace modRunesNumerology {
 
 const std::array<DestinyRow, 10> DestinyTable = {{
     {1, u"Algiz", u"Wealth, Mobility, Fulfillment, Intuition",
-     u"The raised hand and the elk's sheltering antlers give Algiz its shape. It stands guard over you, "
-     u"turning away ill will and keeping you from harm that might come from unexpected or unfriendly quarters. "
+     u"Algiz is linked with the elk-sedge, a marsh grass whose blades cut the hand that snatches at it. It stands "
+     u"guard over you, turning away ill will and keeping you from harm that might come from unexpected or unfriendly "
+     u"quarters. "
      u"With this shield around you, you can move steadily towards the goals you are working on now, trusting "
      u"that your efforts are protected.",
      u"Destiny 1 marks a born leader. You have real talent and a sure hand for administration, and people naturally "
@@ -19,9 +20,9 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"your way; learning to keep calm, to pause and breathe before you act, will serve you far better than force.",
      1},
     {2, u"Gebo", u"Transformation, Change, Evolution, Protection",
-     u"Gebo, the gift, is drawn as two strokes crossing: two lives meeting. Its theme is fair exchange: "
-     u"giving freely and receiving gladly, and of the balance that keeps both sides whole. Gebo promises strong "
-     u"bonds in your relationships, whether in love, friendship or partnership, and the quiet happiness that "
+     u"Gebo, the gift, looks the same whichever way it falls, as a fair bargain looks the same from either side. "
+     u"It stands for exchange: you give freely, you receive gladly, and the balance between the two keeps both "
+     u"sides whole. Gebo promises strong bonds in love, friendship and partnership, and the quiet happiness that "
      u"grows where generosity flows both ways.",
      u"People are your gift as a Destiny 2, and you have a rare skill in managing them. You love peace and will go a "
      u"long way to keep it, and your sensitivity lets you feel what others need before they say a word. You are a "
@@ -62,11 +63,12 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"ones that leave room for others to build on them too.",
      4},
     {5, u"Uruz", u"Light, Enlightenment, Awakening, Intuition",
-     u"Named for the aurochs, the great wild ox that once roamed the northern forests, Uruz is raw power. Only a "
-     u"hunter of real strength, courage and speed could face it, and the rune passes those same qualities on to "
-     u"you.\r\n"
-     u"Uruz also brings inner strength, the steady power that keeps you in harmony with yourself. It often appears "
-     u"when new business opportunities open up and a fresh beginning is within your reach, so be ready to act.",
+     u"Named for the aurochs, a wild ox so big and fierce that facing one on foot was the test of a grown hunter, "
+     u"Uruz is raw power. Only real strength, courage and speed could bring such a beast down, and the rune passes "
+     u"those same qualities on to you.\r\n"
+     u"Its second gift is quieter: a strength at your core that keeps you at peace with yourself. Watch for openings "
+     u"in your work or your trade, because the rune tends to turn up just as something fresh begins; be ready to "
+     u"act when it does.",
      u"Versatility is the mark of a Destiny 5: you have many talents and the range to use them all. You thrive on "
      u"change and need freedom to feel alive. Your thinking is progressive and logical, often a step ahead of the "
      u"crowd. You shine in entertainment, and your lively way with people makes you a natural for publicity and "
@@ -76,8 +78,8 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"finish what you start will turn your many gifts into lasting success.",
      5},
     {6, u"Perthro", u"Duality, Movement, Partnership, Interaction",
-     u"Perthro belongs to the mysteries of chance; one common reading of its name is the dice cup, though what it "
-     u"first meant is uncertain. It can bring a sudden dash of luck or help you find something you thought was lost. "
+     u"Perthro belongs to the mysteries of chance, to the moment when the lots are cast and nobody yet knows how "
+     u"they will fall. It can bring a sudden dash of luck or help you find something you thought was lost. "
      u"It invites you to venture into unfamiliar things and reminds you that you have a hand in shaping your own "
      u"destiny. Perthro is also linked with hidden knowledge and occult powers.",
      u"With Destiny 6, love and responsibility sit in fine balance. You care deeply for others and are happiest when "
@@ -91,7 +93,7 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"do things their own way now and then.",
      6},
     {7, u"Berkano", u"Protection, Action, Destruction, Willpower",
-     u"The birch, first tree to turn green after the long northern winter, is the emblem of Berkano. Look to it "
+     u"The slim birch of Berkano bends under a load of snow and straightens again when it melts. Look to it "
      u"for growth in your relationships and within your family, for fertility in body and in spirit, and for the "
      u"patience that lets things ripen in their own time. Berkano blesses new beginnings and gentle, steady "
      u"renewal.",
@@ -103,7 +105,7 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"few trusted people into your inner world.",
      7},
     {8, u"Ehwas", u"Knowledge, Fire, Guiding Light, Fertility",
-     u"A horse, the trusted companion that carries a rider far from home, stands behind Ehwas. It points to "
+     u"A horse, saddled and pawing at the gate, stands behind Ehwas. It points to "
      u"change and movement in your life: a relocation, a journey or a long trip may lie ahead. It can also "
      u"reveal a restlessness within you, a longing to be on the move and to see what lies beyond the next "
      u"hill.",
@@ -116,7 +118,7 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      8},
     {9, u"Eihwas", u"Gift, Exchange, Interaction, Balance",
      u"From the yew, the evergreen tree whose tough, springy wood was prized for bows and for carving runes, Eihwas "
-     u"takes its name. Strong and enduring, the yew stands firm through every season. When Eihwas appears, take "
+     u"takes its name. The rune master and the archer both trusted that wood. When Eihwas appears, take "
      u"it as a positive omen: the way is clear to go ahead with the action you have been planning.",
      u"Yours is a big heart, Destiny 9, with a deep well of compassion. Your concern reaches beyond your own "
      u"circle to all humanity, and you feel called to help wherever there is need. You are sensitive to the "

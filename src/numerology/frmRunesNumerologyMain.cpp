@@ -78,10 +78,11 @@ QGroupBox* TitledFrame(QWidget* parent, int index, const QString& title, int lef
     return box;
 }
 
-// Interpretations are stored with CR LF between paragraphs; the text box wants plain line breaks.
+// Interpretations are stored with CR LF between paragraphs; the text box shows them with an empty
+// line between, since a plain text box has no paragraph spacing of its own.
 QString PlainParagraphs(QStringView text) {
     QString plain = text.toString();
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n\n"));
     return plain;
 }
 

@@ -15,7 +15,7 @@ constexpr QStringView AlgizReversed =
     u"people who would use you, and guard your health and your possessions with extra care until the danger has "
     u"passed.";
 constexpr QStringView AnsuzReversed =
-    u"Words lose their way when Ansuz lies like this, and misunderstanding or poor communication follows. Advice you "
+    u"Words lose their way when Ansuz is turned about, and misunderstanding or poor communication follows. Advice you "
     u"are given may mislead you, a message may go astray, or someone may be trying to deceive you with clever words. "
     u"Check the facts before you act and say plainly what you mean. If your inner voice seems silent, wait; do not let "
     u"pride or haste make the decision for you.";
@@ -30,7 +30,7 @@ constexpr QStringView EhwasReversed =
     u"down. Take time to understand what is really holding you back, and do not rush into change merely for the sake "
     u"of moving.";
 constexpr QStringView EihwasReversed =
-    u"Caution is the counsel of Eihwas when it lies this way. The way ahead is clouded by confusion and obstacles, and "
+    u"Caution is the counsel of an upturned Eihwas. The way ahead is clouded by confusion and obstacles, and "
     u"pressing on now could lead you astray. Do not act in haste or out of frustration. Pause, gather more information "
     u"and wait for a clearer sign; what seems urgent today may look very different once the fog has lifted.";
 constexpr QStringView FehuReversed =
@@ -46,8 +46,9 @@ constexpr QStringView LaguzReversed =
     u"feel out of your depth, or be tempted to ignore what your feelings are telling you. Make no important decisions "
     u"while the water is troubled. Wait for it to settle, and seek out someone whose calm and clear view you trust.";
 constexpr QStringView MannazReversed =
-    u"Isolation, and others failing you, are what Mannaz shows here. Friends may be less supportive than you "
-    u"hoped, or self-interest, perhaps your own, may be spoiling a shared effort. Look honestly at how you treat the "
+    u"When Mannaz falls against you, you may feel alone, or let down by the people you counted on. Friends may be "
+    u"less supportive than you hoped, or self-interest, perhaps your own, may be spoiling a shared effort. Look "
+    u"honestly at how you treat the "
     u"people around you and how they treat you. It may be wise to rely on yourself for a while, without closing the "
     u"door to making peace later.";
 constexpr QStringView NauthizReversed =
@@ -56,7 +57,7 @@ constexpr QStringView NauthizReversed =
     u"move. Step back and be honest about what you truly need. Patience and restraint will serve you far better than "
     u"struggle.";
 constexpr QStringView OthalaReversed =
-    u"Home and heritage are under strain with Othala lying this way: a quarrel over property or an inheritance, a "
+    u"Home and heritage come under strain when Othala is upset: a quarrel over property or an inheritance, a "
     u"rift in the family, or a legacy that is lost. You may also be clinging to old ways that no longer serve you. Do "
     u"not let the past hold you prisoner; keep what is valuable from it and be willing to let the rest go.";
 constexpr QStringView PerthroReversed =
@@ -64,7 +65,8 @@ constexpr QStringView PerthroReversed =
     u"moment, or a new venture may stall before it has begun. You may feel lonely or stuck where you are. Avoid risks "
     u"for now, keep your confidences close, and wait for a better throw of the dice.";
 constexpr QStringView RaidhoReversed =
-    u"Expect a disrupted journey, or a life that has lost its rhythm, when Raidho lies like this. Travel plans may go "
+    u"Expect a disrupted journey, or a life that has lost its rhythm, when the wheel of Raidho runs backwards. Travel "
+    u"plans may go "
     u"wrong, events may turn against you, or you may meet with unfair treatment. Resist the urge to force everything "
     u"back on course at once. Stay flexible, check your arrangements twice, and remember that the wheel keeps on "
     u"turning.";
@@ -79,7 +81,7 @@ constexpr QStringView TiwasReversed =
     u"himself. Do not spend yourself on battles you cannot win; rebuild your strength and choose your fights with "
     u"care.";
 constexpr QStringView UruzReversed =
-    u"Strength runs the wrong way or drains away altogether with Uruz lying like this. You may feel weak or unwell, "
+    u"The strength of Uruz runs the wrong way or drains away altogether. You may feel weak or unwell, "
     u"lack the will to push forward, or watch an opportunity slip past you. Force used carelessly now could hurt you "
     u"or others. Look after your health, save your energy for what really matters, and wait until you are ready before "
     u"taking on a new challenge.";
@@ -154,8 +156,9 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"love, a home made warmer or a plan that at last takes root. This is a gentle, nurturing rune. Give your care and "
     u"patience to the people and the projects around you, and they will flourish in return.",
     // Blank
-    u"The blank stone carries no sign, because what it speaks of cannot be written down. It stands for fate, destiny "
-    u"and the will of the gods: matters already in motion that lie beyond your control. Do not read it as empty. It "
+    u"The blank stone carries no sign, because what it speaks of cannot be written down. It is the stone of what is "
+    u"fated: the part of your story that powers greater than you have already set in motion, out of your reach. Do not "
+    u"read it as empty. It "
     u"asks you to accept that part of your path is not yours to choose, to let go of what you cannot change, and to "
     u"meet what is coming with trust. The answer to your question is still unfolding.",
     // Dagaz
@@ -169,12 +172,13 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"go smoothly if you work in step with others, just as horse and rider must trust one another. Welcome the "
     u"movement rather than resist it; steady progress lies ahead of you.",
     // Eihwas
-    u"Like the yew it is named for, an evergreen that endures through every season and lives for centuries, Eihwas "
-    u"stands firm. Drawn upright it is a positive omen: the way ahead is open, and you may go forward with what you "
+    u"Like the yew it is named for, a tree that can grow hollow with age and still stay green, Eihwas endures. Drawn "
+    u"upright it is a positive omen: the way ahead is open, and you may go forward with what you "
     u"have in mind. Obstacles that looked large will prove manageable, and your own endurance will carry you further "
     u"than you expect. Make your plans with care, then act on them with confidence.",
     // Fehu
-    u"Fehu means cattle, the measure of wealth in the old northern world. Your livelihood and your material gain are "
+    u"Fehu means cattle, the herd that fed and clothed a northern household and paid its debts. Your livelihood and "
+    u"your material gain are "
     u"its concern: money earned, possessions gathered, a fair reward for work well done. Prosperity is within your "
     u"reach, but Fehu also reminds you that wealth is meant to move. Share your good fortune generously and manage it "
     u"wisely, and it will go on growing instead of slipping through your fingers.\r\n\t"
@@ -187,9 +191,9 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"friendship or a love may be strengthened now, or a generous gesture may come your way. Every true gift ties the "
     u"giver and the receiver together; honour that tie and it will serve you well.",
     // Hagalaz
-    u"Hagalaz is hail, the storm that falls without warning and flattens the crop. It foretells disruption you cannot "
-    u"control: events that break into your plans and scatter what seemed settled. The storm is nobody's fault, so "
-    u"there is no one to blame, but it does ask you to brace yourself. Hail melts into water that feeds the ground, "
+    u"Hail, the coldest of grains, falls from the sky like seed but brings a storm, and that is Hagalaz. It foretells "
+    u"disruption you cannot control: events that break into your plans and scatter what seemed settled. The storm is "
+    u"nobody's fault, so there is no one to blame, but it does ask you to brace yourself. A hailstorm passes quickly, "
     u"and what is swept away now clears room for something sounder to grow.",
     // Ingwaz
     u"Ingwaz belongs to Ing, a god of fertility and plenty, and it is a rune of fertility in every sense. It brings "
@@ -197,12 +201,14 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"the moment when a long effort is complete, so that you can rest and enjoy the result. Let the people close to "
     u"you share in this happy time; the peace you find together will give you strength for whatever follows.",
     // Isa
-    u"Isa is ice, a single straight stroke that neither bends nor moves. It tells you that the matter in question is "
+    u"Isa is ice, the frozen river that can be walked across but cannot flow. It tells you that the matter in question "
+    u"is "
     u"frozen for now: no change is coming soon, and pushing will only wear you out. Standstill can be frustrating, but "
     u"ice also preserves what it holds. Use this still time to rest, to take stock and to prepare, so that you are "
     u"ready to move when the thaw arrives.",
     // Jera
-    u"Jera is the harvest, the turning of the year that brings in what was sown. It tells you that the effort you have "
+    u"Sown in spring and gathered in autumn, the grain of Jera grows at its own pace. It tells you that the effort you "
+    u"have "
     u"put in will be rewarded, as long as you are patient and let things ripen in their own time. The reward comes "
     u"from steady work rather than from luck. If you have planted well, a good return is on its way; if you have not, "
     u"there is still time to tend the field.",
@@ -212,7 +218,8 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"this is a fine time to learn, to make something with your hands or to solve a problem that has defeated you "
     u"before. Let the light of understanding show you your next step.",
     // Laguz
-    u"Laguz is water, the sea and the lake, deep and always moving. Its gifts are intuitive knowledge and a closer "
+    u"Deep and always moving, the water of Laguz runs through sea, lake and stream alike. Its gifts are intuitive "
+    u"knowledge and a closer "
     u"bond with your inner self: feelings, dreams and the wisdom that rises from below the surface. Trust your "
     u"instincts now, even where you cannot explain them, and let yourself move with the flow of events rather than "
     u"against it. Quiet reflection will tell you more than any argument.",
@@ -222,12 +229,12 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"your greatest strengths at present. Be open to advice and ready to offer your own help in return; together you "
     u"will achieve far more than any of you could manage alone.",
     // Nauthiz
-    u"Nauthiz is need, the friction of two sticks rubbed together to kindle a fire. It comes as a warning: trouble may "
+    u"Need, the lean season when the stores run low, is what Nauthiz names. It comes as a warning: trouble may "
     u"be on its way, in the form of delay, shortage or hardship. Do not panic. Need is a hard teacher but a good one; "
     u"it shows you what truly matters and makes you find resources in yourself that you did not know you had. Be "
     u"patient, cut back where you must, and keep a cool head.",
     // Othala
-    u"Othala is inheritance: the homeland and everything handed down through the generations. It can point to "
+    u"Othala names the ancestral home and everything handed down through the generations. It can point to "
     u"property, land or a legacy that comes to you, but also to the knowledge, values and traits you carry from your "
     u"ancestors. Look to your roots and to your family for support and guidance. What has been built up patiently over "
     u"time is a foundation you can rely on now.",
@@ -253,7 +260,7 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"pulls you in opposite directions. Stop and think before you act; careful judgement now will turn a possible "
     u"danger into a defence.",
     // Tiwas
-    u"Named for the god of justice who gave up his hand to bind the wolf, Tiwas is the warrior's rune. It points to a "
+    u"Pointing upward like a spear raised before battle, Tiwas is the warrior's rune. It points to a "
     u"battle against wrongdoing, and to the courage and honour you will need to win it. It can also mean that a strong "
     u"male ally stands at your side, ready to help. Face your opponents openly and fairly, make sacrifices where they "
     u"are needed, and victory will be yours.",
@@ -262,7 +269,8 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"physical vigour, good health and the determination to overcome whatever stands in your way. You have more power "
     u"at your command than you may realise. Meet your challenges head on, and do not shy away from hard work when it "
     u"is asked of you.\r\n"
-    u"Uruz also brings inner strength and new opportunities. A period of change is opening up before you, and the "
+    u"Beneath the muscle lies a quieter power: the resolve that holds when things get hard. A period of change is "
+    u"opening up before you, and the "
     u"resilience you have built will let you seize it. Trust yourself: what begins now can grow into something "
     u"lasting, as long as you give it your full effort.",
     // Wunjo

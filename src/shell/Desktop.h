@@ -29,8 +29,10 @@ public:
     virtual int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) = 0;
     // Hands an address to the desktop's browser or mail program; only http, https and mailto.
     virtual void OpenUrl(const QUrl& url) = 0;
-    // Empty when the person cancels.
-    virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // Empty when the person cancels. `defaultSuffix` is added to a name typed without an extension,
+    // so "anna" opens "anna.run".
+    virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& defaultSuffix = QString()) = 0;
     // `defaultSuffix` is added to a name typed without an extension; `suggestedName` is the file
     // name the dialog offers first (in the documents folder).
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,

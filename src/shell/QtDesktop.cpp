@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -56,8 +57,16 @@ void QtDesktop::OpenUrl(const QUrl& url) {
     if (IsAllowedUrl(url)) QDesktopServices::openUrl(url);
 }
 
-QString QtDesktop::OpenFileName(QWidget* parent, const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+QString QtDesktop::OpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                                const QString& defaultSuffix) {
+    // An instance, as for saving: only it can add the program's extension to a bare typed name
+    // before the dialog checks that the file exists.
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtDesktop::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
@@ -78,11 +87,32 @@ QString QtDesktop::SaveFileName(QWidget* parent, const QString& title, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
+namespace {
+// Qt's own print dialog turns its page-range controls back on as it shows, whatever the
+// PrintPageRange option says, and then ignores what is chosen there. Our printouts are printed
+// whole, so the controls are switched off once Qt has set them up, before the dialog appears.
+class PageRangeOff final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"})
+                if (auto* control = watched->findChild<QWidget*>(QLatin1String(name))) control->setEnabled(false);
+        }
+        return false;
+    }
+};
+} // namespace
+
 std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSelection) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    PageRangeOff pageRangeOff(&dialog);
+    dialog.installEventFilter(&pageRangeOff);
     if (hasSelection) dialog.setPrintRange(QAbstractPrintDialog::Selection);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return printer;

@@ -8,7 +8,8 @@ public:
     Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
     int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) override;
     void OpenUrl(const QUrl& url) override;
-    QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& defaultSuffix = QString()) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& defaultSuffix = QString(), const QString& suggestedName = QString()) override;
     std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) override;

@@ -26,10 +26,15 @@ void RecordingDesktop::OpenUrl(const QUrl& url) {
     if (IsAllowedUrl(url)) openedUrls.append(url);
 }
 
-QString RecordingDesktop::OpenFileName(QWidget*, const QString& title, const QString& filter) {
+QString RecordingDesktop::OpenFileName(QWidget*, const QString& title, const QString& filter,
+                                       const QString& defaultSuffix) {
     fileDialogTitles.append(title);
     fileDialogFilters.append(filter);
-    return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+    if (openPaths.isEmpty()) return QString();
+    // As the real dialog does: a name typed without an extension gets the default one.
+    QString path = openPaths.takeFirst();
+    if (!defaultSuffix.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + defaultSuffix;
+    return path;
 }
 
 QString RecordingDesktop::SaveFileName(QWidget*, const QString& title, const QString& filter,

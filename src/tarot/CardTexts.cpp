@@ -20,14 +20,16 @@ const std::array<QStringView, 17> TarotCardAboutTexts = {
     u"within your reach.",
     // Empress
     u"The decisions that shape your future are in your own hands, so take calculated risks rather than waiting on "
-    u"others. Expect happy news of a wedding or a birth. It is a time for action, and your creativity will flourish in "
+    u"others. Word of a marriage or a new baby may soon make you glad. It is a time for action, and your creativity "
+    u"will flourish in "
     u"whatever you undertake.",
     // Hanged Man
     u"Try to look beyond money and possessions, and be patient with the people around you. A sacrifice may be asked of "
     u"you, and some things can only be gained by waiting. Accept this pause calmly, for it opens a period of rebirth "
     u"and fresh understanding.",
     // Hierophant
-    u"You may be torn between concern for your social standing and the wish to do what is right; choose what is right. "
+    u"You may be torn between concern for your social standing and the wish to do what is right; let your conscience "
+    u"decide. "
     u"Seek out wisdom and knowledge from trusted teachers. Marriage and lasting partnerships are well favoured in the "
     u"time ahead.",
     // High Priestess
@@ -36,7 +38,7 @@ const std::array<QStringView, 17> TarotCardAboutTexts = {
     u"growing influence over others.",
     // Justice
     u"Legal matters may arise, and advice from your elders will help you deal with them. Aim for a harmonious, "
-    u"balanced life in which you stay considerate and virtuous towards everyone. Your judgments are sound now, so "
+    u"balanced life in which you stay considerate and virtuous towards everyone. Your judgement is sound now, so "
     u"trust them when choices must be made.",
     // Lovers
     u"Take time to understand your relationships: nurture the ones that enrich you and let go of those that serve no "
@@ -47,9 +49,9 @@ const std::array<QStringView, 17> TarotCardAboutTexts = {
     u"new projects are ready to begin, with success well within your grasp. Do not be afraid to take risks, for your "
     u"talents are equal to them.",
     // Moon
-    u"Your intuition is sharper now than at any other time, so hold back from launching new ventures for now. Be "
-    u"careful with emotional people and do not be misled by illusions. Things may not be what they seem, and hasty "
-    u"choices made now could turn out to be wrong decisions.",
+    u"Your intuition is sharper than at any other time, yet this is no moment to launch a new venture. Be careful "
+    u"with people whose feelings run high, and do not be taken in by illusions. Things may not be what they seem, "
+    u"and a choice made in haste could lead you astray.",
     // Star
     u"Hope and inspiration light your way, bringing balance and harmony into your life. Your optimism is well founded. "
     u"With growing confidence you become a positive influence on the people around you, and they will look to you for "

@@ -132,6 +132,18 @@ private Q_SLOTS:
         std::unique_ptr<QTextDocument> tarotCopy(PrintCopy(tarot, 0, 0));
         QCOMPARE(runsOf(*tarotCopy).at(2).colour, Green);
         QCOMPARE(runsOf(*tarotCopy).at(5).colour, DarkRed);
+
+        // On paper a group heading is set larger than the bold labels; on screen it is not.
+        const auto pointsOf = [](const QTextDocument& doc, const QString& text) {
+            const int at = int(doc.toPlainText().indexOf(text));
+            QTextCursor cursor(const_cast<QTextDocument*>(&doc));
+            cursor.setPosition(at + 1);
+            const double own = cursor.charFormat().fontPointSize();
+            return own > 0 ? own : doc.defaultFont().pointSizeF();
+        };
+        const QString heading = QLatin1String(AstrologyFirstHeading), label = QStringLiteral("Your Sun Sign :-");
+        QVERIFY(pointsOf(*tarotCopy, heading) >= 1.25 * pointsOf(*tarotCopy, label));
+        QCOMPARE(pointsOf(tarot, heading), pointsOf(tarot, label));
     }
 
     void printCopyOfASelection() {

@@ -1,3 +1,4 @@
+#include "TextOpenings.h"
 #include "astrology/SignProfile.h"
 #include "astrology/SignTexts.h"
 
@@ -335,6 +336,13 @@ void tst_SignProfile::proseTexts() {
     check("PlanetRuneAbout", PlanetRuneAboutTexts);
     check("PositiveTraits", PositiveTraitsTexts);
     check("NegativeTraits", NegativeTraitsTexts);
+    // Each traits table is read side by side with the other signs' rows.
+    for (const auto* traits : {&PositiveTraitsTexts, &NegativeTraitsTexts}) {
+        QStringList described;
+        for (QStringView text : *traits)
+            if (OpensByDescribingYou(text)) described << text.left(40).toString();
+        QVERIFY2(described.size() <= 2, qPrintable(described.join(u" | ")));
+    }
     // The rune texts are about their own rune.
     for (const SignProfile& row : SignProfiles()) {
         QVERIFY2(row.RuneAbout.contains(row.RuneStone), qPrintable(row.RuneStone.toString()));

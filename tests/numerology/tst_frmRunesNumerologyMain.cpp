@@ -199,8 +199,11 @@ private Q_SLOTS:
             modRunesNumerology::FindDestinyRow(number.toInt())->Interpretation.toString().split(u'\r').front();
         QVERIFY2(interpretation.startsWith(firstParagraph) && interpretation.size() > 100,
                  qPrintable(interpretation.left(40)));
-        // Positive and negative paragraphs are on lines of their own.
-        QVERIFY(interpretation.contains(u'\n'));
+        // Positive and negative paragraphs stand apart, with an empty line between them.
+        const QStringList paragraphs = interpretation.split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), number == QLatin1String("4") ? 3 : 2);
+        for (const QString& paragraph : paragraphs)
+            QVERIFY2(!paragraph.trimmed().isEmpty() && !paragraph.contains(u'\n'), qPrintable(paragraph.left(40)));
 
         w.clickTab(1);
         QVERIFY(w.pageInFront(1));

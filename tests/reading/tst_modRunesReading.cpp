@@ -216,6 +216,12 @@ void tst_modRunesReading::textsOfATableOpenDifferently() {
                                                          .arg(seen.value(opening).left(40), text.left(40), opening)));
         seen.insert(opening, text);
     }
+
+    // "Isa is ice, ...", "Kenaz is fire, ...": a fine opening once or twice, a refrain after that.
+    QStringList definitions;
+    for (const auto& [text, name] : texts)
+        if (TextOpening(text, name, 2) == u"<name> is") definitions << name.toString();
+    QVERIFY2(definitions.size() <= 2, qPrintable(definitions.join(u", ")));
 }
 
 // Ice follows the user's grey-text colour; the other sets have fixed colours.
