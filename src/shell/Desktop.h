@@ -22,8 +22,10 @@ public:
 
     virtual ~Desktop() = default;
 
-    // A modal message box titled "Tavren Runes Suite".
-    virtual Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
+    // A modal message box titled "Tavren Runes Suite". For a Yes/No question `defaultAnswer` is the
+    // button Enter presses: No where answering Yes loses something.
+    virtual Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
+                           Answer defaultAnswer = Answer::Yes) = 0;
     // A modal message box with buttons of its own (the last one answers Escape and the close
     // box); returns the index of the button chosen.
     virtual int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) = 0;

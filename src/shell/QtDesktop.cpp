@@ -13,7 +13,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) {
+Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                                   Answer defaultAnswer) {
     QMessageBox box(parent);
     box.setWindowTitle(SuiteTitle());
     box.setText(text);
@@ -22,7 +23,7 @@ Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon ic
                                           : QMessageBox::NoIcon);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(defaultAnswer == Answer::No ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);

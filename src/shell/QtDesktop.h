@@ -5,7 +5,7 @@
 // The real desktop: Qt's message boxes, dialogs and URL handling.
 class QtDesktop final : public Desktop {
 public:
-    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer) override;
     int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) override;
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,

@@ -10,14 +10,15 @@ RecordingDesktop::~RecordingDesktop() {
     Desktop::Install(nullptr);
 }
 
-Desktop::Answer RecordingDesktop::Message(QWidget*, const QString& text, Icon icon, Buttons buttons) {
-    messages.append({text, icon, buttons});
+Desktop::Answer RecordingDesktop::Message(QWidget*, const QString& text, Icon icon, Buttons buttons,
+                                          Answer defaultAnswer) {
+    messages.append({text, icon, buttons, defaultAnswer});
     if (buttons == Buttons::Ok) return Answer::Ok;
     return answers.isEmpty() ? Answer::No : answers.takeFirst();
 }
 
 int RecordingDesktop::Choose(QWidget*, const QString& text, Icon icon, const QStringList& buttons) {
-    messages.append({text, icon, Buttons::Ok});
+    messages.append({text, icon, Buttons::Ok, Answer::Ok});
     choiceButtons.append(buttons);
     return choices.isEmpty() ? int(buttons.size()) - 1 : choices.takeFirst();
 }

@@ -14,6 +14,7 @@ public:
         QString text;
         Icon icon;
         Buttons buttons;
+        Answer defaultAnswer;
     };
 
     RecordingDesktop();
@@ -21,7 +22,7 @@ public:
     RecordingDesktop(const RecordingDesktop&) = delete;
     RecordingDesktop& operator=(const RecordingDesktop&) = delete;
 
-    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer) override;
     int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) override;
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,

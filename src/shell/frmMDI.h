@@ -79,6 +79,7 @@ public:
     QWidget* PicCoBrand = nullptr;
     QPushButton* cmdMdiExit = nullptr;
     QLabel* lblNotice = nullptr;
+    QPushButton* cmdNotice = nullptr; // the current notice's own button ("Undo"), when it has one
     QMenu* mnuFile = nullptr;
     QMenu* mnuHelp = nullptr;
 
@@ -87,6 +88,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int m_noticeWidthTwips = 0; // the room of the notice line and its button
     void BuildStrips();
     void BuildMenus();
     void LayOutForScreen();

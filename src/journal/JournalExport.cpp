@@ -1,0 +1,239 @@
+#include "journal/JournalExport.h"
+
+#include "reading/modRunesReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <array>
+
+namespace journal {
+
+namespace {
+
+constexpr qint64 MaxImportBytes = 512LL * 1024 * 1024;
+const QString FormatName = QStringLiteral("tavren-runes-journal");
+
+QString TimeText(const QDateTime& time) {
+    return time.isValid() ? time.toUTC().toString(Qt::ISODateWithMs) : QString();
+}
+
+QDateTime TimeOf(const QJsonValue& value) {
+    const QString text = value.toString();
+    return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, Qt::ISODateWithMs).toLocalTime();
+}
+
+// A CSV cell: quoted when it holds a quote, a separator or a line break; a leading =, +, - or @
+// would make a spreadsheet run the cell as a formula, so it is kept as text.
+QString Cell(QString text) {
+    if (!text.isEmpty() && QStringView(u"=+-@").contains(text.front())) text.prepend(u'\'');
+    if (text.contains(u'"') || text.contains(u',') || text.contains(u'\n') || text.contains(u'\r')) {
+        text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        text = u'"' + text + u'"';
+    }
+    return text;
+}
+
+QString FacingWord(int facing) {
+    return facing == 1   ? QStringLiteral("merkstave")
+           : facing == 2 ? QStringLiteral("reversed")
+                         : QStringLiteral("upright");
+}
+
+QString StonesText(const JournalEntry& entry) {
+    QStringList stones;
+    for (const JournalStone& stone : entry.stones) {
+        if (stone.rune < 1 || stone.rune > modRunesReading::RuneCount) continue;
+        stones << modRunesReading::RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") +
+                      FacingWord(stone.facing) + u')';
+    }
+    return stones.join(QStringLiteral("; "));
+}
+
+QString Number(int value, bool shown) {
+    return shown ? QString::number(value) : QString();
+}
+
+} // namespace
+
+QJsonObject EntryObject(const JournalEntry& entry) {
+    QJsonObject object;
+    object[u"uid"] = entry.uid;
+    object[u"time"] = TimeText(entry.time);
+    object[u"program"] = int(entry.program);
+    object[u"programTitle"] = ProgramTitle(entry.program);
+    object[u"name"] = entry.name;
+    object[u"birthDate"] = entry.birthDate;
+    object[u"question"] = entry.question;
+    object[u"runeSet"] = entry.runeSet;
+    object[u"spread"] = entry.spread;
+    QJsonArray stones;
+    for (const JournalStone& stone : entry.stones)
+        stones.append(QJsonArray{stone.slot, stone.rune, stone.facing});
+    object[u"stones"] = stones;
+    object[u"letterSum"] = entry.letterSum;
+    object[u"destinyNumber"] = entry.destinyNumber;
+    object[u"birthDay"] = entry.birthDay;
+    object[u"birthMonth"] = entry.birthMonth;
+    object[u"birthYear"] = entry.birthYear;
+    object[u"sign"] = entry.sign;
+    object[u"notes"] = entry.notes;
+    object[u"notesChanged"] = TimeText(entry.notesChanged);
+    return object;
+}
+
+JournalEntry EntryOf(const QJsonObject& object) {
+    JournalEntry entry;
+    entry.uid = object[u"uid"].toString();
+    entry.time = TimeOf(object[u"time"]);
+    entry.program = JournalProgram(object[u"program"].toInt());
+    entry.name = object[u"name"].toString();
+    entry.birthDate = object[u"birthDate"].toString();
+    entry.question = object[u"question"].toString();
+    entry.runeSet = object[u"runeSet"].toInt(-1);
+    entry.spread = object[u"spread"].toInt(-1);
+    for (const QJsonValue& value : object[u"stones"].toArray()) {
+        const QJsonArray stone = value.toArray();
+        if (stone.size() == 3) entry.stones.append({stone[0].toInt(), stone[1].toInt(), stone[2].toInt()});
+    }
+    entry.letterSum = object[u"letterSum"].toInt();
+    entry.destinyNumber = object[u"destinyNumber"].toInt();
+    entry.birthDay = object[u"birthDay"].toInt();
+    entry.birthMonth = object[u"birthMonth"].toString();
+    entry.birthYear = object[u"birthYear"].toInt();
+    entry.sign = object[u"sign"].toString();
+    entry.notes = object[u"notes"].toString();
+    entry.notesChanged = TimeOf(object[u"notesChanged"]);
+    return entry;
+}
+
+QByteArray CsvOf(const QList<JournalEntry>& entries) {
+    QString text;
+    const QStringList header = {QStringLiteral("id"),
+                                QStringLiteral("date"),
+                                QStringLiteral("program"),
+                                QStringLiteral("name"),
+                                QStringLiteral("question or result"),
+                                QStringLiteral("birth date"),
+                                QStringLiteral("spread"),
+                                QStringLiteral("rune set"),
+                                QStringLiteral("stones"),
+                                QStringLiteral("letter sum"),
+                                QStringLiteral("destiny number"),
+                                QStringLiteral("sign"),
+                                QStringLiteral("notes"),
+                                QStringLiteral("notes changed")};
+    text += header.join(u',') + QStringLiteral("\r\n");
+    for (const JournalEntry& entry : entries) {
+        const bool rune = entry.program == JournalProgram::RunesReading;
+        const bool numerology = entry.program == JournalProgram::RunesNumerology;
+        QString birth = entry.birthDate;
+        if (!rune && !numerology && entry.birthDay > 0)
+            birth = QStringLiteral("%1 %2 %3").arg(entry.birthDay).arg(entry.birthMonth).arg(entry.birthYear);
+        const bool knownSpread = entry.spread >= 0 && entry.spread < modRunesReading::SpreadCount;
+        static const std::array<QString, modRunesReading::RuneSetCount> setNames = {
+            QStringLiteral("Gold"), QStringLiteral("Ice"), QStringLiteral("Jade"), QStringLiteral("Spirit"),
+            QStringLiteral("Stone")};
+        const bool knownSet = entry.runeSet >= 0 && entry.runeSet < modRunesReading::RuneSetCount;
+        const QStringList cells = {entry.uid,
+                                   TimeText(entry.time),
+                                   ProgramTitle(entry.program),
+                                   entry.name,
+                                   rune ? entry.question : entry.Summary(),
+                                   birth,
+                                   rune && knownSpread ? modRunesReading::SpreadNames[size_t(entry.spread)].toString()
+                                                       : QString(),
+                                   rune && knownSet ? setNames[size_t(entry.runeSet)] : QString(),
+                                   rune ? StonesText(entry) : QString(),
+                                   Number(entry.letterSum, numerology),
+                                   Number(entry.destinyNumber, numerology),
+                                   entry.sign,
+                                   entry.notes,
+                                   TimeText(entry.notesChanged)};
+        QStringList row;
+        for (const QString& cell : cells)
+            row << Cell(cell);
+        text += row.join(u',') + QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QByteArray JsonOf(const QList<JournalEntry>& entries) {
+    QJsonArray readings;
+    for (const JournalEntry& entry : entries)
+        readings.append(EntryObject(entry));
+    QJsonObject root;
+    root[u"format"] = FormatName;
+    root[u"version"] = 1;
+    root[u"readings"] = readings;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool ReadJournalJson(const QByteArray& bytes, QList<JournalEntry>& entries, QString* problem) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonObject root = document.object();
+    if (error.error != QJsonParseError::NoError || root[u"format"].toString() != FormatName) {
+        if (problem) *problem = QStringLiteral("it is not a journal export of this suite");
+        return false;
+    }
+    if (root[u"version"].toInt() > 1) {
+        if (problem) *problem = QStringLiteral("it was written by a newer version of the suite");
+        return false;
+    }
+    for (const QJsonValue& value : root[u"readings"].toArray()) {
+        JournalEntry entry = EntryOf(value.toObject());
+        const int program = int(entry.program);
+        // A reading without a time or of an unknown program cannot be listed: leave it out.
+        if (!entry.time.isValid() || program < 0 || program > int(JournalProgram::RunicTarot)) continue;
+        entries.append(std::move(entry));
+    }
+    return true;
+}
+
+bool ReadExportFile(const QString& path, QByteArray& bytes, QString* problem) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        if (problem) *problem = QStringLiteral("it is not a file");
+        return false;
+    }
+    if (info.size() > MaxImportBytes) {
+        if (problem) *problem = QStringLiteral("it is too large to be a journal export");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problem) *problem = file.errorString();
+        return false;
+    }
+    bytes = file.read(MaxImportBytes + 1);
+    if (bytes.size() > MaxImportBytes) {
+        if (problem) *problem = QStringLiteral("it is too large to be a journal export");
+        return false;
+    }
+    return true;
+}
+
+QString WriteFileChecked(const QString& path, const QByteArray& bytes) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return QStringLiteral("%1 is not a file.").arg(shown);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 could not be written: %2.").arg(shown, file.errorString());
+    // Qt does not count a failed final flush as a failed commit, so the flush is checked here.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("%1 could not be written: %2.").arg(shown, reason);
+    }
+    if (!file.commit()) return QStringLiteral("%1 could not be written: %2.").arg(shown, file.errorString());
+    return {};
+}
+
+} // namespace journal
