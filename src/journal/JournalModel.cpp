@@ -152,6 +152,8 @@ void JournalModel::Reload() {
                 std::vector<QString> keys; // compared by the person's locale, case ignored
                 std::vector<std::pair<QCollatorSortKey, size_t>> order;
                 QCollator collator;
+                // The C locale compares code points, capitals first: names sort as in English there.
+                if (collator.locale().language() == QLocale::C) collator.setLocale(QLocale(QLocale::English));
                 collator.setCaseSensitivity(Qt::CaseInsensitive);
                 collator.setNumericMode(true);
                 order.reserve(m_sorted.size());

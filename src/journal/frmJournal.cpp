@@ -507,7 +507,7 @@ void frmJournal::ShowCount() {
     const int count = m_model->MatchCount();
     if (!m_model->IsLoaded())
         lblCount->clear();
-    else if (m_model->Filter().isEmpty())
+    else if (m_model->Filter().isEmpty() && !m_model->IsNarrowed())
         lblCount->setText(total == 1 ? QStringLiteral("1 reading")
                                      : QStringLiteral("%1 readings").arg(locale.toString(total)));
     else if (count < 0)
