@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -23,7 +25,11 @@
 namespace journal {
 
 bool PrintReadingWithDialog(QWidget* parent, const JournalEntry& entry) {
-    const std::unique_ptr<QPrinter> printer = Desktop::Current().ChoosePrinter(parent, false);
+    const QString title = entry.name.trimmed().isEmpty()
+                              ? ProgramTitle(entry.program)
+                              : ProgramTitle(entry.program) + QStringLiteral(" - ") + entry.name.simplified();
+    const std::unique_ptr<QPrinter> printer =
+        Desktop::Current().ChoosePrinter(parent, false, title, SuggestedPdfName(entry));
     if (!printer) return false;
     PrintReading(entry, *printer);
     if (printer->printerState() == QPrinter::Error) {
@@ -94,6 +100,15 @@ void CloseProgramWindowsForKeptReading(frmMDI* mdi) {
     mdi->ShowReadingSteps(false);
 }
 
+// A reading shown again says when it was kept, in its window's title only: the reading itself
+// stays as it was written.
+void SayWhenKept(frmMDI* mdi, const JournalEntry& entry) {
+    QMdiSubWindow* sub = mdi->DocumentArea()->currentSubWindow();
+    QWidget* window = sub ? sub->widget() : nullptr;
+    if (!window || !entry.time.isValid()) return;
+    window->setWindowTitle(window->windowTitle() + QStringLiteral(" (kept ") + ShortReadingTimeText(entry.time) + u')');
+}
+
 void CannotShow(QWidget* parent) {
     Desktop::Current().Message(parent,
                                QStringLiteral("This reading cannot be shown again because its record in the journal "
@@ -121,6 +136,7 @@ bool OpenKeptReading(QWidget* parent, const JournalEntry& entry) {
         auto* result = new frmRunesReadingResult;
         result->ShowKeptReading(entry);
         mdi->ShowChild(result);
+        SayWhenKept(mdi, entry);
         return true;
     }
     case JournalProgram::RunesNumerology: {
@@ -131,6 +147,7 @@ bool OpenKeptReading(QWidget* parent, const JournalEntry& entry) {
         form->txtName->setText(entry.name);
         const NotRecording notAgain;
         form->cmdNumerologyRunes->click();
+        SayWhenKept(mdi, entry);
         return true;
     }
     case JournalProgram::RunicAstrology:
@@ -157,6 +174,7 @@ bool OpenKeptReading(QWidget* parent, const JournalEntry& entry) {
         }
         const NotRecording notAgain;
         form->cmdRunicAstrology_Click();
+        SayWhenKept(mdi, entry);
         return true;
     }
     }

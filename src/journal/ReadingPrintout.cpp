@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextCursor>
@@ -16,6 +17,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace journal {
@@ -83,8 +85,50 @@ QString ReadingDate(const JournalEntry& entry) {
     return ReadingTimeText(entry.time);
 }
 
+// Each stone of a rune reading as it lay: a 3 x 3 grid with the stones of the spread in their
+// places, small, each with the name of its place beneath it. Pixels at 96 dpi times PrintScale.
+QImage SpreadPicture(const JournalEntry& entry, QSizeF* size) {
+    constexpr int Cell = 52;    // a place in the grid
+    constexpr int Stone = 36;   // the stone in it
+    constexpr int Caption = 14; // its name beneath
+    const QSizeF nominal(3 * Cell, 3 * (Cell + Caption));
+    *size = nominal;
+    QImage image((nominal * PrintScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(PrintScale, PrintScale);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (const JournalStone& stone : entry.stones) {
+        if (stone.slot < 0 || stone.slot > 8 || stone.rune < 1 || stone.rune > modRunesReading::RuneCount) continue;
+        const QRectF place((stone.slot % 3) * Cell, (stone.slot / 3) * (Cell + Caption), Cell, Cell + Caption);
+        const QRectF box(place.center().x() - Stone / 2.0, place.top() + (Cell - Stone) / 2.0, Stone, Stone);
+        if (entry.runeSet >= 0 && entry.runeSet < modRunesReading::RuneSetCount) {
+            QImage picture = assets::PictureImage(assets::PictureList(entry.runeSet), stone.rune, PrintScale);
+            if (stone.facing == int(modRunesReading::Facing::Reversed)) picture = picture.mirrored(false, true);
+            painter.drawImage(box, picture);
+        } else {
+            painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+            painter.drawRoundedRect(box, 6, 6);
+        }
+        QString caption = StonePosition(entry.spread, stone.slot);
+        caption = caption.left(caption.indexOf(QStringLiteral(" (")) < 0 ? caption.size()
+                                                                         : caption.indexOf(QStringLiteral(" (")));
+        painter.setPen(QColor(0x33, 0x33, 0x33));
+        painter.drawText(QRectF(place.left(), place.top() + Cell - 4, Cell, Caption + 4),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+    }
+    return image;
+}
+
 struct Page {
     QList<std::pair<QString, QString>> fields; // label, value
+    QImage introPicture;                       // beside the intro: the spread as it lay
+    QSizeF introPictureSize;
+    QString introPictureTitle;
     QString introHeading;
     QStringList intro;
     std::vector<Section> sections;
@@ -101,6 +145,8 @@ Page RuneReadingPage(const JournalEntry& entry) {
     if (entry.spread >= 0 && entry.spread < SpreadCount) {
         page.introHeading = SpreadNames[size_t(entry.spread)].toString() + QStringLiteral(" spread");
         page.intro = ParagraphsOf(SpreadDescriptions[size_t(entry.spread)]);
+        page.introPicture = SpreadPicture(entry, &page.introPictureSize);
+        page.introPictureTitle = page.introHeading + QStringLiteral(" as the stones lay");
     }
     const QSize nominal = assets::PictureSize(assets::PictureList::StonesGold);
     for (const JournalStone& stone : entry.stones) {
@@ -110,6 +156,9 @@ Page RuneReadingPage(const JournalEntry& entry) {
         section.heading = RuneNames[index].toString();
         section.subheading = FacingWord(stone.facing);
         section.pictureTitle = section.heading + QStringLiteral(", ") + section.subheading.toLower();
+        // Where it lay, so that "which stone is my past?" can be answered from the page.
+        const QString position = StonePosition(entry.spread, stone.slot);
+        if (!position.isEmpty()) section.subheading = position + QStringLiteral(" \u00b7 ") + section.subheading;
         const QStringView meaning = stone.facing == int(Facing::Reversed)    ? ReversedMeanings[index]
                                     : stone.facing == int(Facing::Merkstave) ? MerkstaveMeanings[index]
                                                                              : RuneMeanings[index];
@@ -264,14 +313,23 @@ void WriteSection(QTextDocument& document, QTextCursor& cursor, const Section& s
     }
 
     QTextCursor right = row->cellAt(0, 1).firstCursorPosition();
-    right.setBlockFormat(Paragraph(0, 2));
-    right.insertText(section.heading, Text(13, true, RuneBlue));
+    bool first = true;
+    if (!section.heading.isEmpty()) {
+        right.setBlockFormat(Paragraph(0, 2));
+        right.insertText(section.heading, Text(13, true, RuneBlue));
+        first = false;
+    }
     if (!section.subheading.isEmpty()) {
         right.insertBlock(Paragraph(0, 6));
         right.insertText(section.subheading, Text(BodyPoints, true, Muted));
+        first = false;
     }
     for (const QString& paragraph : section.paragraphs) {
-        right.insertBlock(Paragraph(0, 6));
+        if (first)
+            right.setBlockFormat(Paragraph(0, 6));
+        else
+            right.insertBlock(Paragraph(0, 6));
+        first = false;
         right.insertText(paragraph, Text());
     }
     cursor.movePosition(QTextCursor::End);
@@ -287,6 +345,46 @@ QString ClockTime(const QLocale& locale, QTime time) {
     return locale.toString(time, format);
 }
 } // namespace
+
+QString StonePosition(int spread, int slot) {
+    // What each place of a spread stands for, as the spread's description tells it; the grid is
+    // numbered row by row: 0 1 2 / 3 4 5 / 6 7 8.
+    using modRunesReading::SpreadKind;
+    struct Place {
+        SpreadKind spread;
+        int slot;
+        const char* name;
+    };
+    static constexpr Place places[] = {
+        {SpreadKind::Cross, 3, "Past (left)"},
+        {SpreadKind::Cross, 4, "Present (middle)"},
+        {SpreadKind::Cross, 1, "For you (top)"},
+        {SpreadKind::Cross, 7, "Against you (bottom)"},
+        {SpreadKind::Cross, 5, "Outcome (right)"},
+        {SpreadKind::Diamond, 7, "Root (bottom)"},
+        {SpreadKind::Diamond, 3, "First force (left)"},
+        {SpreadKind::Diamond, 5, "Second force (right)"},
+        {SpreadKind::Diamond, 1, "Outcome (top)"},
+        {SpreadKind::Fork, 3, "First way (left)"},
+        {SpreadKind::Fork, 5, "Second way (right)"},
+        {SpreadKind::Fork, 7, "Deciding factor (bottom)"},
+        {SpreadKind::Norn, 3, "Subject and past (left)"},
+        {SpreadKind::Norn, 4, "Present course (middle)"},
+        {SpreadKind::Norn, 5, "Outcome (right)"},
+        {SpreadKind::Single, 4, "Answer"},
+    };
+    for (const Place& place : places) {
+        if (int(place.spread) == spread && place.slot == slot) return QString::fromLatin1(place.name);
+    }
+    return {};
+}
+
+QString PageFooter(const JournalEntry& entry, int page, int pages) {
+    QStringList parts{ProgramTitle(entry.program)};
+    if (!entry.name.trimmed().isEmpty()) parts << entry.name.simplified();
+    if (entry.time.isValid()) parts << ReadingTimeText(entry.time);
+    return parts.join(QStringLiteral(" \u00b7 ")) + QStringLiteral("   page %1 of %2").arg(page).arg(pages);
+}
 
 QString ReadingTimeText(const QDateTime& time) {
     const QLocale locale = QLocale::system();
@@ -325,9 +423,19 @@ void WritePrintout(QTextDocument& document, const JournalEntry& entry) {
         cursor.insertBlock(Paragraph(6, 2));
         cursor.insertText(page.introHeading, Text(12, true, Heading));
     }
-    for (const QString& paragraph : page.intro) {
-        cursor.insertBlock(Paragraph(0, 6));
-        cursor.insertText(paragraph, Text());
+    if (!page.introPicture.isNull()) {
+        // The spread as it lay, small, beside its description.
+        Section intro;
+        intro.picture = page.introPicture;
+        intro.pictureSize = page.introPictureSize;
+        intro.pictureTitle = page.introPictureTitle;
+        intro.paragraphs = page.intro;
+        WriteSection(document, cursor, intro, 0);
+    } else {
+        for (const QString& paragraph : page.intro) {
+            cursor.insertBlock(Paragraph(0, 6));
+            cursor.insertText(paragraph, Text());
+        }
     }
 
     int number = 0;
@@ -350,14 +458,20 @@ void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device) {
     QTextDocument document;
     WritePrintout(document, entry);
 
-    // The document is cut into pages here rather than by print(), so that a stone never sits on
-    // one page and the start of its text on the other: a section that would straddle a page
-    // break starts on the next page. Sizes are in the document's units, pixels at 96 dpi.
+    // Never closer to the edge than 18 mm, whatever the printer says it can reach: the footer
+    // sits in the bottom margin, and a page held in the hand needs room at its edges.
+    constexpr qreal LeastMarginMm = 18;
     QPageLayout page = device.pageLayout();
-    if (page.margins(QPageLayout::Millimeter).isNull()) {
-        device.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+    const QMarginsF given = page.margins(QPageLayout::Millimeter);
+    const QMarginsF margins(std::max(given.left(), LeastMarginMm), std::max(given.top(), LeastMarginMm),
+                            std::max(given.right(), LeastMarginMm), std::max(given.bottom(), LeastMarginMm));
+    if (margins != given) {
+        device.setPageMargins(margins, QPageLayout::Millimeter);
         page = device.pageLayout();
     }
+    // The document is cut into pages here, so that a stone never sits on one page and the start
+    // of its text on the other: a section that would straddle a page break starts on the next
+    // page. Sizes are in the document's units, pixels at 96 dpi.
     const QSizeF paint = page.paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
     document.setPageSize(paint);
     QTextFrameFormat root = document.rootFrame()->frameFormat();
@@ -374,7 +488,41 @@ void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device) {
             table->setFormat(format);
         }
     }
-    document.print(&device);
+
+    // Each page by hand, with the reading's name, its date and "page N of M" beneath it.
+    QPainter painter(&device);
+    if (!painter.isActive()) return;
+    const qreal sx = device.logicalDpiX() / 96.0;
+    const qreal sy = device.logicalDpiY() / 96.0;
+    const int pages = document.pageCount();
+    QFont footerFont(QStringLiteral("Verdana"));
+    footerFont.setPointSizeF(7.5);
+    const qreal footerGap = 6.0 / 25.4 * device.logicalDpiY(); // below the text, within the margin
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0 && !device.newPage()) break;
+        painter.save();
+        painter.scale(sx, sy);
+        const QRectF view(0, p * paint.height(), paint.width(), paint.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        painter.save();
+        painter.setFont(QFont(footerFont, &device));
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        const qreal width = paint.width() * sx;
+        const qreal top = paint.height() * sy + footerGap;
+        painter.drawLine(QPointF(0, top - footerGap / 3), QPointF(width, top - footerGap / 3));
+        const QString footer =
+            painter.fontMetrics().elidedText(PageFooter(entry, p + 1, pages), Qt::ElideMiddle, int(width));
+        painter.drawText(QRectF(0, top, width, painter.fontMetrics().height() * 1.5), Qt::AlignLeft | Qt::AlignTop,
+                         footer);
+        painter.restore();
+    }
 }
 
 QPageSize DefaultPageSize() {

@@ -17,6 +17,10 @@ QString ReadingTimeText(const QDateTime& time);
 // The same for a list: "12 Dec 2026 18:41".
 QString ShortReadingTimeText(const QDateTime& time);
 
+// Where a stone of a rune reading lay and what that place stands for in its spread ("Past (left)");
+// empty for a place the spread does not use.
+QString StonePosition(int spread, int slot);
+
 // Empties `document` and writes the page of `entry` into it, pictures included.
 void WritePrintout(QTextDocument& document, const JournalEntry& entry);
 
@@ -29,6 +33,9 @@ QPageSize DefaultPageSize();
 // Writes the page of `entry` as a PDF file at `path`; an existing file is replaced only once the
 // new one is complete. False when the file cannot be written.
 bool WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize = DefaultPageSize());
+
+// The footer of every printed page: the reading's program and name, its date, "page N of M".
+QString PageFooter(const JournalEntry& entry, int page, int pages);
 
 // A file name for the PDF of `entry`: program, name and date, in letters, digits, '-' and '_'
 // only ("Runes-Reading_Ann_2026-01-15.pdf").

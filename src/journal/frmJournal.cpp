@@ -66,12 +66,15 @@ QString DetailsOf(const JournalEntry& entry) {
         QStringList stones;
         for (const journal::JournalStone& stone : entry.stones) {
             if (stone.rune < 1 || stone.rune > modRunesReading::RuneCount) continue;
-            stones << modRunesReading::RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") +
-                          FacingWord(stone.facing) + u')';
+            // Where each stone lay: "Past (left): Fehu, upright".
+            const QString position = journal::StonePosition(entry.spread, stone.slot);
+            stones << (position.isEmpty() ? QString() : position.toHtmlEscaped() + QStringLiteral(": ")) +
+                          modRunesReading::RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(", ") +
+                          FacingWord(stone.facing);
         }
         if (entry.spread >= 0 && entry.spread < modRunesReading::SpreadCount)
-            lines << modRunesReading::SpreadNames[size_t(entry.spread)].toString() + QStringLiteral(": ") +
-                         stones.join(QStringLiteral(", "));
+            lines << QStringLiteral("<b>%1 spread</b>").arg(modRunesReading::SpreadNames[size_t(entry.spread)]);
+        lines += stones;
         break;
     }
     default:

@@ -41,7 +41,11 @@ public:
                                  const QString& defaultSuffix = QString(),
                                  const QString& suggestedName = QString()) = 0;
     // A configured printer, or nothing when cancelled. `hasSelection` offers "print selection".
-    virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) = 0;
+    // `title` names the document (for the print queue and a PDF's title) and `fileName` is the
+    // name offered when the person prints to a file.
+    virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection,
+                                                    const QString& title = QString(),
+                                                    const QString& fileName = QString()) = 0;
     virtual QDate Today() = 0;
     virtual quint32 RandomSeed() = 0;
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -107,8 +108,15 @@ protected:
 };
 } // namespace
 
-std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSelection) {
+std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSelection, const QString& title,
+                                                   const QString& fileName) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!title.isEmpty()) printer->setDocName(title);
+    if (!fileName.isEmpty()) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        printer->setOutputFileName(QDir(folder).filePath(fileName));
+        printer->setOutputFormat(QPrinter::NativeFormat); // the file name waits for "print to file"
+    }
     QPrintDialog dialog(printer.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

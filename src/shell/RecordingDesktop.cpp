@@ -50,8 +50,11 @@ QString RecordingDesktop::SaveFileName(QWidget*, const QString& title, const QSt
     return path;
 }
 
-std::unique_ptr<QPrinter> RecordingDesktop::ChoosePrinter(QWidget*, bool hasSelection) {
+std::unique_ptr<QPrinter> RecordingDesktop::ChoosePrinter(QWidget*, bool hasSelection, const QString& title,
+                                                          const QString& fileName) {
     printerDialogSelections.append(hasSelection);
+    printerDocumentNames.append(title);
+    printerFileNames.append(fileName);
     if (printToPdf.isEmpty()) return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);

@@ -29,7 +29,8 @@ public:
                          const QString& defaultSuffix = QString()) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& defaultSuffix = QString(), const QString& suggestedName = QString()) override;
-    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) override;
+    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection, const QString& title,
+                                            const QString& fileName) override;
     QDate Today() override { return today; }
     quint32 RandomSeed() override;
 
@@ -51,5 +52,7 @@ public:
     QStringList fileDialogFilters;
     QStringList suggestedFileNames; // one per save dialog
     QList<bool> printerDialogSelections;
+    QStringList printerDocumentNames; // the title and file name each printer dialog was given
+    QStringList printerFileNames;
     int seedRequests = 0;
 };
