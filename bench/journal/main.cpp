@@ -1,8 +1,11 @@
-// Journal benchmark: a journal of 10,000 entries in a temporary folder, measured through the store
-// beside a bare SQL query of the same rows (the floor any store over this file could reach), then
-// through the journal window in the main window.
+// Journal benchmark: a journal of 100,000 readings (notes of about 200 characters) in a temporary
+// folder. Search is measured for rare and common terms of one to twenty letters, through the
+// in-memory index and beside bare SQL queries of the same file (the floor any query of this file
+// could reach); then the journal window: opening it and one keystroke in its search box.
 //   name: median X ms over N runs
 // Run it with QT_QPA_PLATFORM=offscreen (or on a desktop).
+#include "journal/JournalIndex.h"
+#include "journal/JournalModel.h"
 #include "journal/JournalStore.h"
 #include "journal/ReadingJournal.h"
 #include "journal/frmJournal.h"
@@ -10,7 +13,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -20,6 +27,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -27,12 +35,26 @@ using namespace journal;
 
 namespace {
 
-constexpr int EntryCount = 10000;
-constexpr int ScreenRows = 60; // more than a maximised list shows at once
+constexpr int EntryCount = 100000;
+constexpr int Runs = 15;
+constexpr int ScreenRows = JournalModel::PageRows;
 
-double MedianMs(int runs, const std::function<void(int)>& run) {
+// The screen thread's own processor time, in milliseconds: on a busy machine the wall clock also
+// counts the time other programs had the processor.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double MedianMs(const std::function<void(int)>& run) {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < Runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         run(i);
@@ -42,15 +64,21 @@ double MedianMs(int runs, const std::function<void(int)>& run) {
     return times[times.size() / 2];
 }
 
-JournalEntry Sample(int i) {
-    static const char* const names[] = {"ASTRID", "BJORN", "FREYDIS", "GUNNAR", "HELGA", "INGRID", "LEIF", "SIGRUN"};
-    static const char* const questions[] = {"Should I take the job in Bergen?", "Will the move go well?",
-                                            "What does this year hold for my family?", "Is it time to start over?"};
+// Words of the notes: none has a "q", so the rare person below is the only one with it.
+const char* const Words[] = {"the",   "new",   "house",  "came", "true",  "after",  "a",       "month",  "garden",
+                             "river", "north", "winter", "job",  "moved", "family", "letter",  "friend", "waited",
+                             "long",  "road",  "spring", "calm", "storm", "sister", "brother", "boat",   "field"};
+const char* const Names[] = {"ASTRID", "BJORN", "FREYDIS", "GUNNAR", "HELGA", "INGRID", "LEIF", "SIGRUN"};
+// Twelve readings in 100,000 are for this person.
+const QString RareName = QStringLiteral("Qvistorpquay Jacqueline");
+
+JournalEntry Sample(int i, QRandomGenerator& random) {
     JournalEntry entry;
     entry.program = JournalProgram(i % 4);
-    entry.time = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 3607);
-    entry.name = QString::fromLatin1(names[i % 8]) + QString::number(i);
-    entry.question = entry.program == JournalProgram::RunesReading ? QString::fromLatin1(questions[i % 4]) : QString();
+    entry.time = QDateTime(QDate(2010, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 3607);
+    entry.name = i % 8333 == 0 ? RareName : QString::fromLatin1(Names[i % 8]) + u' ' + QString::number(i);
+    entry.question =
+        entry.program == JournalProgram::RunesReading ? QStringLiteral("Will the move go well?") : QString();
     entry.spread = 0;
     entry.runeSet = i % 5;
     entry.stones = {{1, 1 + i % 25, 0}, {3, 1 + (i + 3) % 25, 2}, {4, 1 + (i + 7) % 25, 1}};
@@ -60,8 +88,58 @@ JournalEntry Sample(int i) {
     entry.birthMonth = QStringLiteral("March");
     entry.birthYear = 1950 + i % 60;
     entry.sign = QStringLiteral("Pisces");
-    if (i % 10 == 0) entry.notes = QStringLiteral("Came true after a month; the new house has a garden.");
+    QString notes;
+    while (notes.size() < 200)
+        notes += QString::fromLatin1(Words[random.bounded(int(std::size(Words)))]) + u' ';
+    entry.notes = notes.trimmed();
     return entry;
+}
+
+QString Details(const JournalEntry& entry) {
+    QJsonObject details;
+    QJsonArray stones;
+    for (const JournalStone& stone : entry.stones)
+        stones.append(QJsonArray{stone.slot, stone.rune, stone.facing});
+    details[u"runeSet"] = entry.runeSet;
+    details[u"spread"] = entry.spread;
+    details[u"stones"] = stones;
+    details[u"letterSum"] = entry.letterSum;
+    details[u"destinyNumber"] = entry.destinyNumber;
+    details[u"birthDay"] = entry.birthDay;
+    details[u"birthMonth"] = entry.birthMonth;
+    details[u"birthYear"] = entry.birthYear;
+    details[u"sign"] = entry.sign;
+    return QString::fromUtf8(QJsonDocument(details).toJson(QJsonDocument::Compact));
+}
+
+// Writes the readings in one transaction, as the store writes them row by row.
+void Fill(const QString& path) {
+    { JournalStore store(path); } // the layout
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+    db.setDatabaseName(path);
+    db.open();
+    db.transaction();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO entries (id, created, program, name, question, summary, details, notes, "
+                                 "search) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QRandomGenerator random(19);
+    for (int i = 0; i < EntryCount; ++i) {
+        const JournalEntry entry = Sample(i, random);
+        query.addBindValue(i + 1);
+        query.addBindValue(entry.time.toUTC().toString(Qt::ISODateWithMs));
+        query.addBindValue(int(entry.program));
+        query.addBindValue(entry.name);
+        query.addBindValue(entry.question.isNull() ? QStringLiteral("") : entry.question); // never NULL
+        query.addBindValue(entry.Summary());
+        query.addBindValue(Details(entry));
+        query.addBindValue(entry.notes);
+        query.addBindValue(QString::fromStdString(SearchTextOf(entry)));
+        query.exec();
+    }
+    db.commit();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
 }
 
 } // namespace
@@ -71,130 +149,156 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true); // the recording setting is read from a private place
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
-    {
-        JournalStore store(path);
-        for (int i = 0; i < EntryCount; ++i)
-            store.Add(Sample(i));
-    }
+    Fill(path);
     QTextStream out(stdout);
-    auto report = [&out](const char* name, double ms, int runs) {
-        out << name << ": median " << QString::number(ms, 'f', 3) << " ms over " << runs << " runs\n";
+    auto report = [&out](const QString& name, double ms, const char* target = nullptr) {
+        out << name << ": median " << QString::number(ms, 'f', 3) << " ms over " << Runs << " runs";
+        if (target) out << "   (target " << target << ")";
+        out << "\n";
+        out.flush();
     };
 
-    report("open the journal and read its first screen",
-           MedianMs(21,
-                    [&](int) {
-                        JournalStore store(path);
-                        store.Rows(QString(), ScreenRows);
-                        store.Count();
-                    }),
-           21);
+    const QStringList common = {QStringLiteral("e"),          QStringLiteral("re"),
+                                QStringLiteral("the"),        QStringLiteral("house"),
+                                QStringLiteral("came true "), QStringLiteral("will the move go wel")};
+    const QStringList rare = {QStringLiteral("q"),          QStringLiteral("qv"),
+                              QStringLiteral("qvi"),        QStringLiteral("qvist"),
+                              QStringLiteral("qvistorpqu"), QStringLiteral("qvistorpquay jacquel")};
 
-    JournalStore store(path);
-    const QString typed = QStringLiteral("came true");
-    report("search as you type (one keystroke)",
-           MedianMs(int(typed.size()) * 5,
-                    [&](int i) {
-                        const QString prefix = typed.left(1 + i % typed.size());
-                        store.Rows(prefix, ScreenRows);
-                        store.Count(prefix);
-                    }),
-           int(typed.size()) * 5);
+    // The journal's own thread reads the file into the index once, in the background.
+    JournalIndex index;
+    report(QStringLiteral("open the file and read it into the index (journal thread)"), MedianMs([&](int) {
+               JournalStore store(path);
+               store.Load(index);
+           }));
+    out << "readings: " << index.Size() << "\n";
 
-    int next = EntryCount;
-    report("record one reading", MedianMs(101, [&](int) { store.Add(Sample(next++)); }), 101);
-
-    // The floor: the same first screen and search as bare queries on an open connection.
+    // The floor: bare queries on an open connection.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
         db.setDatabaseName(path);
         db.open();
-        report("baseline: bare query of the first screen",
-               MedianMs(21,
-                        [&](int) {
-                            QSqlQuery query(db);
-                            query.exec(QStringLiteral("SELECT id, created, program, name, summary FROM entries "
-                                                      "ORDER BY created DESC, id DESC LIMIT %1")
-                                           .arg(ScreenRows));
-                            while (query.next()) {
-                            }
-                        }),
-               21);
-        report("baseline: bare LIKE search",
-               MedianMs(int(typed.size()) * 5,
-                        [&](int i) {
-                            QSqlQuery query(db);
-                            query.prepare(
-                                QStringLiteral("SELECT COUNT(*) FROM entries WHERE name LIKE ? OR question LIKE ? "
-                                               "OR notes LIKE ?"));
-                            const QString pattern = u'%' + typed.left(1 + i % typed.size()) + u'%';
-                            for (int k = 0; k < 3; ++k)
-                                query.addBindValue(pattern);
-                            query.exec();
-                            query.next();
-                        }),
-               int(typed.size()) * 5);
+        report(QStringLiteral("baseline: bare query of the first screen"), MedianMs([&](int) {
+                   QSqlQuery query(db);
+                   query.exec(QStringLiteral("SELECT id, created, program, name, summary FROM entries "
+                                             "ORDER BY created DESC, id DESC LIMIT %1")
+                                  .arg(ScreenRows));
+                   while (query.next()) {
+                   }
+               }));
+        for (const QStringList* terms : {&common, &rare}) {
+            for (const QString& term : *terms) {
+                report(QStringLiteral("baseline: bare LIKE, first screen of \"%1\" (%2)")
+                           .arg(term, terms == &common ? QStringLiteral("common") : QStringLiteral("rare")),
+                       MedianMs([&](int) {
+                           QSqlQuery query(db);
+                           query.prepare(QStringLiteral("SELECT id, created, program, name, summary FROM entries "
+                                                        "WHERE search LIKE ? ORDER BY created DESC, id DESC LIMIT ?"));
+                           query.addBindValue(QString(u'%' + term + u'%'));
+                           query.addBindValue(ScreenRows);
+                           query.exec();
+                           while (query.next()) {
+                           }
+                       }));
+            }
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("floor"));
 
-    // The window: the journal file is opened anew each time, as on the first Ctrl+J of a session,
-    // and the list is painted before the clock stops.
+    for (const QStringList* terms : {&common, &rare}) {
+        const QString kind = terms == &common ? QStringLiteral("common") : QStringLiteral("rare");
+        for (const QString& term : *terms) {
+            const std::string folded = FoldedTerm(term);
+            int matches = 0;
+            report(QStringLiteral("index: first screen of \"%1\" (%2, %3 letters)").arg(term, kind).arg(term.size()),
+                   MedianMs([&](int) {
+                       JournalIndex::Cursor cursor;
+                       matches = int(index.Search(folded, cursor, ScreenRows).size());
+                   }),
+                   "16 ms");
+            int count = 0;
+            report(QStringLiteral("index: count of \"%1\"").arg(term),
+                   MedianMs([&](int) { count = index.Count(folded); }));
+            out << "  matches: " << count << " (first screen " << matches << ")\n";
+        }
+    }
+
+    // The window, with the journal read (as it is a moment after start-up).
     ReadingJournal& journal = ReadingJournal::Instance();
     journal.UseFile(path);
+    {
+        QElapsedTimer timer;
+        timer.start();
+        journal.Start();
+        out << "start the journal (screen thread): " << QString::number(double(timer.nsecsElapsed()) / 1e6, 'f', 3)
+            << " ms   (nothing slow on the screen thread)\n";
+        while (!journal.Index())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        out << "journal read on its own thread after " << timer.elapsed() << " ms\n";
+    }
     frmMDI mdi;
     mdi.resize(1366, 768);
     mdi.show();
     QCoreApplication::processEvents();
-    auto openWindow = [&mdi] {
-        OpenJournal(mdi);
-        auto* form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
-        form->lstEntries->viewport()->repaint();
-        return form;
+    auto reportWindow = [&out](const QString& name, const std::vector<double>& wall, const std::vector<double>& cpu,
+                               const char* target) {
+        out << name << ": median " << QString::number(Median(wall), 'f', 3) << " ms (screen thread's processor time "
+            << QString::number(Median(cpu), 'f', 3) << " ms) over " << Runs << " runs   (target " << target << ")\n";
+        out.flush();
     };
     {
-        // Timed by hand: closing the previous window is not part of the figure.
         std::vector<double> times;
-        for (int i = 0; i < 21; ++i) {
+        std::vector<double> cpu;
+        for (int i = 0; i < Runs; ++i) {
             if (ChildForm* open = mdi.FindProgramWindow(QStringLiteral("frmJournal"))) open->CloseForm();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            journal.Close();
+            QCoreApplication::processEvents();
             QElapsedTimer timer;
             timer.start();
-            openWindow();
+            const double start = ThreadMs();
+            OpenJournal(mdi);
+            auto* form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+            form->lstEntries->viewport()->repaint();
+            cpu.push_back(ThreadMs() - start);
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        std::sort(times.begin(), times.end());
-        report("journal window: open and paint the first screen", times[times.size() / 2], 21);
+        reportWindow(QStringLiteral("journal window: open and paint the first screen"), times, cpu, "50 ms");
     }
 
-    frmJournal* form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
-    const int keys = int(typed.size()) * 5;
-    report("journal window: one keystroke in the search box, list repainted",
-           MedianMs(keys,
-                    [&](int i) {
-                        const int at = i % int(typed.size());
-                        if (at == 0)
-                            form->txtSearch->setText(typed.left(1));
-                        else
-                            form->txtSearch->insert(typed.mid(at, 1));
-                        form->lstEntries->viewport()->repaint();
-                    }),
-           keys);
+    auto* form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+    for (const QStringList* terms : {&common, &rare}) {
+        const QString kind = terms == &common ? QStringLiteral("common") : QStringLiteral("rare");
+        for (const QString& term : *terms) {
+            // From an empty box, the term arrives as one change; the count follows after the clock.
+            std::vector<double> times;
+            std::vector<double> cpu;
+            for (int i = 0; i < Runs; ++i) {
+                form->txtSearch->clear();
+                QCoreApplication::processEvents();
+                QElapsedTimer timer;
+                timer.start();
+                const double start = ThreadMs();
+                form->txtSearch->setText(term);
+                form->lstEntries->viewport()->repaint();
+                cpu.push_back(ThreadMs() - start);
+                times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+            reportWindow(QStringLiteral("journal window: type \"%1\" (%2), list repainted").arg(term, kind), times, cpu,
+                         "16 ms");
+        }
+    }
+    form->txtSearch->clear();
+    QCoreApplication::processEvents();
 
-    // Recording while the journal window is open: the window reads its list again.
-    report("record a reading while the journal window is open",
-           MedianMs(21, [&](int) { journal.Record(Sample(next++)); }), 21);
+    int next = EntryCount;
+    QRandomGenerator random(7);
+    report(QStringLiteral("record a reading (screen thread; written on the journal's)"),
+           MedianMs([&](int) { journal.Record(Sample(next++, random)); }));
+    while (journal.WaitingCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     form->CloseForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    report("record the first reading of a session (opens the journal file)",
-           MedianMs(21,
-                    [&](int) {
-                        journal.Close();
-                        journal.Record(Sample(next++));
-                    }),
-           21);
-    report("record a reading", MedianMs(101, [&](int) { journal.Record(Sample(next++)); }), 101);
+    journal.Close();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QMutex>
+#include <QTimeZone>
 
 #include <array>
 #include <cstring>
@@ -163,13 +164,18 @@ std::string FoldedTerm(QStringView term) {
     return folded;
 }
 
+QDateTime LocalTime(qint64 msecsSinceEpoch) {
+    thread_local const QTimeZone zone = QTimeZone::systemTimeZone();
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, zone);
+}
+
 std::string FoldedDateText(const QDateTime& time) {
     // Formatting dates is slow next to folding, and a journal holds many readings of one day:
     // the day's words and the clock's are each worked out once.
     static QMutex mutex;
     static QHash<qint64, std::string> days;
     static QHash<int, std::string> clocks;
-    const QDateTime local = time.toLocalTime();
+    const QDateTime local = LocalTime(time.toMSecsSinceEpoch());
     const QDate date = local.date();
     const int minute = local.time().hour() * 60 + local.time().minute();
     const QMutexLocker lock(&mutex);

@@ -25,6 +25,11 @@ std::string FoldedTerm(QStringView term);
 // The date of a reading as the list and the details show it, folded, for the search text.
 std::string FoldedDateText(const QDateTime& time);
 
+// A time in the person's own time zone. Unlike QDateTime::toLocalTime, which asks the C library
+// (and so the file system, each time) for the zone's rules, the rules are read once: lists of
+// thousands of readings convert their times in no time.
+QDateTime LocalTime(qint64 msecsSinceEpoch);
+
 // One reading of the list.
 struct IndexedRow {
     qint64 id = 0;

@@ -24,7 +24,7 @@ QList<JournalRow> RowsOf(const std::vector<IndexedRow>& found) {
     for (const IndexedRow& row : found) {
         JournalRow shown;
         shown.id = row.id;
-        shown.time = QDateTime::fromMSecsSinceEpoch(row.msecs).toLocalTime();
+        shown.time = LocalTime(row.msecs);
         shown.program = JournalProgram(row.program);
         shown.name = row.name;
         shown.summary = row.summary;

@@ -66,7 +66,8 @@ bool IsReadOnly(const QSqlError& error) {
 // Why a write waits, as the end of a sentence for the person.
 QString WaitReason(const QSqlError& error) {
     if (IsBusy(error)) return QStringLiteral("the journal file is locked by another program");
-    if (NativeCode(error) == SqliteFull) return QStringLiteral("the disk is full");
+    if (NativeCode(error) == SqliteFull || error.databaseText().contains(QLatin1String("disk is full")))
+        return QStringLiteral("the disk is full");
     if (IsReadOnly(error)) return QStringLiteral("the journal file cannot be written just now");
     const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     return QStringLiteral("the journal file cannot be written just now (%1)").arg(text);

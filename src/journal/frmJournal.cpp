@@ -535,7 +535,7 @@ void frmJournal::UpdateEmptyState() {
     lblEmpty->setText(m_model->Filter().isEmpty()
                           ? QStringLiteral("No readings have been kept yet.\nEvery reading you finish will be "
                                            "listed here, newest first.")
-                          : QStringLiteral("No kept reading has \u201c%1\u201d in its name, question or notes.")
+                          : QStringLiteral("No kept reading has \u201c%1\u201d in what its row or details show.")
                                 .arg(m_model->Filter()));
     stkList->setCurrentWidget(lblEmpty);
 }

@@ -99,7 +99,7 @@ struct OpenedJournal {
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
         form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
         QVERIFY(form);
-        QTRY_VERIFY(form->Model()->IsLoaded());
+        QTRY_VERIFY(form->Model()->IsLoadedSoFar()); // the list shows the journal as read
     }
     QStringList column(int column) const {
         QStringList texts;
