@@ -1,8 +1,10 @@
 // Writes every built-in picture as a PNG file, and a contact sheet per list, so the whole set
 // can be reviewed at once. Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
 //
-//   art_export DIR          every picture and sheet into DIR
-//   art_export --icon FILE  the 256x256 program icon
+//   art_export DIR                every picture and sheet into DIR
+//   art_export --icons DIR NAME SIZE...
+//                                 the program icon at each SIZE, laid out as in an icon theme:
+//                                 DIR/16x16/apps/NAME.png and so on
 
 #include "assets/Pictures.h"
 
@@ -130,14 +132,31 @@ int exportAll(const QString& dirName) {
     return ok ? 0 : 1;
 }
 
+int exportIcons(const QString& themeDir, const QString& name, const QStringList& sizes) {
+    bool ok = true;
+    for (const QString& sizeText : sizes) {
+        const int size = sizeText.toInt();
+        if (size <= 0) {
+            QTextStream(stderr) << "art_export: not an icon size: " << sizeText << '\n';
+            return 2;
+        }
+        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(themeDir, QString::number(size));
+        if (!QDir().mkpath(folder)) {
+            QTextStream(stderr) << "art_export: cannot create " << folder << '\n';
+            return 1;
+        }
+        ok = save(assets::ProgramIconPicture(size), folder + QLatin1Char('/') + name + QStringLiteral(".png")) && ok;
+    }
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 2 && args[0] == QLatin1String("--icon"))
-        return save(assets::ProgramIconPicture(256), args[1]) ? 0 : 1;
+    if (args.size() >= 4 && args[0] == QLatin1String("--icons")) return exportIcons(args[1], args[2], args.mid(3));
     if (args.size() == 1 && !args[0].startsWith(QLatin1String("--"))) return exportAll(args[0]);
-    QTextStream(stderr) << "usage: art_export DIR | art_export --icon FILE\n";
+    QTextStream(stderr) << "usage: art_export DIR | art_export --icons DIR NAME SIZE...\n";
     return 2;
 }

@@ -4,6 +4,7 @@
 
 #include "app/Programs.h"
 #include "assets/Pictures.h"
+#include "library/frmRuneLibrary.h"
 #include "reading/ReadingState.h"
 #include "shell/ChildForm.h"
 #include "shell/RecordingDesktop.h"
@@ -113,6 +114,28 @@ struct AstrologyRun {
     }
 };
 
+// The rune library from its command to its first screen painted: the list, today's rune with its
+// stone and its whole page. Each run opens it on another day, so on another rune. The start panel
+// is hidden beforehand: hiding it is the main window's work, timed with the programs' windows.
+struct LibraryRun {
+    frmMDI& mdi;
+    RecordingDesktop& desktop;
+    int day = 0;
+
+    void prepare() {
+        if (ChildForm* open = mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary"))) open->CloseForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        desktop.today = QDate(2026, 1, 1).addDays(day++);
+        mdi.ShowStartPanel(false);
+        QCoreApplication::processEvents();
+    }
+    void run() {
+        OpenRuneLibrary(mdi);
+        QCoreApplication::processEvents();
+        mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary"))->SubWindow()->grab();
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +150,7 @@ int main(int argc, char** argv) {
     mdi.show();
     ReadingRun reading{mdi};
     AstrologyRun astrology{mdi};
+    LibraryRun library{mdi, desktop};
     int stone = 0;
     const std::vector<Measurement> measurements = {
         {"paint all pictures", 9, assets::ClearPictureCache, paintEverything},
@@ -140,6 +164,8 @@ int main(int argc, char** argv) {
          [&reading] { reading.run(); }},
         {"Runic Astrology from Generate to the result window fully shown", 51, [&astrology] { astrology.prepare(); },
          [&astrology] { astrology.run(); }},
+        {"rune library from its command to its first screen painted", 51, [&library] { library.prepare(); },
+         [&library] { library.run(); }},
     };
     QTextStream out(stdout);
     for (const Measurement& m : measurements)

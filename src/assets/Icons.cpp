@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -229,23 +230,28 @@ void paintSideCollage(QPainter& p) {
     // already there), then set down on the panel turned a little.
     const double scale = 0.76;
     // Layers are painted at the pixel size they will land on, so a collage painted smaller or
-    // larger than its nominal size stays crisp.
-    const qreal ratio = p.device()->devicePixelRatioF() * p.worldTransform().m11();
+    // larger than its nominal size stays crisp. The layer itself is an image of ratio 1 with the
+    // scale in its painter: a painter takes a device-pixel ratio below 1 as 1, which would paint
+    // the stone at full size into a layer cut to the smaller size.
+    const QTransform& world = p.worldTransform();
+    const qreal ratio = std::max(0.01, p.device()->devicePixelRatioF() * std::hypot(world.m11(), world.m12()));
+    const QSizeF shown(StoneWidth * scale, StoneHeight * scale);
     for (const Cast& c : casts) {
-        QImage layer(int(std::ceil(StoneWidth * scale * ratio)), int(std::ceil(StoneHeight * scale * ratio)),
+        QImage layer(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio)),
                      QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
         StoneFace face;
         face.glyph = RuneGlyphIndex(c.rune);
-        paintInBands(layer, ratio, [&](QPainter& lp) {
-            lp.scale(scale, scale);
+        paintInBands(layer, 1.0, [&](QPainter& lp) {
+            lp.scale(scale * ratio, scale * ratio);
             paintStone(lp, c.style, std::uint32_t(1234 + int(c.y)), face);
         });
         p.save();
-        p.translate(c.x, c.y + StoneHeight * scale / 2);
+        p.translate(c.x, c.y + shown.height() / 2);
         p.rotate(c.angle);
-        p.translate(-StoneWidth * scale / 2, -StoneHeight * scale / 2);
-        p.drawImage(QPointF(0, 0), layer);
+        p.translate(-shown.width() / 2, -shown.height() / 2);
+        // The layer's pixels may run a fraction past the stone's box; they land where they belong.
+        p.drawImage(QRectF(0, 0, layer.width() / ratio, layer.height() / ratio), layer, QRectF(layer.rect()));
         p.restore();
     }
 }

@@ -96,6 +96,35 @@ template <typename Paint> QPixmap cached(int list, int index, QSize size, Paint&
     return it->second;
 }
 
+// Pictures for a zoomed window, kept for the last zoom asked for only: a zoom changes when the
+// document area does, and the pictures of the zoom before are then no longer shown.
+template <typename Paint> QPixmap zoomed(int list, int index, QSize size, double zoom, Paint&& paint) {
+    static std::map<std::pair<int, int>, QPixmap> pictures;
+    static qint64 keptFor = 0;
+    const qreal ratio = deviceRatio();
+    const qint64 key = std::llround(zoom * 10000) * 100000 + std::llround(ratio * 1000);
+    if (key != keptFor) {
+        pictures.clear();
+        keptFor = key;
+    }
+    auto it = pictures.find({list, index});
+    if (it == pictures.end()) {
+        // The picture's pixels are the zoomed nominal size times the ratio, its nominal
+        // coordinates scaled to fill them.
+        const QSize shown(std::max(1, int(std::lround(size.width() * zoom))),
+                          std::max(1, int(std::lround(size.height() * zoom))));
+        const double sx = double(shown.width()) / size.width(), sy = double(shown.height()) / size.height();
+        it = pictures
+                 .emplace(std::make_pair(list, index), render(shown, ratio,
+                                                              [&](QPainter& p) {
+                                                                  p.scale(sx, sy);
+                                                                  paint(p);
+                                                              }))
+                 .first;
+    }
+    return it->second;
+}
+
 StoneFace runeFace(QStringView rune) {
     StoneFace face;
     face.glyph = RuneGlyphIndex(rune);
@@ -221,6 +250,14 @@ QPixmap Picture(PictureList list, int index) {
     return cached(int(list), index, PictureSize(list), [&](QPainter& p) { paintListPicture(p, list, index - 1); });
 }
 
+QPixmap Picture(PictureList list, int index, double zoom) {
+    if (zoom >= 0.999 || zoom <= 0) return Picture(list, index);
+    if (int(list) < 0 || int(list) >= PictureListCount) return {};
+    if (index < 1 || index > Count(list)) return {};
+    return zoomed(int(list), index, PictureSize(list), zoom,
+                  [&](QPainter& p) { paintListPicture(p, list, index - 1); });
+}
+
 QImage PictureImage(PictureList list, int index, qreal scale) {
     if (int(list) < 0 || int(list) >= PictureListCount || index < 1 || index > Count(list) || scale <= 0) return {};
     const QSize size = PictureSize(list);
@@ -279,18 +316,31 @@ QPixmap NumerologyPlaceholder() {
     });
 }
 
+QPixmap NumerologyPlaceholder(double zoom) {
+    if (zoom >= 0.999 || zoom <= 0) return NumerologyPlaceholder();
+    return zoomed(KeyPlaceholder, 0, {113, 151}, zoom, [](QPainter& p) {
+        StoneFace face;
+        face.question = true;
+        art::paintStone(p, StoneStyle::Amber, 777, face);
+    });
+}
+
 QPixmap SideCollage() {
     return cached(
         KeyCollage, 0, {241, 748}, [](QPainter& p) { art::paintSideCollage(p); }, false);
 }
 
 QPixmap SideCollage(QSize box) {
+    return SideCollage(box, deviceRatio());
+}
+
+QPixmap SideCollage(QSize box, qreal ratio) {
     const QSizeF natural(241, 748);
     const double scale = std::min(box.width() / natural.width(), box.height() / natural.height());
     const QSize size = (natural * scale).toSize();
-    if (size.isEmpty()) return {};
+    if (size.isEmpty() || ratio <= 0) return {};
     return render(
-        size, deviceRatio(),
+        size, ratio,
         [scale](QPainter& p) {
             p.scale(scale, scale);
             art::paintSideCollage(p);

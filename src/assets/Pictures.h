@@ -35,6 +35,9 @@ QSize PictureSize(PictureList list); // nominal size in device-independent pixel
 QString ListName(PictureList list);  // short name used for exported files ("StonesGold")
 
 QPixmap Picture(PictureList list, int index);
+// The same picture painted at `zoom` times its nominal size, for a window drawn smaller than
+// designed. Painted afresh, never scaled from the full-size picture.
+QPixmap Picture(PictureList list, int index, double zoom);
 
 // What picture `index` of `list` shows, in words ("Berkano", "Capricorn", "Wheel Of Fortune",
 // "Cross"); empty outside the list.
@@ -51,10 +54,12 @@ QPixmap RuneStonePicture(int set, int rune);
 QPixmap MirroredTopToBottom(const QPixmap& picture);
 
 QPixmap NumerologyPlaceholder(); // 113x151, shown before the first numerology result
-QPixmap SideCollage();           // 241x748, the side panel of the reading
+QPixmap NumerologyPlaceholder(double zoom);
+QPixmap SideCollage(); // 241x748, the side panel of the reading
 // The side collage painted as large as fits in `box`, keeping its proportions (not cached:
-// the panel that shows it keeps its own copy).
+// the panel that shows it keeps its own copy), for the screens' device-pixel ratio or `ratio`.
 QPixmap SideCollage(QSize box);
+QPixmap SideCollage(QSize box, qreal ratio);
 QPixmap SelectionPointerPicture();    // 32x32, two colours
 QCursor SelectionPointer();           // the pointer made from that picture
 QPixmap ProgramButtonIcon(int index); // 32x32, index 0..3 = Runes Reading, Numerology, Tarot, Astrology

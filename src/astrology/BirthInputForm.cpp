@@ -1,5 +1,6 @@
 #include "astrology/BirthInputForm.h"
 
+#include "astrology/SavedEntryFile.h"
 #include "astrology/WrappingButton.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
@@ -102,6 +103,8 @@ BirthInputForm::BirthInputForm(const BirthInputStyle& style, QWidget* parent)
     txtName->setFont(captionFont);
     txtName->setAccessibleName(QStringLiteral("Name"));
     txtName->setValidator(new NameValidator(txtName));
+    // No more than a saved entry can hold, so a name is never typed in vain.
+    txtName->setMaxLength(SavedEntryFile::MaxLineBytes);
     SetBackColour(txtName, style.fieldBack);
     SetForeColour(txtName, style.fieldText);
     lblName->setBuddy(txtName);
@@ -329,8 +332,18 @@ void BirthInputForm::cmdRunicAstrology_Click() {
     entry.BirthDay = qint16(cmbDate->currentText().trimmed().toInt());
     modShared::UserName = entry.UserName;
     FindSunSign();
+    ShowResultWindow();
+}
 
-    ChildForm* result = CreateResultWindow(entry.Sign);
+void BirthInputForm::ShowSignReading(astro::SunSign sign) {
+    astro::BirthEntry& entry = *m_style.entry;
+    entry = astro::BirthEntry{};
+    entry.Sign = astro::SunSignName(sign).toString();
+    ShowResultWindow();
+}
+
+void BirthInputForm::ShowResultWindow() {
+    ChildForm* result = CreateResultWindow(m_style.entry->Sign);
     if (!result) return;
     frmMDI* mdi = frmMDI::Instance();
     if (QMdiSubWindow* sub = SubWindow()) sub->hide();
@@ -348,6 +361,9 @@ void BirthInputForm::ShowAgain() {
     }
     sub->show();
     if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    // Back from a reading lands where the reading was asked for, never on Exit, where a stray
+    // Space would throw the entry away.
+    cmdRunicAstrology->setFocus(Qt::OtherFocusReason);
 }
 
 void BirthInputForm::cmdExit_Click() {

@@ -53,6 +53,11 @@ public:
     // Puts this window back on screen in place of its result window.
     void ShowAgain();
 
+    // Shows the program's reading of `sign` on its own, for no one in particular: the entry is
+    // left empty but for the sign, and the result window takes this window's place as after
+    // Generate.
+    void ShowSignReading(modRunicAstrology::SunSign sign);
+
     // Controls, named as designed.
     ClickableLabel* Label61 = nullptr;
     QLabel* lblDescription = nullptr;
@@ -84,6 +89,8 @@ protected:
 
 private:
     void BuildMenus();
+    // Makes the result window for the entry's sign and shows it in place of this window.
+    void ShowResultWindow();
     void FillLists();
     void cmdExit_Click();
     // The name box takes only what typing could put there; pasted or dropped text holding

@@ -2,6 +2,7 @@
 
 #include "astrology/ReportDocument.h"
 #include "shell/Desktop.h"
+#include "shell/PrinterOutput.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -47,15 +48,15 @@ SavedEntryFile::Entry SavedEntryOf(const modRunicAstrology::BirthEntry& entry) {
 
 bool SaveEntry(QWidget* parent, Kind kind, const SavedEntryFile::Entry& entry) {
     Desktop& desktop = Desktop::Current();
-    // The program's own extension is the default, so a name typed without one can be opened again.
-    const QString path = desktop.SaveFileName(parent, ProgramName(kind), Filter(kind), SavedEntryFile::Extension(kind));
-    if (path.isEmpty()) return false;
-
+    // A name the file cannot hold is refused before the person picks a file for it.
     const QString refused = SavedEntryFile::CannotStoreReason(entry);
     if (!refused.isEmpty()) {
         desktop.Message(parent, refused, Desktop::Icon::Error);
         return false;
     }
+    // The program's own extension is the default, so a name typed without one can be opened again.
+    const QString path = desktop.SaveFileName(parent, ProgramName(kind), Filter(kind), SavedEntryFile::Extension(kind));
+    if (path.isEmpty()) return false;
     const QString error = SavedEntryFile::Write(path, entry);
     if (!error.isEmpty()) {
         desktop.Message(parent, QStringLiteral("The entry could not be saved in %1.\n%2").arg(ShownName(path), error),
@@ -102,9 +103,12 @@ void PrintReport(QWidget* parent, QTextEdit* box) {
     printer->setPrintRange(QPrinter::AllPages);
     ReportDocument::KeepClosingLineWithText(*copy, *printer);
     printer->setDocName(copy->metaInformation(QTextDocument::DocumentTitle));
-    copy->print(printer.get());
-    if (printer->printerState() == QPrinter::Error)
-        desktop.Message(parent, QStringLiteral("The report could not be printed."), Desktop::Icon::Error);
+    const PrinterOutput::Result printed =
+        PrinterOutput::Print(*printer, [&copy](QPrinter& device) { copy->print(&device); });
+    if (!printed.printed)
+        desktop.Message(parent,
+                        PrinterOutput::FailureMessage(printed, QStringLiteral("The report could not be printed.")),
+                        Desktop::Icon::Error);
 }
 
 } // namespace ReportCommands

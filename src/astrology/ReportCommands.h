@@ -13,9 +13,9 @@ namespace ReportCommands {
 // The values of a confirmed entry as the file and the input window's lists hold them.
 SavedEntryFile::Entry SavedEntryOf(const modRunicAstrology::BirthEntry& entry);
 
-// Asks for a file name and writes `entry` there. A name that the file cannot hold exactly and a
-// file that cannot be written are reported; an existing file survives a failed save.
-// Returns true when the entry was written.
+// Asks for a file name and writes `entry` there. A name that the file cannot hold exactly is
+// reported before the file dialog opens, a file that cannot be written after it; an existing file survives a failed
+// save. Returns true when the entry was written.
 bool SaveEntry(QWidget* parent, SavedEntryFile::Kind kind, const SavedEntryFile::Entry& entry);
 
 // Asks for a saved-entry file and puts its values into the input window's txtName, cmbDate,

@@ -60,6 +60,7 @@ QString BirthDateText(const QString& month, const QString& day, const QString& y
 void Write(QTextDocument& document, const Values& values, const Colours& colours) {
     document.clear();
     document.setMetaInformation(QTextDocument::DocumentTitle, values.title);
+    look::SetDocumentZoom(document, 1.0);
     document.setDefaultFont(ReportFont());
     // Tab stops every half inch, as report boxes have them.
     QTextOption option = document.defaultTextOption();
@@ -102,6 +103,9 @@ QTextDocument* PrintCopy(const QTextDocument& document, int start, int end) {
         QTextCursor(copy).insertFragment(selection.selection());
     }
     copy->setMetaInformation(QTextDocument::DocumentTitle, document.metaInformation(QTextDocument::DocumentTitle));
+    // Printed as designed, however small the window shows it.
+    look::SetDocumentZoom(*copy, look::DocumentZoom(document));
+    look::ZoomDocument(*copy, 1.0);
 
     struct Piece {
         int start, end;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 
 using controls::SetTwipsGeometry;
@@ -77,6 +78,17 @@ ReportWindow::ReportWindow(const Design& design, QWidget* resultWindow, QWidget*
         button->setFont(Font(8.25));
         button->setAutoDefault(false);
     }
+    // On a screen too short for the report it is drawn smaller, as the program windows are.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize designed = look::TwipsSize(WindowWidth, design.heightTwips);
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+        m_zoom =
+            look::ZoomFor(screen->availableGeometry().size() - QSize(8, title), designed, screen->devicePixelRatio());
+        if (m_zoom < 1) {
+            controls::ApplyZoom(this, m_zoom);
+            setFixedSize(look::TwipsSize(WindowWidth, design.heightTwips, m_zoom));
+        }
+    }
     connect(cmdSave, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
 
@@ -112,6 +124,8 @@ void ReportWindow::Form_Load(ReportDocument::Group first, ReportDocument::Group 
     values.first = std::move(first);
     values.second = std::move(second);
     ReportDocument::Write(*RTB->document(), values, m_design.colours);
+    look::ZoomDocument(*RTB->document(), m_zoom);
+    if (m_zoom < 1) RTB->document()->setDefaultFont(look::ZoomedFont(RTB->document()->defaultFont(), m_zoom));
     RTB->moveCursor(QTextCursor::Start);
     RTB->setFocus();
 }

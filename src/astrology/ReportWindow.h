@@ -63,6 +63,7 @@ private:
     void cmdPrint_Click();
 
     Design m_design;
+    double m_zoom = 1.0; // how much smaller than designed the report is drawn
     QPointer<QWidget> m_resultWindow;
     QPointer<QWidget> m_inputWindow;
     SavedEntryFile::Entry m_entry;

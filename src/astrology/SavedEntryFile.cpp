@@ -1,8 +1,7 @@
 #include "astrology/SavedEntryFile.h"
 
+#include "shell/SafeFile.h"
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -85,24 +84,13 @@ QString CannotStoreReason(const Entry& entry) {
 }
 
 ReadResult Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
-    const QByteArray start = file.read(MaxReadBytes);
-    if (file.error() != QFileDevice::NoError) return {{}, file.errorString()};
-    return {Parse(start), {}};
+    const SafeFile::ReadResult read = SafeFile::ReadStart(path, MaxReadBytes);
+    if (!read.error.isEmpty()) return {{}, read.error};
+    return {Parse(read.bytes), {}};
 }
 
 QString Write(const QString& path, const Entry& entry) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    const QByteArray bytes = Format(entry);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return SafeFile::Write(path, Format(entry));
 }
 
 } // namespace SavedEntryFile

@@ -57,11 +57,12 @@ struct ReadResult {
     Entry entry;
     QString error; // empty on success
 };
-// Reads the entry from `path`; a file that cannot be opened or read reports why.
+// Reads the entry from `path`; a file that cannot be opened or read, and anything that is not a
+// regular file (a folder, a named pipe, a device), reports why.
 ReadResult Read(const QString& path);
 
 // Writes the entry to `path` through a temporary file, so an existing file survives a failed
-// write. Returns an empty text on success, otherwise why it failed.
+// write, a full disk included. Returns an empty text on success, otherwise why it failed.
 QString Write(const QString& path, const Entry& entry);
 
 } // namespace SavedEntryFile

@@ -45,6 +45,9 @@ constexpr int StoneWidth = 1695; // 113 pixels
 constexpr int SignWidth = 3000;  // 200 pixels
 constexpr int StoneLeft = PanelWidth - StoneWidth - 120;
 constexpr int StoneValueWidth = StoneLeft - 120 - ValueLeft;
+// The prose box of a panel runs across it under its caption, from the caption column to the picture.
+constexpr int ProseWidth = StoneLeft - 120 - CaptionLeft;
+constexpr int PanelBottomMargin = 90;
 
 QWidget* Panel(QWidget* page, const char* name, int left, int top, int width, int height) {
     auto* panel = Make<QWidget>(page, QLatin1String(name));
@@ -93,7 +96,7 @@ QLabel* PictureBox(QWidget* panel, const char* name, int left, int top) {
 }
 
 void SetPicture(QLabel* box, assets::PictureList list, int index) {
-    box->setPixmap(assets::Picture(list, index));
+    controls::ShowPicture(box, [list, index](double zoom) { return assets::Picture(list, index, zoom); });
     box->adjustSize();
     const QString shows = assets::PictureTitle(list, index);
     box->setAccessibleName(shows);
@@ -170,8 +173,8 @@ void frmRunicAstrologyDisplay::BuildRuneStonePage() {
     Caption(p, 4, QStringLiteral("Keyword"), 1215);
     lblKeywards = Value(p, "lblKeywards", 1215, StoneValueWidth, TwoLineHeight);
     Caption(p, 5, QStringLiteral("Characteristics"), 1755);
-    txtAboutYourRuneStone = Prose(p, "txtAboutYourRuneStone", QStringLiteral("About your rune stone"), ValueLeft, 1755,
-                                  StoneValueWidth, 1320);
+    txtAboutYourRuneStone = Prose(p, "txtAboutYourRuneStone", QStringLiteral("About your rune stone"), CaptionLeft,
+                                  1755 + RowHeight, ProseWidth, 3165 - PanelBottomMargin - 1755 - RowHeight);
     picStone = PictureBox(p, "picStone", StoneLeft, 120);
 
     fraPlanet = Panel(page, "fraPlanet", 75, 3315, PanelWidth, 3165);
@@ -188,10 +191,10 @@ void frmRunicAstrologyDisplay::BuildRuneStonePage() {
     lblAlternativeNameWithPlanet = Value(p, "lblAlternativeNameWithPlanet", 1215, StoneValueWidth, RowHeight);
     Caption(p, 11, QStringLiteral("Keywords"), 1485);
     lblKeywardsWithPlanet = Value(p, "lblKeywardsWithPlanet", 1485, StoneValueWidth, TwoLineHeight);
-    Caption(p, 12, QStringLiteral("Characteristics"), 2025);
+    Caption(p, 12, QStringLiteral("Characteristics"), 1965);
     txtAboutYourRuneStoneWithPlanet =
-        Prose(p, "txtAboutYourRuneStoneWithPlanet", QStringLiteral("About the rune stone of your planet"), ValueLeft,
-              2025, StoneValueWidth, 1050);
+        Prose(p, "txtAboutYourRuneStoneWithPlanet", QStringLiteral("About the rune stone of your planet"), CaptionLeft,
+              1965 + RowHeight, ProseWidth, 3165 - PanelBottomMargin - 1965 - RowHeight);
     picStonewithplanet = PictureBox(p, "picStonewithplanet", StoneLeft, 120);
 }
 

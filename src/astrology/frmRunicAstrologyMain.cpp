@@ -34,9 +34,13 @@ frmRunicAstrologyMain::frmRunicAstrologyMain(QWidget* parent) : BirthInputForm(A
 ChildForm* frmRunicAstrologyMain::CreateResultWindow(const QString& sign) {
     auto* display = new frmRunicAstrologyDisplay(this);
     if (const modRunicAstrology::SignProfile* row = modRunicAstrology::FindSignProfile(sign)) display->Fill(*row);
-    const journal::JournalEntry reading = journal::SignEntry(journal::JournalProgram::RunicAstrology, *Style().entry);
-    journal::Record(reading);
-    journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
+    // A sign's reading shown for no one (the rune library's links) is no one's reading to keep.
+    if (!Style().entry->UserName.isEmpty()) {
+        const journal::JournalEntry reading =
+            journal::SignEntry(journal::JournalProgram::RunicAstrology, *Style().entry);
+        journal::Record(reading);
+        journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
+    }
     // Print shows the report of what the result window shows at that moment.
     connect(display, &frmRunicAstrologyDisplay::printRequested, display, [this, display] {
         frmRunicAstrologySave::Open(display, this, ReportCommands::SavedEntryOf(modRunicAstrology::Entry));

@@ -220,7 +220,13 @@ int JournalModel::columnCount(const QModelIndex& parent) const {
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size()) return {};
     const JournalRow& row = m_rows[index.row()];
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    if (role == Qt::ToolTipRole) {
+        // Tooltips take any text that looks like markup for markup; names and questions are
+        // shown as they were typed.
+        const QString text = data(index, Qt::DisplayRole).toString();
+        return text.isEmpty() ? QString() : QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+    }
+    if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case TimeColumn:
             return ShortReadingTimeText(row.time);

@@ -8,12 +8,14 @@
 #include "reading/ReadingState.h"
 #include "reading/frmRunesReadingResult.h"
 #include "shell/Desktop.h"
+#include "shell/PrinterOutput.h"
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
 #include "tarot/frmRunicTarotMain.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,11 +33,14 @@ bool PrintReadingWithDialog(QWidget* parent, const JournalEntry& entry) {
     const std::unique_ptr<QPrinter> printer =
         Desktop::Current().ChoosePrinter(parent, false, title, SuggestedPdfName(entry));
     if (!printer) return false;
-    PrintReading(entry, *printer);
-    if (printer->printerState() == QPrinter::Error) {
-        Desktop::Current().Message(parent,
-                                   QStringLiteral("The reading could not be printed. Check the printer and try again."),
-                                   Desktop::Icon::Error);
+    const PrinterOutput::Result printed =
+        PrinterOutput::Print(*printer, [&entry](QPrinter& device) { PrintReading(entry, device); });
+    if (!printed.printed) {
+        Desktop::Current().Message(
+            parent,
+            PrinterOutput::FailureMessage(
+                printed, QStringLiteral("The reading could not be printed. Check the printer and try again.")),
+            Desktop::Icon::Error);
         return false;
     }
     return true;
@@ -47,12 +52,12 @@ bool SaveReadingAsPdf(QWidget* parent, const JournalEntry& entry) {
                                                    SuggestedPdfName(entry));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    if (!WritePdf(entry, path)) {
-        Desktop::Current().Message(parent,
-                                   QStringLiteral("The reading could not be saved as %1. Check that the folder exists "
-                                                  "and that you may write to it.")
-                                       .arg(QFileInfo(path).fileName()),
-                                   Desktop::Icon::Error);
+    const QString error = WritePdf(entry, path);
+    if (!error.isEmpty()) {
+        Desktop::Current().Message(
+            parent,
+            QStringLiteral("The reading could not be saved as %1.\n%2").arg(QDir::toNativeSeparators(path), error),
+            Desktop::Icon::Error);
         return false;
     }
     return true;
@@ -60,7 +65,7 @@ bool SaveReadingAsPdf(QWidget* parent, const JournalEntry& entry) {
 
 void AddPrintCommands(QMenu* menu, QWidget* parent, std::function<std::optional<JournalEntry>()> reading,
                       QAction* before) {
-    auto* print = new QAction(QStringLiteral("&Print Reading..."), menu);
+    auto* print = new QAction(QStringLiteral("Print Reading Pa&ge..."), menu);
     print->setObjectName(QStringLiteral("mnuPrintReading"));
     auto* pdf = new QAction(QStringLiteral("Save Reading as P&DF..."), menu);
     pdf->setObjectName(QStringLiteral("mnuSaveReadingPdf"));

@@ -21,7 +21,7 @@ bool PrintReadingWithDialog(QWidget* parent, const JournalEntry& entry);
 // when cancelled or the file could not be written (which is then reported).
 bool SaveReadingAsPdf(QWidget* parent, const JournalEntry& entry);
 
-// Puts "&Print Reading..." and "Save Reading as P&DF..." into `menu` before `before` (at the end
+// Puts "Print Reading Pa&ge..." and "Save Reading as P&DF..." into `menu` before `before` (at the end
 // when null). They act on what `reading` gives when chosen, and are greyed while it gives nothing.
 void AddPrintCommands(QMenu* menu, QWidget* parent, std::function<std::optional<JournalEntry>()> reading,
                       QAction* before = nullptr);

@@ -1,12 +1,12 @@
 #include "journal/ReadingJournal.h"
 
 #include "journal/JournalExport.h"
+#include "shell/AppSettings.h"
 #include "shell/Notices.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
@@ -18,14 +18,11 @@ namespace journal {
 namespace {
 const QString RecordingKey = QStringLiteral("Journal/RecordNewReadings");
 int suppressed = 0;
-// The choice of this session, when the settings file would not keep it.
-std::optional<bool> recordingThisSession;
 int generation = 0; // a worker's messages count only while it is the journal's worker
 
 const QString JournalNotice = QStringLiteral("journal");
 const QString RecoveredNotice = QStringLiteral("journal-recovered");
 const QString NotKeptNotice = QStringLiteral("journal-not-kept");
-const QString SettingNotice = QStringLiteral("journal-setting");
 
 QString Counted(int count, const char* one, const char* many) {
     return count == 1 ? QString::fromLatin1(one) : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
@@ -408,25 +405,11 @@ void ReadingJournal::RetryNow() {
 }
 
 bool ReadingJournal::IsRecording() {
-    if (recordingThisSession) return *recordingThisSession;
-    return QSettings().value(RecordingKey, true).toBool();
+    return AppSettings::Value(RecordingKey, true).toBool();
 }
 
 void ReadingJournal::SetRecording(bool on) {
-    recordingThisSession.reset();
-    QSettings settings;
-    settings.setValue(RecordingKey, on);
-    settings.sync();
-    if (settings.status() == QSettings::NoError && settings.isWritable()) {
-        Notices::Instance().Withdraw(SettingNotice);
-        return;
-    }
-    recordingThisSession = on;
-    Notices::Instance().Post(SettingNotice,
-                             on ? QStringLiteral("New readings are recorded again, but the settings file cannot be "
-                                                 "written: at the next start recording will be off.")
-                                : QStringLiteral("Recording of new readings is off for now, but the settings file "
-                                                 "cannot be written: at the next start recording will be on again."));
+    AppSettings::SetValue(RecordingKey, on);
 }
 
 void ReadingJournal::Send(WaitingWrite write) {

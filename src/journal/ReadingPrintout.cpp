@@ -4,14 +4,15 @@
 #include "astrology/SignProfile.h"
 #include "numerology/modRunesNumerology.h"
 #include "reading/modRunesReading.h"
+#include "shell/SafeFile.h"
 #include "tarot/modRunicTarot.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -530,19 +531,23 @@ QPageSize DefaultPageSize() {
                                                                               : QPageSize(QPageSize::A4);
 }
 
-bool WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+QString WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize) {
+    // Drawn in memory first: the PDF writer takes no notice of a device that fails, so the file
+    // is written only from a document known to be whole, with every write checked.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setPageLayout(
             QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
         pdf.setResolution(300);
         pdf.setTitle(ProgramTitle(entry.program) + QStringLiteral(" - ") + entry.name);
         pdf.setCreator(QStringLiteral("Tavren Runes Suite"));
         PrintReading(entry, pdf);
-    } // the writer finishes the file when it goes
-    return file.commit();
+    } // the writer finishes the document when it goes
+    if (!SafeFile::IsCompletePdf(bytes)) return QStringLiteral("The document could not be made.");
+    return SafeFile::Write(path, bytes);
 }
 
 QString SuggestedPdfName(const JournalEntry& entry) {

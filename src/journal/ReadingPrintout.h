@@ -31,8 +31,9 @@ void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device);
 QPageSize DefaultPageSize();
 
 // Writes the page of `entry` as a PDF file at `path`; an existing file is replaced only once the
-// new one is complete. False when the file cannot be written.
-bool WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize = DefaultPageSize());
+// new one is complete. Returns an empty text on success, otherwise why the file could not be
+// written.
+QString WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize = DefaultPageSize());
 
 // The footer of every printed page: the reading's program and name, its date, "page N of M".
 QString PageFooter(const JournalEntry& entry, int page, int pages);

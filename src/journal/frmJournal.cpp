@@ -215,7 +215,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
 
     lblProblem = Make<QLabel>(this, QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);
-    lblProblem->setTextFormat(Qt::PlainText);
+    lblProblem->setTextFormat(Qt::PlainText); // it names files and passes on what the system said
     lblProblem->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #5a3a00; border: 1px solid #e0b95a;"
                                              " border-radius: 3px; padding: 4px 6px; }"));
     lblProblem->hide();
@@ -258,6 +258,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     lblEmpty = Make<QLabel>(stkList, QStringLiteral("lblEmpty"));
     lblEmpty->setAlignment(Qt::AlignCenter);
     lblEmpty->setWordWrap(true);
+    lblEmpty->setTextFormat(Qt::PlainText); // it repeats the person's search text
     lblEmpty->setMargin(24);
     lblEmpty->setAutoFillBackground(true);
     lblEmpty->setBackgroundRole(QPalette::Base);
@@ -306,7 +307,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     auto* buttons = new QHBoxLayout;
     cmdOpen = Make<QPushButton>(this, QStringLiteral("cmdOpen"), QStringLiteral("&Open"));
     cmdDelete = Make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("De&lete..."));
-    cmdPrint = Make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print Reading..."));
+    cmdPrint = Make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print Reading Pa&ge..."));
     cmdSavePdf = Make<QPushButton>(this, QStringLiteral("cmdSavePdf"), QStringLiteral("Save Reading as P&DF..."));
     cmdExport = Make<QPushButton>(this, QStringLiteral("cmdExport"), QStringLiteral("E&xport..."));
     cmdImport = Make<QPushButton>(this, QStringLiteral("cmdImport"), QStringLiteral("I&mport..."));

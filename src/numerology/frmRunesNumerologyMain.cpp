@@ -25,8 +25,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTextBoundaryFinder>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -85,28 +83,6 @@ QString PlainParagraphs(QStringView text) {
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n\n"));
     return plain;
 }
-
-// Holds the name box to a number of UTF-16 units, cutting typed or pasted text only between
-// whole characters: a cut inside a surrogate pair or between a letter and its accent would
-// leave a broken character behind.
-class NameLengthLimit final : public QValidator {
-public:
-    NameLengthLimit(int maxUnits, QObject* parent) : QValidator(parent), m_maxUnits(maxUnits) {}
-
-    State validate(QString& input, int& pos) const override {
-        if (input.size() > m_maxUnits) {
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, input);
-            characters.setPosition(m_maxUnits);
-            if (!characters.isAtBoundary()) characters.toPreviousBoundary();
-            input.truncate(std::max<qsizetype>(0, characters.position()));
-            pos = std::min<int>(pos, int(input.size()));
-        }
-        return Acceptable;
-    }
-
-private:
-    int m_maxUnits;
-};
 
 } // namespace
 
@@ -210,7 +186,7 @@ void frmRunesNumerologyMain::BuildInputFrame() {
     // The letter sum is kept in a signed 16-bit value. No letter is worth more than 9, so a name of
     // at most 32767 / 9 = 3640 characters can never overflow it; 200 characters are far more than
     // any real name needs and stay far below that bound. The limit also holds for pasted text.
-    txtName->setValidator(new NameLengthLimit(NameMaxLength, txtName));
+    LimitToWholeCharacters(txtName, NameMaxLength);
     txtName->setAccessibleName(QStringLiteral("Name"));
     lblLabel[0]->setBuddy(txtName);
     connect(txtName, &QLineEdit::returnPressed, this, &frmRunesNumerologyMain::cmdNumerologyRunes_Click);
@@ -258,7 +234,8 @@ void frmRunesNumerologyMain::BuildNumerologyPage() {
 void frmRunesNumerologyMain::BuildRunesPage() {
     picRunesImage = Make<QLabel>(picRunes, QStringLiteral("picRunesImage"));
     controls::MoveTwips(picRunesImage, 120, 240);
-    SetRunePicture(assets::NumerologyPlaceholder(), QStringLiteral("Rune stone with a question mark"));
+    SetRunePicture([](double zoom) { return assets::NumerologyPlaceholder(zoom); },
+                   QStringLiteral("Rune stone with a question mark"));
 
     lblLabel[4] = MakeLabel<QLabel>(picRunes, IndexedName("lblLabel", 4), QStringLiteral("Runes Name"), Font(9, true),
                                     RuneNameColour);
@@ -342,12 +319,14 @@ void frmRunesNumerologyMain::Numerology_Runes_Display(int destinyNumber) {
     lblLabel[5]->adjustSize();
     lblLabel[6]->setText(row->RuneMeaning.toString());
     m_meaningScroller->verticalScrollBar()->setValue(0);
-    SetRunePicture(assets::Picture(assets::PictureList::NumerologyStones, row->Picture),
-                   assets::PictureTitle(assets::PictureList::NumerologyStones, row->Picture));
+    const int picture = row->Picture;
+    SetRunePicture(
+        [picture](double zoom) { return assets::Picture(assets::PictureList::NumerologyStones, picture, zoom); },
+        assets::PictureTitle(assets::PictureList::NumerologyStones, picture));
 }
 
-void frmRunesNumerologyMain::SetRunePicture(const QPixmap& picture, const QString& shows) {
-    picRunesImage->setPixmap(picture);
+void frmRunesNumerologyMain::SetRunePicture(const std::function<QPixmap(double)>& picture, const QString& shows) {
+    controls::ShowPicture(picRunesImage, picture);
     picRunesImage->adjustSize();
     picRunesImage->setAccessibleName(shows);
     picRunesImage->setToolTip(shows);

@@ -3,7 +3,10 @@
 #include "journal/ShowsReading.h"
 #include "shell/ChildForm.h"
 
+#include <QPixmap>
+
 #include <array>
+#include <functional>
 
 class ClickableLabel;
 class QGroupBox;
@@ -65,7 +68,7 @@ private:
 
     void ShowFrame(QWidget* front);
     void ShowPage(QWidget* front);
-    void SetRunePicture(const QPixmap& picture, const QString& shows);
+    void SetRunePicture(const std::function<QPixmap(double zoom)>& picture, const QString& shows);
 
     QScrollArea* m_meaningScroller = nullptr;
     std::optional<journal::JournalEntry> m_shown; // the result on screen

@@ -17,11 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
 
+#include <limits>
 #include <optional>
 
 using controls::IndexedName;
@@ -107,6 +109,10 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     txtName->setFont(text);
     SetTwipsGeometry(txtName, 1830, 300, 4500, 345);
     txtName->setAccessibleName(QStringLiteral("Name"));
+    // The box itself would cut a paste at its length limit wherever that falls, half an emoji
+    // included; the limit is applied by the validator instead, which cuts between characters.
+    txtName->setMaxLength(std::numeric_limits<int>::max());
+    controls::LimitToWholeCharacters(txtName, NameMaxLength);
     lblName->setBuddy(txtName);
 
     lblBirthDate = Make<QLabel>(fraNameDate, QStringLiteral("lblBirthDate"), QStringLiteral("Date Of Birth"));
@@ -118,15 +124,22 @@ frmRunesReadingEntry::frmRunesReadingEntry(QWidget* parent)
     SetTwipsGeometry(cboDate, 1830, 750, 1080, 345);
     SetTwipsGeometry(cboMonth, 3030, 750, 1980, 345);
     SetTwipsGeometry(cboYear, 5130, 750, 1200, 345);
-    cboDate->setAccessibleName(QStringLiteral("Day of birth"));
-    cboMonth->setAccessibleName(QStringLiteral("Month of birth"));
-    cboYear->setAccessibleName(QStringLiteral("Year of birth"));
-    for (QComboBox* list : {cboDate, cboMonth, cboYear}) {
+    // A list that cannot be typed into is read out by its value alone ("1", "January"): each
+    // one gets a caption of its own, which the window does not show.
+    const std::array<QComboBox*, 3> lists{cboDate, cboMonth, cboYear};
+    const std::array<QString, 3> listNames{QStringLiteral("Day of birth"), QStringLiteral("Month of birth"),
+                                           QStringLiteral("Year of birth")};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        QComboBox* list = lists[i];
         list->setFont(text);
         list->setEditable(false);
         list->setMaxVisibleItems(12);
+        list->setAccessibleName(listNames[i]);
+        auto* caption = Make<QLabel>(fraNameDate, IndexedName("lblBirthPart", int(i)), listNames[i]);
+        caption->setBuddy(list);
+        caption->hide();
+        lblBirthPart[i] = caption;
     }
-    lblBirthDate->setBuddy(cboDate);
 
     // Question.
     fraQuestion = MakeFrame(this, "fraQuestion", QStringLiteral("Question that needs to be answered"), 2370, 1710);
@@ -295,13 +308,14 @@ bool frmRunesReadingEntry::eventFilter(QObject* watched, QEvent* event) {
         const bool untouched = inName ? txtName->text() == NamePlaceholder : QuestionText() == QuestionPlaceholder;
         if (watched == clickTarget && (focusingClick || !box->hasFocus()) && untouched) {
             // The click only takes the focus; its release goes too, as the box would take it
-            // as the end of a selection and undo ours.
+            // as the end of a selection and undo ours. A middle click pastes on its release:
+            // that goes on to the box, and the paste takes the placeholder's place.
             box->setFocus(Qt::MouseFocusReason);
             if (inName)
                 txtName_GotFocus();
             else
                 txtQuestion_GotFocus();
-            m_swallowRelease = watched;
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton) m_swallowRelease = watched;
             return true;
         }
         break;

@@ -28,6 +28,8 @@ public:
 
     // What the text boxes hold until the person first uses them; they count as empty.
     static inline const QString NamePlaceholder = QStringLiteral("Input Name");
+    // As much as a one-line box holds by default; a longer paste is cut between two characters.
+    static constexpr int NameMaxLength = 32767;
     static inline const QString QuestionPlaceholder = QStringLiteral("Input Question\r\n");
 
     // The question box's text with its line breaks written CR LF, the way the reading keeps
@@ -40,6 +42,8 @@ public:
     QLabel* lblName = nullptr;
     QLineEdit* txtName = nullptr;
     QLabel* lblBirthDate = nullptr;
+    // Unseen captions of the three lists, which a screen reader reads out in place of the value.
+    std::array<QLabel*, 3> lblBirthPart{};
     QComboBox* cboDate = nullptr;
     QComboBox* cboMonth = nullptr;
     QComboBox* cboYear = nullptr;

@@ -169,6 +169,8 @@ void frmRunesReadingResult::CastAndWrite() {
     // The whole cast runs without handing control back to the event loop: it takes a fraction
     // of a millisecond, and no command can then close the window half-way through it.
     QTextDocument& document = *RichTextBox1->document();
+    // Written as designed, then drawn at the window's zoom like everything else in it.
+    look::SetDocumentZoom(document, 1.0);
     StartReadingDocument(document);
     WriteReadingHeader(document, modShared::UserName, ReadingBirthDate, ReadingQuestion, SelectedSpread);
     const bool kept = !m_kept.empty();
@@ -184,6 +186,7 @@ void frmRunesReadingResult::CastAndWrite() {
         ShowCast(cast.slot, cast.rune, cast.facing);
     }
     FinishReadingDocument(document);
+    look::ZoomDocument(document, Zoom());
     QTextCursor start(&document);
     RichTextBox1->setTextCursor(start);
     RichTextBox1->ensureCursorVisible();
@@ -212,23 +215,44 @@ void frmRunesReadingResult::ShowCast(int slot, qint32 rune, Facing facing) {
     const QString runeName = RuneNames[size_t(rune - 1)].toString();
 
     name->setText(runeName);
-    name->adjustSize();
-    name->move((picture->width() - name->width()) / 2, look::Px(2050));
-    name->show();
-
-    const QPixmap stone = frmMDI::RuneStonePicture(int(SelectedRuneSet), rune);
+    const int set = int(SelectedRuneSet);
+    const bool mirrored = facing == Facing::Reversed;
+    controls::ShowPicture(picture, [set, rune, mirrored](double zoom) {
+        const QPixmap stone = assets::Picture(assets::PictureList(set), rune, zoom);
+        return mirrored ? assets::MirroredTopToBottom(stone) : stone;
+    });
     if (facing == Facing::Upright) {
         facingLabel->hide();
-        picture->setPixmap(stone);
     } else {
         facingLabel->setText(facing == Facing::Merkstave ? QStringLiteral("Merkstave") : QStringLiteral("Reversed"));
-        facingLabel->adjustSize();
         facingLabel->show();
-        picture->setPixmap(facing == Facing::Reversed ? assets::MirroredTopToBottom(stone) : stone);
     }
-    // The facing sits centred over the name.
-    facingLabel->move(name->x() + (name->width() - facingLabel->width()) / 2, look::Px(1810));
+    PlaceCaptions(slot);
+    name->show();
     picture->setAccessibleName(runeName + QStringLiteral(", ") + FacingName(facing));
+}
+
+void frmRunesReadingResult::PlaceCaptions(int slot) {
+    const QLabel* picture = picResult[size_t(slot)];
+    QLabel* name = lblStoneName[size_t(slot)];
+    QLabel* facingLabel = lblFacing[size_t(slot)];
+    const double zoom = Zoom();
+    // The name sits low on the stone, but wholly inside the slot: the tails of its letters too.
+    name->adjustSize();
+    name->move((picture->width() - name->width()) / 2,
+               std::min(look::Px(2050, zoom), picture->height() - name->height()));
+    // The facing sits centred over the name.
+    facingLabel->adjustSize();
+    facingLabel->move(name->x() + (name->width() - facingLabel->width()) / 2,
+                      std::min(look::Px(1810, zoom), name->y() - facingLabel->height()));
+}
+
+void frmRunesReadingResult::Form_Zoom() {
+    ApplySpreadLayout();
+    for (int slot = 0; slot < 9; ++slot) {
+        if (!lblStoneName[size_t(slot)]->isHidden()) PlaceCaptions(slot);
+    }
+    look::ZoomDocument(*RichTextBox1->document(), Zoom());
 }
 
 void frmRunesReadingResult::Form_Unload() {

@@ -39,11 +39,13 @@ public:
 protected:
     void Form_Unload() override;
     bool Form_UserClose() override;
+    void Form_Zoom() override;
 
 private:
     void ApplySpreadLayout();
     void CastAndWrite();
     void ShowCast(int slot, qint32 rune, modRunesReading::Facing facing);
+    void PlaceCaptions(int slot);
     void Command1_Click();
     void Command3_Click();
 

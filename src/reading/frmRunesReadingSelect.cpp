@@ -112,10 +112,12 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
         auto* picture = Make<ClickableLabel>(frame, IndexedName("picCatagory", i), QString());
         SetTwipsGeometry(picture, 165, 375, 945, 1260);
         picture->setAlignment(Qt::AlignCenter);
-        picture->setPixmap(assets::Picture(design.pictures, i + 1));
+        controls::ShowPicture(picture,
+                              [list = design.pictures, i](double zoom) { return assets::Picture(list, i + 1, zoom); });
         picture->setAccessibleName(QLatin1String(choice.caption) + u' ' + QLatin1String(design.pictureNameSuffix));
         picture->setAccessibleDescription(QLatin1String(choice.description));
         picture->setFocusPolicy(Qt::TabFocus);
+        picture->SetPressRole(QAccessible::Button);
 
         auto* info = controls::MakeLabel<ClickableLabel>(frame, IndexedName("lblInfo", i),
                                                          QLatin1String(choice.description), text, Black);

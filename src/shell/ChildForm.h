@@ -38,8 +38,17 @@ public:
     // `keptLeft` twips taken by a panel on the left, at the top of the document area.
     void PlaceCentredAtTop(int keptLeft = 0);
 
-    // Gives the window a fixed client area of the designed size in twips.
+    // Gives the window a fixed client area of the designed size in twips (drawn at the window's
+    // zoom).
     void SetClientSizeTwips(int width, int height);
+
+    // How much smaller than designed the window is drawn: 1 where the document area has room for
+    // its designed composition, less where it has not (down to nine tenths of the size the window
+    // has on an unscaled screen; below that the area scrolls). Worked out again whenever the
+    // area changes, and applied to every control, font and picture of the window.
+    double Zoom() const { return m_zoom; }
+    // Called by the main window once the window sits in the document area, before Form_Load.
+    void FitArea();
     // Makes the window take the whole document area of the main window, and keep taking it as
     // the area changes. Its controls keep their designed places relative to one another and sit
     // centred in the area as one composition; an area smaller than the composition scrolls.
@@ -57,6 +66,9 @@ protected:
     // Called in the constructor, before the main window frames the window.
     void SetClosableByUser(bool closable) { m_closableByUser = closable; }
     virtual void Form_Unload() {}
+    // The zoom has changed and every control built from twips has been redrawn at it: a window
+    // redoes here what it placed or wrote itself (pictures it sized by hand, rich text).
+    virtual void Form_Zoom() {}
     // The person closes the window from its frame. True lets the close go ahead; a window whose
     // frame close means one of its own commands returns false and runs that command instead.
     virtual bool Form_UserClose() { return true; }
@@ -67,12 +79,21 @@ protected:
 private:
     void CentreComposition();
     void FitFilledArea();
+    void WatchArea();
+    void UpdateZoom();
+    void SetZoom(double zoom);
+    void ScrollIntoView(QWidget* control);
 
     QList<QMenu*> m_menus;
     bool m_closed = false;
     bool m_closableByUser = true;
     bool m_closingByProgram = false;
-    QSize m_composition;             // designed extent of the controls, margins included; empty until filling
-    QPoint m_compositionShift;       // how far the controls now sit from their designed places
-    QWidget* m_filledArea = nullptr; // the document area's viewport this window fills
+    QSize m_composition;              // designed extent of the controls, margins included; empty until filling
+    QPoint m_compositionShift;        // how far the controls now sit from their designed places
+    QWidget* m_filledArea = nullptr;  // the document area's viewport this window fills
+    QWidget* m_watchedArea = nullptr; // the document area's viewport whose size sets the zoom
+    QSize m_designedClient;           // fixed client size in twips; empty for other windows
+    double m_zoom = 1.0;
+    bool m_placed = false; // placed by PlaceCentredAtTop, with
+    int m_keptLeft = 0;    // the twips kept on the left then
 };

@@ -3,12 +3,48 @@
 #include "shell/Look.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
+#include <QValidator>
+#include <QLabel>
+#include <QTextDocument>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 namespace controls {
+
+namespace {
+
+// Holds the name box to a number of UTF-16 units, cutting typed or pasted text only between
+// whole characters: a cut inside a surrogate pair or between a letter and its accent would
+// leave a broken character behind.
+class NameLengthLimit final : public QValidator {
+public:
+    NameLengthLimit(int maxUnits, QObject* parent) : QValidator(parent), m_maxUnits(maxUnits) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (input.size() > m_maxUnits) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, input);
+            characters.setPosition(m_maxUnits);
+            if (!characters.isAtBoundary()) characters.toPreviousBoundary();
+            input.truncate(std::max<qsizetype>(0, characters.position()));
+            pos = std::min<int>(pos, int(input.size()));
+        }
+        return Acceptable;
+    }
+
+private:
+    int m_maxUnits;
+};
+
+} // namespace
+
+void LimitToWholeCharacters(QLineEdit* box, int maxUnits) {
+    box->setValidator(new NameLengthLimit(maxUnits, box));
+}
 
 void SetBackColour(QWidget* widget, quint32 colour) {
     // Only the role the widget paints its own background with: setting Base or Button as well
@@ -29,12 +65,117 @@ void SetForeColour(QWidget* widget, quint32 colour) {
     widget->setPalette(p);
 }
 
+namespace {
+const char* const ZoomProperty = "zoom";
+const char* const TwipsGeometryProperty = "twipsGeometry";
+const char* const TwipsPositionProperty = "twipsPosition";
+const char* const TwipsFixedSizeProperty = "twipsFixedSize";
+const char* const DesignedFontProperty = "designedFont";
+
+// Paints the picture a label shows, for any zoom. A child of the label, so it goes with it.
+class PictureSource final : public QObject {
+public:
+    PictureSource(QLabel* label, std::function<QPixmap(double)> paint) : QObject(label), paint(std::move(paint)) {
+        setObjectName(QStringLiteral("zoomedPicture"));
+    }
+    std::function<QPixmap(double)> paint;
+};
+
+PictureSource* PictureSourceOf(const QLabel* label) {
+    // Found by name: the class is private, and a label may hold other children (captions).
+    const QList<QObject*> children =
+        label->findChildren<QObject*>(QStringLiteral("zoomedPicture"), Qt::FindDirectChildrenOnly);
+    for (QObject* child : children) {
+        if (auto* source = dynamic_cast<PictureSource*>(child)) return source;
+    }
+    return nullptr;
+}
+} // namespace
+
+double ZoomOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant zoom = w->property(ZoomProperty);
+        if (zoom.isValid()) return zoom.toDouble();
+    }
+    return 1.0;
+}
+
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(look::TwipsRect(left, top, width, height));
+    widget->setProperty(TwipsGeometryProperty, QRect(left, top, width, height));
+    widget->setProperty(TwipsPositionProperty, QVariant());
+    widget->setGeometry(look::TwipsRect(left, top, width, height, ZoomOf(widget)));
 }
 
 void MoveTwips(QWidget* widget, int left, int top) {
-    widget->move(look::TwipsPoint(left, top));
+    const QVariant designed = widget->property(TwipsGeometryProperty);
+    if (designed.isValid()) {
+        // A control with a designed size keeps it where it goes.
+        const QRect r = designed.toRect();
+        SetTwipsGeometry(widget, left, top, r.width(), r.height());
+        return;
+    }
+    widget->setProperty(TwipsPositionProperty, QPoint(left, top));
+    widget->move(look::TwipsPoint(left, top, ZoomOf(widget)));
+}
+
+void SetFixedTwipsSize(QWidget* widget, int width, int height) {
+    widget->setProperty(TwipsFixedSizeProperty, QSize(width, height));
+    widget->setFixedSize(look::TwipsSize(width, height, ZoomOf(widget)));
+}
+
+void ShowPicture(QLabel* label, std::function<QPixmap(double zoom)> paint) {
+    PictureSource* source = PictureSourceOf(label);
+    if (source)
+        source->paint = std::move(paint);
+    else
+        source = new PictureSource(label, std::move(paint));
+    label->setPixmap(source->paint ? source->paint(ZoomOf(label)) : QPixmap());
+}
+
+void ApplyZoom(QWidget* root, double zoom) {
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    // The designed fonts are taken before any is changed: a font set on a control reaches the
+    // controls inside it.
+    for (QWidget* w : widgets) {
+        if (w->testAttribute(Qt::WA_SetFont) && !w->property(DesignedFontProperty).isValid())
+            w->setProperty(DesignedFontProperty, w->font());
+    }
+    root->setProperty(ZoomProperty, zoom);
+    for (QWidget* w : widgets) {
+        const QVariant font = w->property(DesignedFontProperty);
+        if (font.isValid()) w->setFont(look::ZoomedFont(font.value<QFont>(), zoom));
+    }
+    for (QWidget* w : widgets) {
+        if (const QVariant size = w->property(TwipsFixedSizeProperty); size.isValid()) {
+            const QSize s = size.toSize();
+            w->setFixedSize(look::TwipsSize(s.width(), s.height(), zoom));
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            PictureSource* source = PictureSourceOf(label);
+            if (source && source->paint && !label->pixmap().isNull()) label->setPixmap(source->paint(zoom));
+        }
+        if (const QVariant r = w->property(TwipsGeometryProperty); r.isValid()) {
+            const QRect t = r.toRect();
+            w->setGeometry(look::TwipsRect(t.left(), t.top(), t.width(), t.height(), zoom));
+        } else if (const QVariant at = w->property(TwipsPositionProperty); at.isValid()) {
+            const QPoint t = at.toPoint();
+            w->move(look::TwipsPoint(t.x(), t.y(), zoom));
+            w->adjustSize();
+        }
+        // Small type runs a little wider than its size says: a caption designed to fit on one
+        // line is narrowed to stay on it, rather than wrap under the row below.
+        auto* label = qobject_cast<QLabel*>(w);
+        const QVariant designed = w->property(TwipsGeometryProperty), font = w->property(DesignedFontProperty);
+        if (label && zoom < 1 && designed.isValid() && font.isValid() && !label->text().isEmpty() &&
+            label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) {
+            const QString text = label->text();
+            const int designedWidth = look::Px(designed.toRect().width());
+            if (QFontMetrics(font.value<QFont>()).horizontalAdvance(text) <= designedWidth &&
+                QFontMetricsF(label->font()).horizontalAdvance(text) > label->width() - 3)
+                FitCaption(label, text, 4);
+        }
+    }
 }
 
 void FitCaption(QWidget* widget, const QString& caption, int margin) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <utility>
 
+class QLineEdit;
+class QLabel;
 class QWidget;
 
 // Small helpers for building windows the way they are designed: colours given as design colour
@@ -14,8 +18,25 @@ namespace controls {
 
 void SetBackColour(QWidget* widget, quint32 colour);
 void SetForeColour(QWidget* widget, quint32 colour);
+// Places a control by its designed twips. The designed place is kept with the control, so a
+// window drawn smaller (see ApplyZoom) puts it where it belongs at that size.
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
+// The same for a control that sizes itself to its content.
 void MoveTwips(QWidget* widget, int left, int top);
+// A fixed size, in twips, kept the same way.
+void SetFixedTwipsSize(QWidget* widget, int width, int height);
+
+// How much smaller than designed the window holding `widget` is drawn (1 as designed).
+double ZoomOf(const QWidget* widget);
+
+// Shows a picture in `label`: `paint` gives it for a zoom, and is asked again whenever the
+// window's zoom changes, so the picture is always painted for the size it shows at.
+void ShowPicture(QLabel* label, std::function<QPixmap(double zoom)> paint);
+
+// Draws `root` and every control in it at `zoom` times the designed size: the twips places and
+// sizes, the fonts (as they were first set, taken as designed) and the pictures. A control that
+// sizes itself to its content is sized again.
+void ApplyZoom(QWidget* root, double zoom);
 
 // Creates `T` as a child of `parent` with its object name.
 template <typename T, typename... Args> T* Make(QWidget* parent, const QString& name, Args&&... args) {
@@ -27,6 +48,10 @@ template <typename T, typename... Args> T* Make(QWidget* parent, const QString& 
 // Narrows the font of a control whose caption would not fit its designed width (the stand-in
 // for Verdana runs a little wider), so no caption is ever cut.
 void FitCaption(QWidget* widget, const QString& caption, int margin = 10);
+
+// Holds a text box to `maxUnits` UTF-16 units, cutting typed or pasted text only between whole
+// characters, never inside a surrogate pair or between a letter and its accent.
+void LimitToWholeCharacters(QLineEdit* box, int maxUnits);
 
 // Name of element `index` of an indexed group of controls: "lblCaption_3".
 QString IndexedName(const char* group, int index);

@@ -35,3 +35,18 @@ void RegisterFileMenuCommands(FileMenuCommands commands) {
 const std::vector<FileMenuCommands>& RegisteredFileMenuCommands() {
     return fileMenuCommands();
 }
+
+namespace {
+std::vector<ProgramFileMenuCommands>& programFileMenuCommands() {
+    static std::vector<ProgramFileMenuCommands> registered;
+    return registered;
+}
+} // namespace
+
+void RegisterProgramFileMenuCommands(ProgramFileMenuCommands commands) {
+    if (commands) programFileMenuCommands().push_back(std::move(commands));
+}
+
+const std::vector<ProgramFileMenuCommands>& RegisteredProgramFileMenuCommands() {
+    return programFileMenuCommands();
+}

@@ -25,3 +25,11 @@ ChildForm* CreateFirstWindow(ProgramKind kind);
 using FileMenuCommands = std::function<void(frmMDI& window, QMenu* menu, QAction* exit)>;
 void RegisterFileMenuCommands(FileMenuCommands commands);
 const std::vector<FileMenuCommands>& RegisteredFileMenuCommands();
+
+// Commands that another part of the suite puts into the File menu of a program window that has
+// one of its own (while such a window is in front its menus replace the main window's). Each is
+// called once per such menu, as the window is shown, with the menu's Exit command (or nullptr)
+// to go ahead of.
+using ProgramFileMenuCommands = std::function<void(frmMDI& window, QMenu* menu, QAction* before)>;
+void RegisterProgramFileMenuCommands(ProgramFileMenuCommands commands);
+const std::vector<ProgramFileMenuCommands>& RegisteredProgramFileMenuCommands();

@@ -18,6 +18,8 @@ Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon ic
                                    Answer defaultAnswer) {
     QMessageBox box(parent);
     box.setWindowTitle(SuiteTitle());
+    // Messages carry names, questions and file paths as they were typed or found: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(icon == Icon::Information ? QMessageBox::Information
                 : icon == Icon::Error     ? QMessageBox::Critical

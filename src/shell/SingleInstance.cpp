@@ -1,5 +1,7 @@
 #include "shell/SingleInstance.h"
 
+#include "shell/SafeFile.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -11,6 +13,9 @@ SingleInstance::SingleInstance(const QString& lockPath) : m_path(lockPath), m_lo
 
 SingleInstance::Result SingleInstance::Acquire() {
     if (m_lock.isLocked()) return Result::Acquired;
+    // The lock reads whatever sits at its path to see whom it names: a named pipe there would
+    // keep start-up waiting for good, so anything but a regular file is left alone.
+    if (!SafeFile::NotARegularFile(m_path).isEmpty()) return Result::Unavailable;
     // tryLock itself clears a lock whose process is gone; a lock is never removed here, so a
     // copy that is just starting can never lose its lock to this one.
     if (m_lock.tryLock(0)) return Result::Acquired;

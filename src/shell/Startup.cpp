@@ -1,7 +1,9 @@
 #include "shell/Startup.h"
 
 #include "assets/Pictures.h"
+#include "shell/BuildInfo.h"
 #include "shell/Desktop.h"
+#include "shell/FocusRing.h"
 #include "shell/Look.h"
 #include "shell/SingleInstance.h"
 #include "shell/frmMDI.h"
@@ -13,12 +15,14 @@
 void PrepareApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Tavren"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavren Runes Suite"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.25"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tavren-runes"));
+    QCoreApplication::setApplicationVersion(QLatin1String(buildinfo::Version));
+    // Ties the windows to the installed desktop entry (its name and icon on Wayland and in docks).
+    QGuiApplication::setDesktopFileName(QLatin1String(buildinfo::AppId));
     look::InstallFontSubstitutions();
     // Every window, the "already running" message included, carries the suite's icon; its
     // sizes are painted only when a window asks for them.
     QApplication::setWindowIcon(assets::ProgramIcon());
+    FocusRing::Install();
 }
 
 std::unique_ptr<frmMDI> StartSuite(SingleInstance& instance) {

@@ -1,6 +1,7 @@
 #include "shell/frmAbout.h"
 
 #include "assets/Pictures.h"
+#include "shell/BuildInfo.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
 #include "shell/Look.h"
@@ -18,7 +19,8 @@ using look::TwipsRect;
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Tavren Runes Suite v1.25"));
+    const QString title = QStringLiteral("Tavren Runes Suite v") + QLatin1String(buildinfo::Version);
+    setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -35,8 +37,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     Picture1->setPixmap(assets::ProgramIcon().pixmap(32, 32));
     Picture1->setAccessibleName(QStringLiteral("Tavren Runes Suite icon"));
 
-    Label2 = controls::MakeLabel<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Tavren Runes Suite v1.25"),
-                                         Font(9.75, true), 0x00FFFFFF);
+    Label2 = controls::MakeLabel<QLabel>(this, QStringLiteral("Label2"), title, Font(9.75, true), 0x00FFFFFF);
     Label2->move(TwipsPoint(840, 240));
     Label2->adjustSize();
 
@@ -58,6 +59,13 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     homePage->adjustSize();
     modHelp::MakeHomePageLink(homePage);
     lblHomePage = homePage;
+
+    lblLicence = controls::MakeLabel<QLabel>(this, QStringLiteral("lblLicence"),
+                                             QStringLiteral("Released under the MIT licence. Running on Qt ") +
+                                                 QLatin1String(qVersion()) + QLatin1Char('.'),
+                                             Font(8.25), 0x00C0C0C0);
+    lblLicence->setGeometry(TwipsRect(240, 2520, 6465, 255));
+    lblLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -15,6 +15,7 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* lblHomePage = nullptr;
+    QLabel* lblLicence = nullptr; // the licence and the Qt version the suite runs on
     QPushButton* cmdOK = nullptr;
 
 protected:

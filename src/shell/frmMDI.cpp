@@ -1,6 +1,7 @@
 #include "shell/frmMDI.h"
 
 #include "assets/Pictures.h"
+#include "shell/BuildInfo.h"
 #include "shell/BeforeQuit.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
@@ -22,11 +23,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using controls::IndexedName;
@@ -46,19 +49,39 @@ constexpr quint32 StepBack = 0x00800000;
 constexpr quint32 ButtonBack = 0x00C0C0C0;
 constexpr quint32 WindowBack = 0x80000005;
 
-struct ProgramButton {
+struct ButtonDesign {
     const char* caption;
     ProgramKind program;
     int left;
     int iconLeft;
-    const char* iconName;
+    int shortcutDigit; // Ctrl+digit opens the program: the buttons' order on screen, left to right
 };
-constexpr std::array<ProgramButton, 4> ProgramButtons = {{
-    {"Runes Reading Software", ProgramKind::RunesReading, 720, 120, "Picture2"},
-    {"Runes Numerology", ProgramKind::RunesNumerology, 6480, 5880, "Picture3"},
-    {"Runic Tarot", ProgramKind::RunicTarot, 9360, 8760, "Picture4"},
-    {"Runic Astrology", ProgramKind::RunicAstrology, 3600, 3000, "Picture5"},
+constexpr std::array<ButtonDesign, 4> ProgramButtons = {{
+    {"Runes Reading Software", ProgramKind::RunesReading, 720, 120, 1},
+    {"Runes Numerology", ProgramKind::RunesNumerology, 6480, 5880, 3},
+    {"Runic Tarot", ProgramKind::RunicTarot, 9360, 8760, 4},
+    {"Runic Astrology", ProgramKind::RunicAstrology, 3600, 3000, 2},
 }};
+
+// The strip holding the program buttons, with each program's picture painted left of its button.
+// The pictures are part of the strip, not controls of their own: a screen reader hears each
+// program once, by its button.
+class ProgramButtonBar final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int i = 0; i < int(ProgramButtons.size()); ++i) {
+            const QPixmap icon = assets::ProgramButtonIcon(i);
+            const QSizeF size = icon.deviceIndependentSize();
+            QRectF box(look::TwipsRect(ProgramButtons[size_t(i)].iconLeft, 180, 510, 510));
+            box = QRectF(box.center() - QPointF(size.width(), size.height()) / 2, size);
+            painter.drawPixmap(box.topLeft(), icon);
+        }
+    }
+};
 
 struct Caption {
     const char* text;
@@ -138,7 +161,7 @@ void DisableMaximize(QWidget* window) {
 frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     instance = this;
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(QStringLiteral("Tavren Runes Suite v1.25"));
+    setWindowTitle(QStringLiteral("Tavren Runes Suite v") + QLatin1String(buildinfo::Version));
     setWindowIcon(assets::ProgramIcon());
 
     // Loading: the window keeps its maximize command away, the strips are laid out against the
@@ -195,10 +218,10 @@ void frmMDI::BuildStrips() {
 
     // Program buttons.
     Picture1 = strip(central, "Picture1", 900, WindowBack);
-    picButtonContainer = Make<QWidget>(Picture1, QStringLiteral("picButtonContainer"));
+    picButtonContainer = Make<ProgramButtonBar>(Picture1, QStringLiteral("picButtonContainer"));
     picButtonContainer->resize(look::TwipsSize(11655, 800));
     for (int i = 0; i < 4; ++i) {
-        const ProgramButton& b = ProgramButtons[size_t(i)];
+        const ButtonDesign& b = ProgramButtons[size_t(i)];
         auto* button =
             Make<QPushButton>(picButtonContainer, IndexedName("cmdSelectOption", i), QLatin1String(b.caption));
         SetTwipsGeometry(button, b.left, 188, 2130, 495);
@@ -209,12 +232,17 @@ void frmMDI::BuildStrips() {
         connect(button, &QPushButton::clicked, this, [this, i] { cmdSelectOption_Click(i); });
         cmdSelectOption[size_t(i)] = button;
 
-        auto* icon = Make<QLabel>(picButtonContainer, QLatin1String(b.iconName));
-        SetTwipsGeometry(icon, b.iconLeft, 180, 510, 510);
-        icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(assets::ProgramButtonIcon(i));
-        icon->setAccessibleName(QLatin1String(b.caption));
-        programIcons[size_t(i)] = icon;
+        // The programs can be switched from anywhere, also where the Tab key keeps to the
+        // program window in front.
+        const QKeySequence keys(Qt::CTRL | Qt::Key(Qt::Key_0 + b.shortcutDigit));
+        auto* open = new QAction(QLatin1String(b.caption), this);
+        open->setObjectName(IndexedName("actOpenProgram", i));
+        open->setShortcut(keys);
+        open->setShortcutContext(Qt::WindowShortcut);
+        connect(open, &QAction::triggered, this, [this, i] { cmdSelectOption_Click(i); });
+        addAction(open);
+        button->setToolTip(
+            QStringLiteral("Opens %1 (%2)").arg(QLatin1String(b.caption), keys.toString(QKeySequence::NativeText)));
     }
     column->addWidget(Picture1);
 
@@ -275,6 +303,7 @@ void frmMDI::BuildStrips() {
         if (c.link) {
             label->setCursor(Qt::PointingHandCursor);
             label->setFocusPolicy(Qt::TabFocus);
+            label->SetPressRole(QAccessible::Button);
             label->setAccessibleDescription(QStringLiteral("Opens ") + QLatin1String(c.text));
         }
         connect(label, &ClickableLabel::clicked, this, [this, i] { lblCaption_Click(i); });
@@ -287,7 +316,7 @@ void frmMDI::BuildStrips() {
 
     // Bottom bar with the Exit button.
     PicCoBrand = strip(central, "PicCoBrand", 735, BannerBack);
-    cmdMdiExit = Make<QPushButton>(PicCoBrand, QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"));
+    cmdMdiExit = Make<QPushButton>(PicCoBrand, QStringLiteral("cmdMdiExit"), QStringLiteral("E&xit"));
     SetTwipsGeometry(cmdMdiExit, 0, 120, 1335, 495);
     cmdMdiExit->setFont(Font(8.25, true));
     SetBackColour(cmdMdiExit, ButtonBack);
@@ -371,7 +400,16 @@ void frmMDI::ShowCurrentNotice() {
 
 void frmMDI::ShowStartPanel(bool visible) {
     picMain->setVisible(visible);
-    if (visible) picMain->raise();
+    if (!visible) return;
+    picMain->raise();
+    // A program has ended: the keyboard goes back to where the program was started from.
+    if (!m_quitting) ProgramButton(m_lastProgram)->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* frmMDI::ProgramButton(ProgramKind kind) const {
+    for (std::size_t i = 0; i < ProgramButtons.size(); ++i)
+        if (ProgramButtons[i].program == kind) return cmdSelectOption[i];
+    return cmdSelectOption[0];
 }
 
 void frmMDI::ShowReadingSidePanel(bool visible) {
@@ -445,9 +483,9 @@ QPixmap frmMDI::RuneStonePicture(int set, int rune) {
 // --- Program selector -------------------------------------------------------------------------
 
 namespace {
-// A program window's menu offers only what the window can do: it moves; it is never kept on top
-// of its siblings; it is sized only when it has no fixed size and does not fill the area; and it
-// is closed from there only when its frame may close it at all.
+// A program window's menu offers only what the window can do: it moves unless it fills the area;
+// it is never kept on top of its siblings; it is sized only when it has no fixed size and does not
+// fill the area; and it is closed from there only when its frame may close it at all.
 void TrimWindowMenu(QMdiSubWindow* sub, const ChildForm* form) {
     const bool resizable = form->minimumSize() != form->maximumSize() && !form->FillsClientArea();
     const bool closable = form->ClosableByUser();
@@ -458,12 +496,17 @@ void TrimWindowMenu(QMdiSubWindow* sub, const ChildForm* form) {
         const QString text = action->text();
         const bool drop = text == QMdiSubWindow::tr("Stay on &Top") ||
                           (!resizable && text == QMdiSubWindow::tr("&Size")) ||
+                          (form->FillsClientArea() && text == QMdiSubWindow::tr("&Move")) ||
                           (!closable && (text == QMdiSubWindow::tr("&Close") || action->isSeparator()));
         if (!drop) continue;
         // Taken off the frame as well as the menu, so that its shortcut (Ctrl+F4) goes too.
         menu->removeAction(action);
         sub->removeAction(action);
     }
+    // With nothing left to offer, a right-click on the title opens no empty menu.
+    const QList<QAction*> left = menu->actions();
+    if (std::none_of(left.begin(), left.end(), [](QAction* a) { return a->isVisible() && !a->isSeparator(); }))
+        sub->setSystemMenu(nullptr);
 }
 } // namespace
 
@@ -471,8 +514,8 @@ QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
     auto* sub = new QMdiSubWindow(m_mdiArea);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The frame draws its close box whenever it has a window menu, so a window that may not be
-    // closed from its frame gets neither (what is left of its menu, Move, stays on a right-click
-    // on the title).
+    // closed from its frame gets neither (what is left of its menu stays on a right-click on the
+    // title).
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form->ClosableByUser()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     sub->setWindowFlags(flags);
@@ -481,6 +524,17 @@ QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
     m_mdiArea->addSubWindow(sub);
     if (form->minimumSize() == form->maximumSize()) sub->adjustSize();
     connect(form, &ChildForm::formClosed, this, [this] { QTimer::singleShot(0, this, &frmMDI::UpdateMenuBar); });
+    form->FitArea();
+    // Commands of the whole suite join the window's own File menu, ahead of its Exit.
+    for (QMenu* menu : form->Menus()) {
+        if (menu->title() != QLatin1String("&File")) continue;
+        QAction* exit = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String("mnuExit")) exit = action;
+        }
+        for (const ProgramFileMenuCommands& commands : RegisteredProgramFileMenuCommands())
+            commands(*this, menu, exit);
+    }
     form->Form_Load();
     if (form->IsClosed()) return sub;
     TrimWindowMenu(sub, form);
@@ -506,6 +560,7 @@ void frmMDI::CloseProgramWindows() {
 
 void frmMDI::OpenProgram(ProgramKind kind) {
     CloseProgramWindows();
+    m_lastProgram = kind;
     // After the closing: closing windows may have brought panels back.
     ShowStartPanel(false);
     ShowReadingSidePanel(false);
@@ -523,6 +578,7 @@ void frmMDI::OpenProgram(ProgramKind kind) {
 }
 
 void frmMDI::PlaceFirstWindow(ChildForm* form, ProgramKind kind) {
+    m_lastProgram = kind;
     const bool reading = kind == ProgramKind::RunesReading;
     if (reading) {
         ShowReadingSidePanel(true);

@@ -58,6 +58,8 @@ public:
     // The open program window of that name, or nullptr.
     ChildForm* FindProgramWindow(const QString& name) const;
     QMdiArea* DocumentArea() const { return m_mdiArea; }
+    // The button that opens that program.
+    QPushButton* ProgramButton(ProgramKind kind) const;
 
     void QuitApplication();
 
@@ -70,7 +72,6 @@ public:
     QWidget* Picture1 = nullptr;
     QWidget* picButtonContainer = nullptr;
     std::array<QPushButton*, 4> cmdSelectOption{};
-    std::array<QLabel*, 4> programIcons{}; // Picture2..Picture5
     QWidget* picRunesReadingTop = nullptr;
     std::array<QLabel*, 9> lblScreenInfo{};
     QWidget* picMain = nullptr;
@@ -105,6 +106,7 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QWidget* m_client = nullptr;
     bool m_quitting = false;
+    ProgramKind m_lastProgram = ProgramKind::RunesReading; // the program opened last
     bool m_stepsFitted = false;
     // Where the last mouse press went: the program window (none for the main window's own
     // strips), so that the second press of a double-click can be held to the same window.

@@ -1,12 +1,12 @@
 #include "shell/modHelp.h"
 
+#include "shell/AppSettings.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Desktop.h"
 #include "shell/frmAbout.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 
 namespace modHelp {
 
@@ -55,21 +55,15 @@ QMenu* BuildHelpMenu(QWidget* owner, HelpMenuStyle style) {
 }
 
 void RunUpdateReminder() {
-    QSettings settings;
-    RunUpdateReminder(settings);
-}
-
-void RunUpdateReminder(QSettings& settings) {
     Desktop& desktop = Desktop::Current();
     const QDate today = desktop.Today();
     const auto store = [&] {
-        // A store that cannot be written is no reason to stop: the worst outcome is that the
-        // question comes again next time.
-        settings.setValue(QLatin1String(ReminderKey), today.toString(Qt::ISODate));
-        settings.sync();
+        // A store that cannot be written is no reason to stop: the date is kept for this session,
+        // and the worst outcome is that the question comes again next time.
+        AppSettings::SetValue(QLatin1String(ReminderKey), today.toString(Qt::ISODate));
     };
 
-    const QDate stored = QDate::fromString(settings.value(QLatin1String(ReminderKey)).toString(), Qt::ISODate);
+    const QDate stored = QDate::fromString(AppSettings::Value(QLatin1String(ReminderKey)).toString(), Qt::ISODate);
     if (!stored.isValid()) {
         store();
         return;
@@ -88,6 +82,7 @@ void RunUpdateReminder(QSettings& settings) {
 void MakeHomePageLink(ClickableLabel* label) {
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::TabFocus);
+    label->SetPressRole(QAccessible::Link);
     label->setAccessibleDescription(QStringLiteral("Opens the forum in your web browser"));
     QObject::connect(label, &ClickableLabel::clicked, label, [] { OpenWebPage(WebPage::HomePage); });
 }

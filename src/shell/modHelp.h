@@ -40,7 +40,6 @@ inline constexpr int ReminderQuietDays = 14;
 // Asks at most once in fifteen days whether to look for a newer version. The settings store may
 // be unreadable or unwritable; the program carries on regardless.
 void RunUpdateReminder();
-void RunUpdateReminder(QSettings& settings);
 
 void ShowAboutBox(QWidget* parent);
 

@@ -210,6 +210,11 @@ QList<WebAddress> FindWebAddresses(const QString& text) {
     for (auto it = pattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         QString address = match.captured();
+        // A mail link is the address alone; whatever follows it ("?attach=...") stays text.
+        if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+            const qsizetype extra = address.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+            if (extra >= 0) address.truncate(extra);
+        }
         while (!address.isEmpty() && trailing.contains(address.back()))
             address.chop(1);
         if (address.size() >= MaxLinkLength) continue;

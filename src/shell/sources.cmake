@@ -1,3 +1,7 @@
+# The version and application id come from the top-level CMakeLists.txt.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildInfo.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/shell/BuildInfo.h @ONLY)
+target_include_directories(tavren_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
+
 target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Look.h
     ${CMAKE_CURRENT_LIST_DIR}/Look.cpp
@@ -7,6 +11,12 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BeforeQuit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Notices.h
     ${CMAKE_CURRENT_LIST_DIR}/Notices.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppSettings.h
+    ${CMAKE_CURRENT_LIST_DIR}/AppSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SafeFile.h
+    ${CMAKE_CURRENT_LIST_DIR}/SafeFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandLine.h
+    ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
 )
 target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ChildForm.h
@@ -17,6 +27,8 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Controls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Desktop.h
     ${CMAKE_CURRENT_LIST_DIR}/Desktop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FocusRing.h
+    ${CMAKE_CURRENT_LIST_DIR}/FocusRing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtDesktop.h
     ${CMAKE_CURRENT_LIST_DIR}/QtDesktop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordingDesktop.h
@@ -29,6 +41,8 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/modHelp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modRTB.h
     ${CMAKE_CURRENT_LIST_DIR}/modRTB.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrinterOutput.h
+    ${CMAKE_CURRENT_LIST_DIR}/PrinterOutput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.h
     ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgramWindows.h

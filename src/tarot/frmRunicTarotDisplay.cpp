@@ -88,7 +88,7 @@ public:
 protected:
     QSize tabSizeHint(int index) const override {
         QSize size = QTabBar::tabSizeHint(index);
-        size.setHeight(look::Px(TabRowHeight));
+        size.setHeight(look::Px(TabRowHeight, controls::ZoomOf(this)));
         return size;
     }
 };
@@ -111,7 +111,7 @@ void SetText(QPlainTextEdit* box, QStringView text) {
 }
 
 void SetPicture(QLabel* box, assets::PictureList list, int index) {
-    box->setPixmap(assets::Picture(list, index));
+    controls::ShowPicture(box, [list, index](double zoom) { return assets::Picture(list, index, zoom); });
     const QString shows = assets::PictureTitle(list, index);
     box->setAccessibleName(shows);
     box->setToolTip(shows);
@@ -155,7 +155,7 @@ frmRunicTarotDisplay::frmRunicTarotDisplay(BirthInputForm* input, QWidget* paren
         QWidget* frame = Make<QWidget>(nullptr, IndexedName("Frame", i));
         SetBackColour(frame, WindowBack);
         frame->setFont(Font(8.25, true));
-        frame->setFixedSize(look::TwipsSize(FrameWidth, FrameHeight));
+        SetFixedTwipsSize(frame, FrameWidth, FrameHeight);
         Frame[size_t(i)] = frame;
     }
     SSTab1->addTab(Frame[0], QStringLiteral("Runic Tarot Reading for Sun Sign"));
@@ -193,14 +193,21 @@ QLabel* frmRunicTarotDisplay::Value(QWidget* frame, const char* name, int left, 
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(label, left, top, width, height);
     m_values.push_back(
-        {label, label->font(), label->geometry(), look::TwipsRect(left, top, roomRight - left, roomBottom - top)});
+        {label, label->font(), QRect(left, top, width, height), QRect(left, top, roomRight - left, roomBottom - top)});
     return label;
 }
 
 void frmRunicTarotDisplay::FitValues() {
-    for (const ValueBox& v : m_values) {
-        QLabel* label = v.label;
-        label->setFont(v.font);
+    const double zoom = Zoom();
+    for (const ValueBox& twips : m_values) {
+        // The designed boxes, at the window's zoom.
+        const struct {
+            QRect designed, room;
+        } v{look::TwipsRect(twips.designed.x(), twips.designed.y(), twips.designed.width(), twips.designed.height(),
+                            zoom),
+            look::TwipsRect(twips.room.x(), twips.room.y(), twips.room.width(), twips.room.height(), zoom)};
+        QLabel* label = twips.label;
+        label->setFont(look::ZoomedFont(twips.font, zoom));
         label->setGeometry(v.designed);
         // A list with no spaces ("Freya,Freyr,Aclis") cannot wrap: its one line is then wider
         // than the box, which a height check alone would not see.
@@ -337,6 +344,10 @@ void frmRunicTarotDisplay::Fill(const QString& sign) {
     lblTarotCardWithPlant->setText(p.PlanetTarotCard.toString());
     lblAboutYourTarotCardWithPlanet->setText(p.PlanetTarotCardAbout.toString());
     SetPicture(picTarotCardWithPlanet, PictureList::TarotCards, p.PlanetTarotCardPicture);
+    FitValues();
+}
+
+void frmRunicTarotDisplay::Form_Zoom() {
     FitValues();
 }
 

@@ -86,6 +86,7 @@ Q_SIGNALS:
 
 protected:
     void Form_Unload() override;
+    void Form_Zoom() override;
 
 private:
     void BuildSunSignTab();
@@ -98,8 +99,8 @@ private:
     struct ValueBox {
         QLabel* label = nullptr;
         QFont font;     // as designed
-        QRect designed; // pixels, in the tab's frame
-        QRect room;     // the most it may take when its text needs more
+        QRect designed; // twips, in the tab's frame
+        QRect room;     // the most it may take when its text needs more (twips)
     };
     std::vector<ValueBox> m_values;
     QPointer<BirthInputForm> m_input;

@@ -33,9 +33,12 @@ frmRunicTarotMain::frmRunicTarotMain(QWidget* parent) : BirthInputForm(TarotStyl
 ChildForm* frmRunicTarotMain::CreateResultWindow(const QString& sign) {
     auto* display = new frmRunicTarotDisplay(this);
     display->Fill(sign);
-    const journal::JournalEntry reading = journal::SignEntry(journal::JournalProgram::RunicTarot, *Style().entry);
-    journal::Record(reading);
-    journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
+    // A sign's reading shown for no one (the rune library's links) is no one's reading to keep.
+    if (!Style().entry->UserName.isEmpty()) {
+        const journal::JournalEntry reading = journal::SignEntry(journal::JournalProgram::RunicTarot, *Style().entry);
+        journal::Record(reading);
+        journal::AddPrintCommands(display->mnuFile, display, [reading] { return reading; });
+    }
     // Print shows the report of what the result window shows at that moment.
     connect(display, &frmRunicTarotDisplay::printRequested, display, [this, display] {
         frmRunicTarotSave::Open(display, this, ReportCommands::SavedEntryOf(modRunicTarot::Entry));

@@ -73,6 +73,9 @@ private Q_SLOTS:
     void picturesOfAListAreDistinctAndFinished_data() { listsHaveTheirCountAndSize_data(); }
     void picturesOfAListAreDistinctAndFinished();
     void singlePicturesHaveTheirSize();
+    void collageAtAnySizeIsTheDesignScaled_data();
+    void collageAtAnySizeIsTheDesignScaled();
+    void zoomedPicturesArePaintedAtTheirSize();
     void listNamesAreReadableAndUnique();
 
     void outOfRangeGivesNullPixmap_data();
@@ -142,6 +145,66 @@ void tst_Pictures::picturesOfAListAreDistinctAndFinished() {
             QVERIFY2(images[i] != images[j],
                      qPrintable(QStringLiteral("pictures %1 and %2 are alike").arg(i + 1).arg(j + 1)));
     }
+}
+
+void tst_Pictures::collageAtAnySizeIsTheDesignScaled_data() {
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1366x768 panel") << QSize(178, 553) << qreal(1);
+    QTest::newRow("half size") << QSize(120, 374) << qreal(1);
+    QTest::newRow("wide, short box") << QSize(400, 300) << qreal(1);
+    QTest::newRow("at 125 %") << QSize(178, 553) << qreal(1.25);
+    QTest::newRow("at 200 %") << QSize(178, 553) << qreal(2);
+}
+
+void tst_Pictures::collageAtAnySizeIsTheDesignScaled() {
+    // The collage painted for a box must look like the full-size design made smaller: the
+    // stones whole, in their places. Compared block by block, so a stone painted too large or
+    // cut off shows even where the rest of the panel matches.
+    QFETCH(QSize, box);
+    QFETCH(qreal, ratio);
+    const QImage painted = assets::SideCollage(box, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!painted.isNull());
+    const double scale = std::min(box.width() / 241.0, box.height() / 748.0);
+    QCOMPARE(painted.size(), (QSizeF((QSizeF(241, 748) * scale).toSize()) * ratio).toSize());
+    const QImage design = assets::SideCollage(QSize(241 * 3, 748 * 3), 1.0)
+                              .toImage()
+                              .scaled(painted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+    const int block = 8;
+    double worst = 0;
+    for (int by = 0; by + block <= painted.height(); by += block) {
+        for (int bx = 0; bx + block <= painted.width(); bx += block) {
+            double sum = 0;
+            for (int y = by; y < by + block; ++y) {
+                for (int x = bx; x < bx + block; ++x) {
+                    const QRgb a = painted.pixel(x, y), b = design.pixel(x, y);
+                    sum +=
+                        std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                }
+            }
+            worst = std::max(worst, sum / (3 * block * block));
+        }
+    }
+    // Edges may land a pixel apart; a stone drawn at the wrong size or cut off differs by far more.
+    QVERIFY2(worst < 40, qPrintable(QStringLiteral("a block differs by %1 on average").arg(worst)));
+}
+
+void tst_Pictures::zoomedPicturesArePaintedAtTheirSize() {
+    // A zoomed picture is painted afresh at the smaller size: the same picture, not a crop.
+    const QPixmap zoomed = assets::Picture(PictureList::TarotCards, 5, 0.6);
+    QCOMPARE(zoomed.deviceIndependentSize().toSize(), QSize(85, 150));
+    const QImage design = assets::PictureImage(PictureList::TarotCards, 5, 1.0)
+                              .scaled(zoomed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = zoomed.toImage().convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            sum += std::abs(qGray(shown.pixel(x, y)) - qGray(design.pixel(x, y)));
+    QVERIFY(sum / (shown.width() * shown.height()) < 12);
+    QCOMPARE(assets::Picture(PictureList::TarotCards, 5, 1.0).cacheKey(),
+             assets::Picture(PictureList::TarotCards, 5).cacheKey());
 }
 
 void tst_Pictures::singlePicturesHaveTheirSize() {

@@ -171,12 +171,14 @@ private Q_SLOTS:
         QCOMPARE(desktop.messages.first().icon, Desktop::Icon::Error);
         QCOMPARE(contentsOf(path), QByteArray("old entry"));
 
-        // A name the file cannot hold exactly is refused before anything is written.
+        // A name the file cannot hold exactly is refused before the file dialog opens.
         desktop.messages.clear();
+        desktop.fileDialogTitles.clear();
         desktop.savePaths << dir.filePath("lukasz.run");
         QVERIFY(!ReportCommands::SaveEntry(nullptr, Kind::Tarot, {QStringLiteral(u"ŁUKASZ"), "1", "May", "2000"}));
         QCOMPARE(desktop.messages.size(), 1);
         QVERIFY(desktop.messages.first().text.contains(QStringLiteral(u"Ł")));
+        QVERIFY(desktop.fileDialogTitles.isEmpty());
         QVERIFY(!QFile::exists(dir.filePath("lukasz.run")));
     }
 
@@ -221,7 +223,9 @@ private Q_SLOTS:
         desktop.printToPdf << dir.filePath("no/such/folder/report.pdf");
         ReportCommands::PrintReport(nullptr, &box);
         QCOMPARE(desktop.messages.size(), 1);
-        QCOMPARE(desktop.messages.first().text, QStringLiteral("The report could not be printed."));
+        QVERIFY2(
+            desktop.messages.first().text.contains(QDir::toNativeSeparators(dir.filePath("no/such/folder/report.pdf"))),
+            qPrintable(desktop.messages.first().text));
         QCOMPARE(desktop.messages.first().icon, Desktop::Icon::Error);
     }
 };

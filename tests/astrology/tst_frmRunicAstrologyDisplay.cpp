@@ -1,6 +1,7 @@
 #include "assets/Pictures.h"
 #include "astrology/SignProfile.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
+#include "shell/Controls.h"
 #include "shell/RecordingDesktop.h"
 
 #include <QAction>
@@ -108,6 +109,43 @@ private Q_SLOTS:
             if (caption->x() < d.lblSunSign->x())
                 QVERIFY(caption->geometry().right() < d.lblSunSign->geometry().left());
         }
+    }
+
+    // Each panel's prose runs across it, from the caption column to the picture, under its
+    // caption and inside the panel.
+    void characteristicsRunAcrossThePanel() {
+        frmRunicAstrologyDisplay d;
+        d.Fill(SignProfiles().front());
+        const std::pair<QPlainTextEdit*, QLabel*> panels[] = {
+            {d.txtAboutYourRuneStone, d.picStone}, {d.txtAboutYourRuneStoneWithPlanet, d.picStonewithplanet}};
+        for (const auto& [box, picture] : panels) {
+            const QWidget* panel = box->parentWidget();
+            QVERIFY(box->width() > panel->width() * 3 / 4);
+            QVERIFY(box->x() <= d.findChild<QLabel*>(QStringLiteral("lblCaption_0"))->x());
+            QVERIFY(box->geometry().right() < picture->geometry().left());
+            QVERIFY(panel->rect().contains(box->geometry()));
+            QVERIFY(box->height() >= 3 * box->fontMetrics().lineSpacing());
+        }
+    }
+
+    // Drawn as small as a window may be at 150 %, every caption still fits its row.
+    void captionsStayWholeWhenDrawnSmaller() {
+        frmRunicAstrologyDisplay d;
+        d.Fill(SignProfiles().front());
+        controls::ApplyZoom(&d, 0.6);
+        const QList<QLabel*> captions = d.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblCaption_")));
+        QVERIFY(!captions.isEmpty());
+        for (QLabel* caption : captions) {
+            QVERIFY2(caption->heightForWidth(caption->width()) <= caption->height(),
+                     qPrintable(QStringLiteral("%1: %2 px wide, needs %3, stretch %4, spacing %5")
+                                    .arg(caption->text())
+                                    .arg(caption->width())
+                                    .arg(caption->fontMetrics().horizontalAdvance(caption->text()))
+                                    .arg(caption->font().stretch())
+                                    .arg(caption->font().letterSpacing())));
+            QVERIFY(caption->font().pointSizeF() < 8.25 * 0.61);
+        }
+        QCOMPARE(d.picSunSign->size(), QSize(120, 120));
     }
 
     void theLook() {

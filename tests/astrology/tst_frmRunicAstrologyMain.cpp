@@ -1,5 +1,6 @@
 #include "app/Programs.h"
 #include "assets/Pictures.h"
+#include "astrology/SavedEntryFile.h"
 #include "astrology/SignProfile.h"
 #include "astrology/WrappingButton.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
@@ -39,6 +40,7 @@ struct OpenedAstrology {
     bool active = false;
 
     OpenedAstrology() {
+        mdi.resize(1280, 960); // room for the result window as designed
         mdi.show();
         active = QTest::qWaitForWindowActive(&mdi);
         mdi.OpenProgram(ProgramKind::RunicAstrology);
@@ -241,6 +243,16 @@ private Q_SLOTS:
         QCOMPARE(box->text(), refused ? QStringLiteral("AB") : QStringLiteral("AB") + text);
     }
 
+    void nameHoldsNoMoreThanASavedEntry() {
+        OpenedAstrology w;
+        QLineEdit* box = w.input()->txtName;
+        QGuiApplication::clipboard()->setText(QString(300, u'a'));
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text(), QString(SavedEntryFile::MaxLineBytes, u'A'));
+        w.type(QStringLiteral("b"));
+        QCOMPARE(box->text(), QString(SavedEntryFile::MaxLineBytes, u'A'));
+    }
+
     void backKeepsTheEntryAndTheNextReadingIsFresh() {
         OpenedAstrology w;
         w.type(QStringLiteral("anna"));
@@ -249,8 +261,8 @@ private Q_SLOTS:
         QVERIFY(w.resultShown());
         QPointer<frmRunicAstrologyDisplay> first = w.result();
         QCOMPARE(first->lblSunSign->text(), QStringLiteral("Aries"));
-        QTRY_COMPARE(w.fileItems(),
-                     (QStringList{"mnuFileBack", "mnuPrint", "mnuPrintSep", "mnuPrintReading", "mnuSaveReadingPdf"}));
+        QTRY_COMPARE(w.fileItems(), (QStringList{"mnuFileBack", "mnuPrint", "mnuPrintSep", "mnuPrintReading",
+                                                 "mnuSaveReadingPdf", "mnuRuneLibrarySep", "mnuRuneLibrary"}));
         first->SSTab1->setCurrentIndex(1);
 
         QTest::mouseClick(first->cmdBack, Qt::LeftButton);
@@ -261,8 +273,8 @@ private Q_SLOTS:
         QCOMPARE(w.input()->cmbDate->currentText(), QStringLiteral("21"));
         QCOMPARE(w.input()->cmbMonth->currentText(), QStringLiteral("March"));
         QCOMPARE(w.input()->cmbYear->currentText(), QStringLiteral("2004"));
-        QTRY_COMPARE(w.fileItems(),
-                     (QStringList{"mnuPreviouslySavedRunicAstrology", "mnuGenerateRunicAstrology", "mnuExit"}));
+        QTRY_COMPARE(w.fileItems(), (QStringList{"mnuPreviouslySavedRunicAstrology", "mnuGenerateRunicAstrology",
+                                                 "mnuRuneLibrary", "mnuRuneLibrarySep", "mnuExit"}));
 
         // One day earlier is the last day of Pisces.
         w.pick(20, 3, 2004);
@@ -314,6 +326,8 @@ private Q_SLOTS:
         QCOMPARE(items, (QStringList{
                             "mnuPreviouslySavedRunicAstrology=Open Previously Saved Runic Astrology Interpretation",
                             "mnuGenerateRunicAstrology=Generate My &Runic Astrology Reading",
+                            "mnuRuneLibrary=Rune &Library...",
+                            "mnuRuneLibrarySep=",
                             "mnuExit=E&xit",
                         }));
         QVERIFY(in->mnuHelp->findChild<QAction*>(QStringLiteral("mnuHelp1")));

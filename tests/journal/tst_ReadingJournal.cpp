@@ -1,5 +1,6 @@
 #include "journal/ReadingJournal.h"
 
+#include "shell/AppSettings.h"
 #include "shell/Notices.h"
 
 #include <QDir>
@@ -190,11 +191,10 @@ private Q_SLOTS:
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + QStringLiteral("/settings"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker + QStringLiteral("/settings"));
+        AppSettings::UseFile(blocker + QStringLiteral("/settings.conf"));
         ReadingJournal::SetRecording(false);
         QVERIFY(!ReadingJournal::IsRecording()); // it holds for this session
-        QVERIFY2(Notices::Instance().Current().contains(QStringLiteral("cannot be written")),
+        QVERIFY2(Notices::Instance().Current().contains(QStringLiteral("cannot be kept")),
                  qPrintable(Notices::Instance().Current()));
         QCOMPARE(journal.Record(Reading(QStringLiteral("Unkept"))), 0);
     }

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(int, pictures);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("reading.pdf"));
-        QVERIFY(WritePdf(entry, path, QPageSize(QPageSize::PageSizeId(paper))));
+        QCOMPARE(WritePdf(entry, path, QPageSize(QPageSize::PageSizeId(paper))), QString());
 
         const QString text = Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
         QVERIFY2(InOrder(text, words) >= 0, qPrintable(text.left(600)));
@@ -205,7 +205,8 @@ private Q_SLOTS:
 
     void aFailedSaveLeavesNothingHalfWritten() {
         QTemporaryDir dir;
-        QVERIFY(!WritePdf(ReadingOf(CrossStones), dir.filePath(QStringLiteral("no-such-folder/reading.pdf"))));
+        QVERIFY(
+            !WritePdf(ReadingOf(CrossStones), dir.filePath(QStringLiteral("no-such-folder/reading.pdf"))).isEmpty());
         // An existing file is only replaced by a complete one.
         const QString path = dir.filePath(QStringLiteral("kept.pdf"));
         {
@@ -213,7 +214,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("earlier");
         }
-        QVERIFY(WritePdf(ReadingOf(CrossStones), path));
+        QCOMPARE(WritePdf(ReadingOf(CrossStones), path), QString());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("%PDF"));

@@ -264,8 +264,9 @@ private Q_SLOTS:
         QStringList fileItems;
         for (QAction* a : file->actions())
             fileItems << a->objectName();
-        QCOMPARE(fileItems, (QStringList{"mnuPrintReading", "mnuSaveReadingPdf", "mnuPrintSep", "mnuExit"}));
-        QCOMPARE(file->actions()[3]->text(), QStringLiteral("E&xit"));
+        QCOMPARE(fileItems, (QStringList{"mnuPrintReading", "mnuSaveReadingPdf", "mnuPrintSep", "mnuRuneLibrary",
+                                         "mnuRuneLibrarySep", "mnuExit"}));
+        QCOMPARE(file->actions()[5]->text(), QStringLiteral("E&xit"));
         QMenu* help = w.get<QMenu>("mnuHelp");
         QStringList items;
         for (QAction* a : help->actions())

@@ -9,6 +9,7 @@
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -226,6 +227,24 @@ private Q_SLOTS:
         QCOMPARE(questionText(r.question()), QStringLiteral("Input Question\r\n"));
     }
 
+    // Each list is read out by a caption of its own, not by its value alone; the captions do
+    // not show, as the window has none above the lists.
+    void eachBirthListHasItsOwnCaptionForScreenReaders() {
+        Reading r;
+        const QList<std::pair<const char*, QString>> lists{
+            {"cboDate", "Day of birth"}, {"cboMonth", "Month of birth"}, {"cboYear", "Year of birth"}};
+        for (const auto& [name, caption] : lists) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(r.list(name));
+            // Its own caption, besides the frame round the name and date.
+            QList<QLabel*> captions;
+            for (const auto& [label, relation] : list->relations(QAccessible::Label))
+                if (auto* text = qobject_cast<QLabel*>(label->object())) captions << text;
+            QCOMPARE(captions.size(), 1);
+            QCOMPARE(QAccessible::queryAccessibleInterface(captions[0])->text(QAccessible::Name), caption);
+            QVERIFY(!captions[0]->isVisible());
+        }
+    }
+
     void bannerOpensTheForum() {
         Reading r;
         auto* banner = r.control<ClickableLabel>("Label1");
@@ -233,6 +252,22 @@ private Q_SLOTS:
         QCOMPARE(banner->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(banner, Qt::LeftButton);
         QCOMPARE(r.desktop.openedUrls, QList<QUrl>{modHelp::WebPageUrl(modHelp::WebPage::HomePage)});
+    }
+
+    void aLongPasteIsCutBetweenCharacters() {
+        Reading r;
+        QLineEdit* box = r.name();
+        box->clear();
+        // An emoji (two UTF-16 units) straddles the box's limit.
+        const QString emoji = QStringLiteral(u"\U0001F600");
+        const QString text = QString(32766, u'a') + emoji + QStringLiteral("bc");
+        QGuiApplication::clipboard()->setText(text);
+        box->paste();
+        QCOMPARE(box->text(), QString(32766, u'a'));
+        box->clear();
+        QGuiApplication::clipboard()->setText(QString(32765, u'a') + emoji + QStringLiteral("bc"));
+        box->paste();
+        QCOMPARE(box->text(), QString(32765, u'a') + emoji);
     }
 
     void nextOnAnUntouchedWindow() {

@@ -80,6 +80,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, slots);
         RecordingDesktop desktop;
         frmMDI mdi;
+        mdi.resize(1280, 960); // room for the whole reading as designed
         mdi.show();
         frmRunesReadingResult* result = openResult(mdi, RuneSet::Jade, SpreadKind(spread));
         QVERIFY(result);
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void stonesShowTheirFacings() {
         RecordingDesktop desktop;
         frmMDI mdi;
+        mdi.resize(1280, 960); // room for the whole reading as designed
         mdi.show();
         QSet<int> seen;
         for (int reading = 0; reading < 12; ++reading) {
@@ -146,13 +148,44 @@ private Q_SLOTS:
                 }
                 if (facing->isVisible()) {
                     QVERIFY(qAbs((facing->x() + facing->width() / 2) - (name->x() + name->width() / 2)) <= 1);
-                    QVERIFY(facing->y() < name->y());
+                    QVERIFY(facing->geometry().bottom() < name->y());
                 }
+                // The name is whole, the tails of its letters too: inside its slot, at its full height.
+                QVERIFY(name->height() >= name->sizeHint().height());
+                QVERIFY(picture->rect().contains(name->geometry()));
             }
             result->CloseForm();
             QCoreApplication::processEvents();
         }
         QCOMPARE(seen, (QSet<int>{0, 1, 2}));
+    }
+
+    // Where the area is smaller than the reading, the stones, their names and the written reading
+    // are all drawn at the window's zoom: the pictures painted at that size, the text built at it.
+    void aSmallAreaDrawsTheWholeReadingSmaller() {
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.resize(700, 560);
+        mdi.show();
+        frmRunesReadingResult* result = openResult(mdi, RuneSet::Jade, SpreadKind::Cross);
+        QVERIFY(result);
+        const double zoom = result->Zoom();
+        QVERIFY(zoom < 1);
+        for (int slot : castSlots()) {
+            QLabel* picture = result->picResult[size_t(slot)];
+            QVERIFY(qAbs(picture->width() - 113 * zoom) <= 1 && qAbs(picture->height() - 151 * zoom) <= 1);
+            QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(),
+                     assets::Picture(assets::PictureList::StonesJade, 1, zoom).deviceIndependentSize().toSize());
+            QVERIFY(picture->rect().contains(result->lblStoneName[size_t(slot)]->geometry()));
+        }
+        QCOMPARE(result->Command1->font().pointSizeF(), 8.25 * zoom);
+        const QTextDocument* reading = result->RichTextBox1->document();
+        const QTextBlock name = reading->findBlock(0).next();
+        QCOMPARE(name.begin().fragment().charFormat().fontPointSize(), 10 * zoom);
+        // The reading as designed has its runs at 10 points; nothing is left at the full size.
+        for (QTextBlock b = reading->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                QVERIFY(it.fragment().charFormat().fontPointSize() < 10);
     }
 
     void headerCarriesTheEntry() {

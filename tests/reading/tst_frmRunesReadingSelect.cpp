@@ -8,6 +8,7 @@
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +77,7 @@ struct Reading {
 // What the window's frame menu offers, as shown.
 QStringList windowMenu(QMdiSubWindow* sub) {
     QStringList shown;
+    if (!sub->systemMenu()) return shown;
     for (QAction* action : sub->systemMenu()->actions()) {
         if (action->isVisible() && !action->isSeparator()) shown << action->text();
     }
@@ -205,18 +207,21 @@ private Q_SLOTS:
         QVERIFY(centred());
         QVERIFY(margins().left() > look::Px(210));
 
-        // On a small screen the composition keeps its designed place, its bottom edge stays in
-        // view and the area scrolls to the rest; the window follows the area as it changes.
+        // On a small screen the composition is drawn smaller, down to nine tenths of its size;
+        // below that the window opens at its top and the area scrolls to the rest. The window
+        // follows the area as it changes.
         const auto scrollRange = [&r] {
             const QScrollBar* bar = r.mdi.DocumentArea()->verticalScrollBar();
             return bar->maximum() - bar->minimum();
         };
         r.mdi.resize(640, 480);
-        QTRY_COMPARE(banner->pos(), look::TwipsPoint(210, 120));
-        QCOMPARE(form->SubWindow()->geometry().bottom(), r.mdi.DocumentArea()->viewport()->rect().bottom());
+        QTRY_COMPARE(form->Zoom(), 0.9);
+        QTRY_COMPARE(banner->pos(), look::TwipsPoint(210, 120, 0.9));
+        QCOMPARE(form->SubWindow()->geometry().top(), 0);
         QTRY_VERIFY(scrollRange() > 0);
         r.mdi.resize(1280, 960);
         QTRY_VERIFY(centred());
+        QCOMPARE(form->Zoom(), 1.0);
         QTRY_COMPARE(scrollRange(), 0);
     }
 
@@ -239,7 +244,8 @@ private Q_SLOTS:
         QMdiSubWindow* sub = r.window()->SubWindow();
         // No close box: the frame draws one for any window with a window menu.
         QVERIFY(!(sub->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
-        QCOMPARE(windowMenu(sub), QStringList{"&Move"});
+        // A window that fills the area cannot be moved either.
+        QCOMPARE(windowMenu(sub), window == EntryWindow ? QStringList{"&Move"} : QStringList{});
 
         // Neither the frame's close (what its close box and menu do) nor Ctrl+F4 closes it.
         r.mdi.DocumentArea()->setActiveSubWindow(sub);
@@ -269,6 +275,23 @@ private Q_SLOTS:
         QTest::mouseClick(r.mdi.windowHandle(), Qt::LeftButton, {}, at);
         QTRY_COMPARE(r.openWindows(), QStringList{ResultWindow});
         QCOMPARE(SelectedSpread, SpreadKind::Diamond);
+    }
+
+    // A screen reader finds each picture as a button named after its choice, and its Press
+    // chooses as a click does.
+    void choicesArePressableButtonsForScreenReaders() {
+        Reading r(ChooseLater, ChooseLater);
+        QTRY_COMPARE(r.openWindows(), QStringList{RuneSetWindow});
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(r.picture(3));
+        QCOMPARE(picture->role(), QAccessible::Button);
+        QCOMPARE(picture->text(QAccessible::Name), r.picture(3)->accessibleName());
+        QVERIFY(picture->state().focusable);
+        QAccessibleActionInterface* actions = picture->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(r.openWindows(), QStringList{SpreadWindow});
+        QCOMPARE(SelectedRuneSet, RuneSet::Spirit);
     }
 
     // The spread window's short word on the Cross is how the reading's own description begins.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QRect>
+#include <QSize>
 #include <QTest>
 
 class tst_Look : public QObject {
@@ -27,6 +28,44 @@ private Q_SLOTS:
     }
 
     void rectangles() { QCOMPARE(look::TwipsRect(240, 30, 5085, 6825), QRect(16, 2, 339, 455)); }
+
+    void zoomedRectanglesKeepTheirEdges() {
+        // Two controls that meet as designed still meet when drawn smaller.
+        const QRect left = look::TwipsRect(120, 0, 2880, 270, 0.8);
+        const QRect right = look::TwipsRect(3000, 0, 1005, 270, 0.8);
+        QCOMPARE(left.right() + 1, right.left());
+        QCOMPARE(look::TwipsRect(240, 30, 5085, 6825, 1.0), look::TwipsRect(240, 30, 5085, 6825));
+        QCOMPARE(look::TwipsRect(0, 0, 1500, 3000, 0.5), QRect(0, 0, 50, 100));
+    }
+
+    // The zoom of a program window: as designed where it fits, smaller as a whole where it does
+    // not, never below nine tenths of its size on an unscaled screen.
+    void zoomForArea_data() {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QSize>("designed");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("fits at 100 %") << QSize(1366, 700) << QSize(700, 545) << 1.0 << 1.0;
+        QTest::newRow("never larger than designed") << QSize(2560, 1400) << QSize(700, 545) << 2.0 << 1.0;
+        QTest::newRow("exactly fits") << QSize(700, 545) << QSize(700, 545) << 1.25 << 1.0;
+        QTest::newRow("height decides") << QSize(1000, 436) << QSize(700, 545) << 1.25 << 0.8;
+        QTest::newRow("width decides") << QSize(350, 1000) << QSize(700, 545) << 2.0 << 0.5;
+        QTest::newRow("125 % floor") << QSize(700, 100) << QSize(700, 545) << 1.25 << 0.72;
+        QTest::newRow("150 % floor") << QSize(700, 100) << QSize(700, 545) << 1.5 << 0.6;
+        QTest::newRow("200 % floor") << QSize(100, 100) << QSize(700, 545) << 2.0 << 0.45;
+        QTest::newRow("100 % floor") << QSize(300, 300) << QSize(700, 545) << 1.0 << 0.9;
+        QTest::newRow("below 100 % scaling stays as designed") << QSize(300, 300) << QSize(700, 545) << 0.8 << 1.0;
+        QTest::newRow("no area") << QSize(0, 0) << QSize(700, 545) << 1.5 << 0.6;
+        QTest::newRow("nothing designed") << QSize(500, 500) << QSize() << 1.5 << 1.0;
+        QTest::newRow("unknown scale taken as 1") << QSize(300, 300) << QSize(700, 545) << 0.0 << 0.9;
+    }
+    void zoomForArea() {
+        QFETCH(QSize, area);
+        QFETCH(QSize, designed);
+        QFETCH(double, scale);
+        QFETCH(double, zoom);
+        QCOMPARE(look::ZoomFor(area, designed, scale), zoom);
+    }
 
     void fixedColours_data() {
         QTest::addColumn<uint>("value");

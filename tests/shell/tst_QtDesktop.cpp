@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -89,7 +90,11 @@ private Q_SLOTS:
         QtDesktop desktop;
         DialogWatch<QFileDialog> watch([&](QFileDialog* dialog) {
             dialog->setDirectory(dir.path());
-            dialog->selectFile(QStringLiteral("anna"));
+            // Typed into the name box, as a person would; selectFile() may wait for the folder
+            // to be listed, which makes the test depend on timing.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("anna"));
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection); // as pressing Open
         });
         const QString path =

@@ -1,3 +1,5 @@
+#include "shell/BuildInfo.h"
+#include "shell/Look.h"
 #include "shell/RecordingDesktop.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
@@ -30,10 +32,11 @@ private Q_SLOTS:
         frmAbout* about = openFromMenu(mdi);
         QVERIFY(about);
         QTRY_VERIFY(about->isVisible());
-        QCOMPARE(about->windowTitle(), QStringLiteral("Tavren Runes Suite v1.25"));
+        const QString title = QStringLiteral("Tavren Runes Suite v") + QLatin1String(buildinfo::Version);
+        QCOMPARE(about->windowTitle(), title);
         QCOMPARE(about->windowModality(), Qt::ApplicationModal);
         QCOMPARE(about->size(), QSize(454, 258));
-        QCOMPARE(about->Label2->text(), QStringLiteral("Tavren Runes Suite v1.25"));
+        QCOMPARE(about->Label2->text(), title);
         QCOMPARE(about->Label1->text(),
                  QStringLiteral("Runes have been long used for fortune telling. The Tavren Runes Suite consists of "
                                 "softwares for runes reading and also relates runes stones to astrology, tarot and "
@@ -43,6 +46,19 @@ private Q_SLOTS:
         QCOMPARE(about->lblHomePage->palette().color(QPalette::WindowText), QColor(0, 255, 255));
         QCOMPARE(about->lblHomePage->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(about->Picture1->pixmap().isNull(), false);
+        // The licence line names the licence and the Qt the suite runs on, in full and clear of the
+        // other texts, above the rule over the OK button.
+        QVERIFY(about->lblLicence->isVisible());
+        QVERIFY(about->lblLicence->text().contains(QStringLiteral("MIT licence")));
+        QVERIFY(about->lblLicence->text().contains(QLatin1String(qVersion())));
+        const QRect licence = about->lblLicence->geometry();
+        QVERIFY(about->rect().contains(licence));
+        QVERIFY(about->lblLicence->sizeHint().width() <= licence.width());
+        QVERIFY(about->lblLicence->sizeHint().height() <= licence.height());
+        for (const QWidget* other : {static_cast<QWidget*>(about->Label1), static_cast<QWidget*>(about->lblHomePage),
+                                     static_cast<QWidget*>(about->cmdOK)})
+            QVERIFY2(!licence.intersects(other->geometry()), qPrintable(other->objectName()));
+        QVERIFY(licence.bottom() < look::Px(3240));
         QVERIFY(about->cmdOK->isDefault());
         // Nothing about the box reaches the browser until the link is clicked.
         QVERIFY(desktop.openedUrls.isEmpty());

@@ -1,11 +1,15 @@
+#include "assets/Pictures.h"
+#include "shell/BuildInfo.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
+#include "shell/Controls.h"
 #include "shell/Look.h"
 #include "shell/ProgramWindows.h"
 #include "shell/RecordingDesktop.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -69,7 +73,7 @@ private Q_SLOTS:
         RecordingDesktop desktop;
         frmMDI mdi;
         mdi.show();
-        QCOMPARE(mdi.windowTitle(), QStringLiteral("Tavren Runes Suite v1.25"));
+        QCOMPARE(mdi.windowTitle(), QStringLiteral("Tavren Runes Suite v") + QLatin1String(buildinfo::Version));
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(!mdi.picRunesReadingTop->isVisible());
@@ -79,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(mdi.Picture1->height(), look::Px(900));
         QCOMPARE(mdi.PicCoBrand->height(), look::Px(735));
         QCOMPARE(mdi.picRunesReadingTop->height(), look::Px(435));
-        QCOMPARE(mdi.cmdMdiExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(mdi.cmdMdiExit->text(), QStringLiteral("E&xit"));
         QCOMPARE(menuBarNames(mdi), (QStringList{"mnuFile", "mnuHelp"}));
         QCOMPARE(mdi.findChild<QAction*>(QStringLiteral("mnuExit"))->text(), QStringLiteral("E&xit"));
         QCOMPARE(mdi.DocumentArea()->background().color(), QColor(Qt::black));
@@ -224,6 +228,56 @@ private Q_SLOTS:
         QCOMPARE(desktop.openedUrls, (QList<QUrl>{home, home}));
     }
 
+    // A screen reader finds the banner as a link and the program captions as buttons, and its
+    // Press does what a click does; the headings stay plain text.
+    void linksAndCaptionsArePressableByScreenReaders() {
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        RegisterFirstWindow(ProgramKind::RunicTarot, [] { return new TestForm(QStringLiteral("frmRunicTarotMain")); });
+        const auto press = [](QWidget* w) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+            if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) return false;
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            return true;
+        };
+        QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(mdi.lblElvanorBanner);
+        QCOMPARE(banner->role(), QAccessible::Link);
+        QVERIFY(banner->text(QAccessible::Name).contains(QStringLiteral("forum")));
+        QVERIFY(press(mdi.lblElvanorBanner));
+        QCOMPARE(desktop.openedUrls, QList<QUrl>{modHelp::WebPageUrl(modHelp::WebPage::HomePage)});
+
+        for (int i = 3; i <= 6; ++i) {
+            QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(mdi.lblCaption[size_t(i)]);
+            QCOMPARE(caption->role(), QAccessible::Button);
+            QCOMPARE(caption->text(QAccessible::Name), mdi.lblCaption[size_t(i)]->text());
+        }
+        QVERIFY(press(mdi.lblCaption[5])); // Runic Tarot
+        QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmRunicTarotMain")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(mdi.lblCaption[0])->role(), QAccessible::StaticText);
+        RegisterFirstWindow(ProgramKind::RunicTarot, {});
+    }
+
+    // Each program is named once, by its button: its picture is part of the bar, not a control.
+    void theButtonBarNamesEachProgramOnce() {
+        frmMDI mdi;
+        mdi.show();
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(mdi.picButtonContainer);
+        QStringList names;
+        for (int i = 0; i < bar->childCount(); ++i)
+            names << bar->child(i)->text(QAccessible::Name);
+        QCOMPARE(names.size(), 4);
+        for (QPushButton* button : mdi.cmdSelectOption)
+            QCOMPARE(names.count(button->text()), 1);
+        // The pictures are there all the same, left of each button.
+        const QImage strip = mdi.picButtonContainer->grab().toImage();
+        for (QPushButton* button : mdi.cmdSelectOption) {
+            const QPoint left(button->x() - look::Px(300), button->geometry().center().y());
+            QVERIFY(strip.pixelColor(left) != mdi.picButtonContainer->palette().color(QPalette::Window));
+        }
+    }
+
     void aReleaseWithoutItsPressOpensNothing() {
         RecordingDesktop desktop;
         frmMDI mdi;
@@ -284,13 +338,20 @@ private Q_SLOTS:
         QVERIFY(mdi.picRunesReadingTop->isVisible());
         QVERIFY(!mdi.picLeft->Picture().isNull());
 
-        // A window taller than the document area keeps its bottom edge, with its buttons, in view.
+        // A window taller than the document area, even drawn as small as it may be, opens at its
+        // top; the area scrolls to whatever takes the focus.
         ChildForm* tall = new TestForm(QStringLiteral("frmRunicTarotMain"), false, 20 * mdi.DocumentArea()->height());
+        auto* bottom = new QPushButton(QStringLiteral("Bottom"), tall);
+        controls::SetTwipsGeometry(bottom, 120, 20 * mdi.DocumentArea()->height() - 600, 1200, 400);
         mdi.ShowChild(tall);
         mdi.PlaceFirstWindow(tall, ProgramKind::RunicTarot);
-        const QRect frame = tall->SubWindow()->geometry();
-        QVERIFY(frame.top() < 0);
-        QCOMPARE(frame.bottom(), mdi.DocumentArea()->viewport()->rect().bottom());
+        QCOMPARE(tall->Zoom(), 0.9);
+        QCOMPARE(tall->SubWindow()->geometry().top(), 0);
+        mdi.DocumentArea()->setActiveSubWindow(tall->SubWindow());
+        bottom->setFocus();
+        QWidget* view = mdi.DocumentArea()->viewport();
+        QTRY_VERIFY(view->rect().contains(QRect(bottom->mapTo(view, QPoint(0, 0)), bottom->size())));
+        QVERIFY(tall->SubWindow()->geometry().top() < 0);
 
         mdi.ReturnToStartPanel();
         QCOMPARE(unloaded, (QStringList{"frmRunesReadingEntry", "frmRunesNumerologyMain", "frmRunicTarotMain"}));
@@ -319,11 +380,52 @@ private Q_SLOTS:
         RegisterFirstWindow(ProgramKind::RunicTarot, {});
     }
 
+    // A window too large for the area is drawn smaller as a whole: places, fonts and pictures,
+    // and drawn as designed again once the area has room.
+    void aWindowTooLargeForTheAreaIsDrawnSmaller() {
+        frmMDI mdi;
+        mdi.resize(1200, 900);
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        auto* form = new TestForm(QStringLiteral("frmRunicTarotMain"), false, 3000);
+        auto* button = new QPushButton(QStringLiteral("Go"), form);
+        button->setFont(look::Font(10));
+        controls::SetTwipsGeometry(button, 1500, 1500, 3000, 600);
+        auto* picture = new QLabel(form);
+        controls::MoveTwips(picture, 150, 150);
+        controls::ShowPicture(picture,
+                              [](double zoom) { return assets::Picture(assets::PictureList::SunSigns, 1, zoom); });
+        picture->adjustSize();
+        mdi.ShowChild(form);
+        QCOMPARE(form->Zoom(), 1.0);
+        QCOMPARE(button->geometry(), QRect(100, 100, 200, 40));
+        QCOMPARE(picture->size(), QSize(200, 200));
+
+        // Room for 95 % of the designed height (200 px), frame included.
+        QMdiSubWindow* sub = form->SubWindow();
+        const int frame = sub->height() - form->height();
+        const int areaHeight = 190 + frame;
+        mdi.DocumentArea()->setFixedHeight(areaHeight);
+        QTRY_COMPARE(form->Zoom(), 0.95);
+        QCOMPARE(form->size(), QSize(380, 190));
+        QCOMPARE(button->geometry(), QRect(95, 95, 190, 38));
+        QCOMPARE(button->font().pointSizeF(), 9.5);
+        QCOMPARE(picture->size(), QSize(190, 190));
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(190, 190));
+        QVERIFY(sub->geometry().bottom() < areaHeight);
+
+        mdi.DocumentArea()->setMinimumHeight(0);
+        mdi.DocumentArea()->setMaximumHeight(QWIDGETSIZE_MAX);
+        QTRY_COMPARE(form->Zoom(), 1.0);
+        QCOMPARE(button->font().pointSizeF(), 10.0);
+        QCOMPARE(picture->size(), QSize(200, 200));
+    }
+
     void windowMenusOfferOnlyWhatTheWindowCanDo_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("offered");
         QTest::newRow("fixed size") << "fixed" << QStringList{"&Move", "&Close"};
-        QTest::newRow("fills the area") << "fill" << QStringList{"&Move", "&Close"};
+        QTest::newRow("fills the area") << "fill" << QStringList{"&Close"};
         QTest::newRow("free size") << "free" << QStringList{"&Move", "&Size", "&Close"};
     }
     void windowMenusOfferOnlyWhatTheWindowCanDo() {

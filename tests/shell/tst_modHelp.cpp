@@ -1,10 +1,11 @@
+#include "shell/AppSettings.h"
+#include "shell/Notices.h"
 #include "shell/RecordingDesktop.h"
 #include "shell/modHelp.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,10 +51,10 @@ private Q_SLOTS:
 
         RecordingDesktop desktop;
         desktop.answers = {answerYes ? Desktop::Answer::Yes : Desktop::Answer::No};
-        QSettings settings(freshSettingsPath(), QSettings::IniFormat);
-        if (!stored.isEmpty()) settings.setValue(QLatin1String(modHelp::ReminderKey), stored);
+        AppSettings::UseFile(freshSettingsPath());
+        if (!stored.isEmpty()) AppSettings::SetValue(QLatin1String(modHelp::ReminderKey), stored);
 
-        modHelp::RunUpdateReminder(settings);
+        modHelp::RunUpdateReminder();
 
         QCOMPARE(desktop.messages.size(), asks ? 1 : 0);
         if (asks) {
@@ -65,20 +66,20 @@ private Q_SLOTS:
         const QList<QUrl> expectedUrls =
             asks && answerYes ? QList<QUrl>{modHelp::WebPageUrl(WebPage::DownloadPage)} : QList<QUrl>{};
         QCOMPARE(desktop.openedUrls, expectedUrls);
-        QCOMPARE(settings.value(QLatin1String(modHelp::ReminderKey)).toString(), storedAfter);
+        QCOMPARE(AppSettings::Value(QLatin1String(modHelp::ReminderKey)).toString(), storedAfter);
 
         // Whatever happened, the next start on the same day asks nothing.
-        modHelp::RunUpdateReminder(settings);
+        modHelp::RunUpdateReminder();
         QCOMPARE(desktop.messages.size(), asks ? 1 : 0);
     }
 
     void valueOfAnotherTypeCountsAsNone() {
         RecordingDesktop desktop;
-        QSettings settings(freshSettingsPath(), QSettings::IniFormat);
-        settings.setValue(QLatin1String(modHelp::ReminderKey), QVariantList{1, 2, 3});
-        modHelp::RunUpdateReminder(settings);
+        AppSettings::UseFile(freshSettingsPath());
+        AppSettings::SetValue(QLatin1String(modHelp::ReminderKey), QVariantList{1, 2, 3});
+        modHelp::RunUpdateReminder();
         QVERIFY(desktop.messages.isEmpty());
-        QCOMPARE(settings.value(QLatin1String(modHelp::ReminderKey)).toString(), QStringLiteral("2026-01-15"));
+        QCOMPARE(AppSettings::Value(QLatin1String(modHelp::ReminderKey)).toString(), QStringLiteral("2026-01-15"));
     }
 
     void unwritableStoreNeverStopsTheProgram() {
@@ -89,16 +90,19 @@ private Q_SLOTS:
         file.close();
 
         RecordingDesktop desktop;
-        QSettings settings(blocker + QStringLiteral("/settings.ini"), QSettings::IniFormat);
-        modHelp::RunUpdateReminder(settings);
+        AppSettings::UseFile(blocker + QStringLiteral("/settings.ini"));
+        modHelp::RunUpdateReminder();
         QVERIFY(desktop.messages.isEmpty());
-        QCOMPARE(settings.status(), QSettings::AccessError);
+        // The date lives on for the session, and the person has been told, once, without a box.
+        QVERIFY(AppSettings::InMemoryOnly());
+        QCOMPARE(AppSettings::Value(QLatin1String(modHelp::ReminderKey)).toString(), QStringLiteral("2026-01-15"));
+        QVERIFY(Notices::Instance().Current().contains(QStringLiteral("settings.ini")));
 
         // A stale date that cannot be replaced: the question comes, and the program goes on.
-        QSettings stale(blocker + QStringLiteral("/other.ini"), QSettings::IniFormat);
-        stale.setValue(QLatin1String(modHelp::ReminderKey), QStringLiteral("2020-01-01"));
+        AppSettings::UseFile(blocker + QStringLiteral("/other.ini"));
+        AppSettings::SetValue(QLatin1String(modHelp::ReminderKey), QStringLiteral("2020-01-01"));
         desktop.answers = {Desktop::Answer::Yes};
-        modHelp::RunUpdateReminder(stale);
+        modHelp::RunUpdateReminder();
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.openedUrls.size(), 1);
     }

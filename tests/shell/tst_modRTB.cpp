@@ -58,6 +58,12 @@ private Q_SLOTS:
                                         << QStringList{"https://a.example/"};
         QTest::newRow("mail") << "Write to mailto:ann@tavren.example!" << QStringList{"mailto:ann@tavren.example"}
                               << QStringList{"mailto:ann@tavren.example"};
+        QTest::newRow("mail with a query") << "mailto:a@b.example?attach=/etc/passwd&body=hi"
+                                           << QStringList{"mailto:a@b.example"} << QStringList{"mailto:a@b.example"};
+        QTest::newRow("mail with a fragment")
+            << "mailto:a@b.example#x" << QStringList{"mailto:a@b.example"} << QStringList{"mailto:a@b.example"};
+        QTest::newRow("user part") << "https://forum.tavren.example@elsewhere.example/ and http://u:p@a.example/"
+                                   << QStringList() << QStringList();
         QTest::newRow("in brackets") << "(https://a.example)" << QStringList{"https://a.example"}
                                      << QStringList{"https://a.example"};
         QTest::newRow("file") << "file:///etc/passwd" << QStringList() << QStringList();

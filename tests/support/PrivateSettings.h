@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/ReadingJournal.h"
+#include "shell/AppSettings.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -15,10 +16,14 @@ public:
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        AppSettings::UseFile(m_dir.filePath(QStringLiteral("settings.conf")));
         // Readings a test makes are kept in a journal of its own.
         journal::ReadingJournal::Instance().UseFile(m_dir.filePath(QStringLiteral("journal.sqlite")));
     }
-    ~PrivateSettings() { journal::ReadingJournal::Instance().Close(); }
+    ~PrivateSettings() {
+        journal::ReadingJournal::Instance().Close();
+        AppSettings::UseFile({});
+    }
     QString path() const { return m_dir.path(); }
 
 private:

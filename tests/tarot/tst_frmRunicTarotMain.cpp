@@ -56,6 +56,7 @@ struct OpenedTarot {
     OpenedTarot() {
         modRunicTarot::Entry = {};
         modRunicAstrology::Entry = {};
+        mdi.resize(1280, 960); // room for the result window as designed
         mdi.show();
         if (!QTest::qWaitForWindowExposed(&mdi)) qWarning("main window not exposed");
         mdi.cmdSelectOption[2]->click();
@@ -138,7 +139,7 @@ private Q_SLOTS:
         for (QAction* a : form->mnuFile->actions())
             menu << a->text();
         QCOMPARE(menu, (QStringList{"Open Previously Saved Runic Tarot Interpretation",
-                                    "Generate My &Runic Tarot Reading", "E&xit"}));
+                                    "Generate My &Runic Tarot Reading", "Rune &Library...", "", "E&xit"}));
         QCOMPARE(form->palette().color(QPalette::Window), QColor(255, 192, 128));
         QCOMPARE(form->txtName->palette().color(form->txtName->backgroundRole()), QColor(192, 255, 192));
         QCOMPARE(form->txtName->palette().color(QPalette::Text), QColor(0, 64, 64));

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "library/RuneLibrary.h"
+
+#include <QPageSize>
+
+#include <optional>
+
+class QPagedPaintDevice;
+class QTextDocument;
+class QUrl;
+
+// The page of one rune: its names, its meanings with the stone in each facing, and what the
+// other programs say of it. The window shows it with links; printing and PDF files show it with
+// the stone large at the top.
+namespace library {
+
+// Where a link on the page leads: the reading of a sign in one of the two birth-date programs.
+enum class LinkProgram { Astrology, Tarot };
+struct PageLink {
+    LinkProgram program = LinkProgram::Astrology;
+    SunSign sign = SunSign::Aries;
+    bool operator==(const PageLink&) const = default;
+};
+QString LinkAddress(const PageLink& link);
+std::optional<PageLink> ParseLink(const QUrl& address);
+
+struct PageStyle {
+    int runeSet = 0;             // 0..4, the set whose stones are drawn
+    qreal pictureScale = 1.0;    // device pixels per document pixel of the pictures
+    bool withLargeStone = false; // the stone at the top beside the name (printing)
+    bool withLinks = true;
+    // For the rune of the day: the facing it was drawn in and the day, shown in a box with that
+    // facing's meaning under the names.
+    std::optional<modRunesReading::Facing> todayFacing;
+    QDate today;
+};
+
+// Empties `document` and writes the page of `rune` into it, pictures included.
+void WritePage(QTextDocument& document, const LibraryRune& rune, const PageStyle& style);
+
+// Stone `runeNumber` of set `runeSet` at `scale` times its nominal size, any scale.
+QImage StoneImage(int runeSet, int runeNumber, qreal scale);
+
+// The stone of `rune` in set `runeSet` as the reading draws it in `facing`: reversed upside
+// down, merkstave on its side. `scale` times the nominal size.
+QImage FacingStone(const LibraryRune& rune, int runeSet, modRunesReading::Facing facing, qreal scale);
+
+// Prints the page on `device` (a printer or a PDF writer).
+void PrintPage(const LibraryRune& rune, int runeSet, QPagedPaintDevice& device);
+
+// The complete PDF of the page, in memory.
+QByteArray PdfOf(const LibraryRune& rune, int runeSet, const QPageSize& pageSize);
+// Whether `pdf` ends as a finished PDF does: a cross-reference pointer and the end marker.
+bool IsCompletePdf(const QByteArray& pdf);
+// Writes the page as a PDF file at `path`, through a temporary file that replaces `path` only
+// once it is complete. On failure returns false and sets `problem` to the reason in words.
+bool WritePdf(const LibraryRune& rune, int runeSet, const QString& path, const QPageSize& pageSize,
+              QString* problem = nullptr);
+// "Rune-Library_Fehu_Gold.pdf"
+QString SuggestedPdfName(const LibraryRune& rune, int runeSet);
+
+QString RuneSetName(int runeSet);
+
+} // namespace library

@@ -1,0 +1,216 @@
+#include "shell/FocusRing.h"
+
+#include "shell/Look.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTabBar>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+FocusRing* instance = nullptr;
+
+const QColor DarkRing(0x0A, 0x1E, 0x50);
+const QColor LightRing(0xFF, 0xFF, 0xFF);
+
+// The ring itself: a frame-shaped widget above the control, masked to the frame so that it neither
+// hides the control nor takes its clicks.
+class RingFrame final : public QWidget {
+public:
+    explicit RingFrame(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QColor colour = DarkRing;
+    QColor halo = LightRing;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        // The ring proper, with a thin edge of the other tone round it: where the control sits
+        // on two backgrounds at once (a tab at the edge of its strip), one of them stands out
+        // wherever the other does not.
+        QPainter painter(this);
+        painter.fillRect(rect(), halo);
+        painter.fillRect(rect().adjusted(FocusRing::Halo, FocusRing::Halo, -FocusRing::Halo, -FocusRing::Halo), colour);
+    }
+};
+
+// The widget a person sees as focused: a combo box rather than its edit line, and so on.
+QWidget* Outermost(QWidget* w) {
+    while (QWidget* parent = w->parentWidget()) {
+        if (w->isWindow() || parent->focusProxy() != w) break;
+        w = parent;
+    }
+    return w;
+}
+
+bool TakesRing(const QWidget* w) {
+    if (!w || w->isWindow() || !w->parentWidget() || !w->isVisible()) return false;
+    return !qobject_cast<const QMenu*>(w) && !qobject_cast<const QMenuBar*>(w) &&
+           !qobject_cast<const QMdiSubWindow*>(w);
+}
+
+// The median colour of what shows in `band` of `parent` (its background and whatever its other
+// children paint there): what surrounds the control the ring goes round.
+QColor Surroundings(QWidget* parent, const QRegion& band) {
+    QWidget* window = parent->window();
+    const QRect box = band.boundingRect().translated(parent->mapTo(window, QPoint(0, 0))).intersected(window->rect());
+    const QColor fallback = parent->palette().color(parent->backgroundRole());
+    if (box.isEmpty()) return fallback;
+    QImage image(box.size(), QImage::Format_RGB32);
+    image.fill(fallback);
+    window->render(&image, QPoint(), QRegion(box), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QPoint offset = parent->mapTo(window, QPoint(0, 0)) - box.topLeft();
+    std::vector<QRgb> pixels;
+    for (const QRect& r : band) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (const QPoint at = QPoint(x, y) + offset; image.rect().contains(at))
+                    pixels.push_back(image.pixel(at));
+    }
+    if (pixels.empty()) return fallback;
+    const auto luminance = [](QRgb p) { return look::RelativeLuminance(QColor(p)); };
+    auto middle = pixels.begin() + std::ptrdiff_t(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end(), [&](QRgb a, QRgb b) { return luminance(a) < luminance(b); });
+    return QColor(*middle);
+}
+
+} // namespace
+
+void FocusRing::Install() {
+    if (instance) return;
+    instance = new FocusRing;
+}
+
+FocusRing* FocusRing::Instance() {
+    return instance;
+}
+
+FocusRing::FocusRing() : QObject(qApp) {
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+    connect(this, &QObject::destroyed, [] { instance = nullptr; });
+    Follow(QApplication::focusWidget());
+}
+
+QWidget* FocusRing::Frame() const {
+    return m_frame && m_frame->isVisible() ? m_frame.data() : nullptr;
+}
+
+QColor FocusRing::Colour() const {
+    return m_frame ? static_cast<RingFrame*>(m_frame.data())->colour : QColor();
+}
+
+QColor FocusRing::HaloColour() const {
+    return m_frame ? static_cast<RingFrame*>(m_frame.data())->halo : QColor();
+}
+
+void FocusRing::SetKeyboardInUse(bool inUse) {
+    if (m_keyboard == inUse) return;
+    m_keyboard = inUse;
+    Place();
+}
+
+void FocusRing::Follow(QWidget* focused) {
+    QWidget* target = focused ? Outermost(focused) : nullptr;
+    if (target != m_target) {
+        if (m_target) {
+            m_target->removeEventFilter(this);
+            if (auto* tabs = qobject_cast<QTabBar*>(m_target.data())) tabs->disconnect(this);
+        }
+        m_target = target;
+        if (m_target) {
+            m_target->installEventFilter(this);
+            if (auto* tabs = qobject_cast<QTabBar*>(m_target.data()))
+                connect(tabs, &QTabBar::currentChanged, this, &FocusRing::Place);
+        }
+    }
+    Place();
+}
+
+void FocusRing::Hide() {
+    if (m_frame) m_frame->hide();
+}
+
+void FocusRing::Place() {
+    if (!m_keyboard || !TakesRing(m_target) ||
+        (!m_target->hasFocus() && !m_target->isAncestorOf(QApplication::focusWidget()))) {
+        Hide();
+        return;
+    }
+    QWidget* parent = m_target->parentWidget();
+    if (!m_frame || m_frame->parentWidget() != parent) {
+        delete m_frame;
+        m_frame = new RingFrame(parent);
+    }
+    // Round the control, or round the current tab of a tab strip.
+    QRect control = m_target->geometry();
+    if (auto* tabs = qobject_cast<QTabBar*>(m_target.data()); tabs && tabs->currentIndex() >= 0)
+        control = tabs->tabRect(tabs->currentIndex()).translated(tabs->pos());
+    // Where the control touches the edge of its parent the ring moves onto the control rather
+    // than out of sight.
+    const int reach = Thickness + Gap;
+    const QRect outer = control.adjusted(-reach, -reach, reach, reach).intersected(parent->rect());
+    const QRect inner = outer.adjusted(Thickness, Thickness, -Thickness, -Thickness);
+    if (inner.isEmpty()) {
+        Hide();
+        return;
+    }
+    const QRegion ring = QRegion(outer).subtracted(QRegion(inner));
+
+    auto* frame = static_cast<RingFrame*>(m_frame.data());
+    // Measured without the ring of the last control in the way.
+    frame->hide();
+    const QColor around = Surroundings(parent, ring);
+    const bool dark = look::ContrastRatio(DarkRing, around) >= look::ContrastRatio(LightRing, around);
+    frame->colour = dark ? DarkRing : LightRing;
+    frame->halo = dark ? LightRing : DarkRing;
+    frame->setGeometry(outer);
+    frame->setMask(ring.translated(-outer.topLeft()));
+    frame->raise();
+    frame->show();
+
+    frame->update();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        SetKeyboardInUse(false);
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool modifierOnly = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+                                  key == Qt::Key_Meta || key == Qt::Key_AltGr;
+        if (!modifierOnly) SetKeyboardInUse(true);
+        break;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+    case QEvent::ZOrderChange: // a control raised over its ring would hide it
+        if (watched == m_target) Place();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,225 @@
+#include "app/Programs.h"
+#include "astrology/frmRunicAstrologyDisplay.h"
+#include "journal/JournalIndex.h"
+#include "journal/ReadingJournal.h"
+#include "library/RunePage.h"
+#include "library/frmRuneLibrary.h"
+#include "shell/RecordingDesktop.h"
+#include "shell/frmMDI.h"
+#include "tarot/frmRunicTarotDisplay.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "PrivateSettings.h"
+
+using modRunesReading::Facing;
+
+namespace {
+
+int PositionOf(const QString& name) {
+    const auto& runes = library::Runes();
+    for (int i = 0; i < int(runes.size()); ++i) {
+        if (runes[size_t(i)].name == name) return i;
+    }
+    return -1;
+}
+
+QStringList VisibleRunes(const frmRuneLibrary& form) {
+    QStringList names;
+    for (int i = 0; i < form.lstRunes->count(); ++i) {
+        if (!form.lstRunes->item(i)->isHidden()) names << form.lstRunes->item(i)->text();
+    }
+    return names;
+}
+
+// The main window with the library opened from its shortcut, as a person would open it.
+struct OpenedLibrary {
+    RecordingDesktop desktop;
+    frmMDI mdi;
+    frmRuneLibrary* form = nullptr;
+
+    explicit OpenedLibrary(QDate today = QDate(2026, 12, 13)) {
+        desktop.today = today;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mdi));
+        QTest::keyClick(&mdi, Qt::Key_L, Qt::ControlModifier);
+        form = qobject_cast<frmRuneLibrary*>(mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
+    }
+};
+
+} // namespace
+
+// Readings the journal holds or is about to write: a recorded reading shows in one or the other at once.
+int KeptOrWaiting() {
+    const journal::ReadingJournal& journal = journal::ReadingJournal::Instance();
+    return (journal.Index() ? journal.Index()->Size() : 0) + journal.WaitingCount();
+}
+
+class tst_frmRuneLibrary : public QObject {
+    Q_OBJECT
+    std::unique_ptr<PrivateSettings> m_settings;
+
+private Q_SLOTS:
+    void initTestCase() { RegisterAllPrograms(); }
+    void init() { m_settings = std::make_unique<PrivateSettings>(); }
+    void cleanup() { m_settings.reset(); }
+
+    void opensFromTheFileMenuOnTodaysRune() {
+        OpenedLibrary w;
+        QVERIFY(w.form);
+        QAction* command = w.mdi.mnuFile->findChild<QAction*>(QStringLiteral("mnuRuneLibrary"));
+        QVERIFY(command);
+        QCOMPARE(command->text(), QStringLiteral("Rune &Library..."));
+        QVERIFY(w.mdi.mnuFile->actions().contains(command));
+        QCOMPARE(w.form->lstRunes->count(), 25);
+        QCOMPARE(w.form->lstRunes->item(24)->text(), QStringLiteral("Blank"));
+
+        const library::DayRune today = library::RuneOfTheDay(QDate(2026, 12, 13));
+        QCOMPARE(w.form->CurrentRune(), today.position);
+        const library::LibraryRune& rune = library::Runes()[size_t(today.position)];
+        const QString page = w.form->txtPage->toPlainText();
+        QVERIFY(page.contains(QStringLiteral("Today's rune")));
+        QVERIFY(page.contains(QStringLiteral("%1, %2.").arg(rune.name, library::FacingTitle(today.facing).toLower())));
+        QVERIFY(page.contains(library::Meaning(rune, today.facing).left(40).toString()));
+        // Another rune's page has no such box; the button brings today's back.
+        const int other = (today.position + 1) % 25;
+        w.form->lstRunes->setCurrentRow(other);
+        QVERIFY(!w.form->txtPage->toPlainText().contains(QStringLiteral("Today's rune")));
+        QTest::mouseClick(w.form->cmdToday, Qt::LeftButton);
+        QCOMPARE(w.form->CurrentRune(), today.position);
+
+        // Left open past midnight, the button draws the new day's rune.
+        w.desktop.today = QDate(2026, 12, 14);
+        QTest::mouseClick(w.form->cmdToday, Qt::LeftButton);
+        QCOMPARE(w.form->CurrentRune(), library::RuneOfTheDay(QDate(2026, 12, 14)).position);
+        QVERIFY(w.form->txtPage->toPlainText().contains(QStringLiteral("Drawn for")));
+
+        // A second Ctrl+L brings the same window forward rather than another.
+        QTest::keyClick(&w.mdi, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(w.mdi.DocumentArea()->subWindowList().size(), 1);
+    }
+
+    void everyFileMenuOffersTheLibrary() {
+        RecordingDesktop desktop;
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mdi));
+        for (ProgramKind kind : {ProgramKind::RunesNumerology, ProgramKind::RunicAstrology, ProgramKind::RunicTarot}) {
+            mdi.OpenProgram(kind);
+            const QList<QAction*> bar = mdi.menuBar()->actions();
+            QVERIFY(!bar.isEmpty());
+            QMenu* file = bar.front()->menu();
+            QCOMPARE(file->title(), QStringLiteral("&File"));
+            QAction* library = mdi.findChild<QAction*>(QStringLiteral("mnuRuneLibrary"));
+            QVERIFY(file->actions().contains(library));
+            // Ahead of the window's own Exit.
+            QCOMPARE(file->actions().indexOf(library), file->actions().size() - 3);
+        }
+        // The one command answers Ctrl+L while a program's menus are shown.
+        QTest::keyClick(&mdi, Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
+    }
+
+    void searchAsYouTypeNarrowsTheList() {
+        OpenedLibrary w;
+        QVERIFY(w.form);
+        w.form->txtSearch->setFocus();
+        QTest::keyClicks(w.form->txtSearch, QStringLiteral("Faihu"));
+        QCOMPARE(VisibleRunes(*w.form), QStringList{QStringLiteral("Fehu")});
+        QCOMPARE(w.form->CurrentRune(), PositionOf(QStringLiteral("Fehu")));
+        QVERIFY(w.form->txtPage->toPlainText().startsWith(QStringLiteral("Fehu")));
+        // Down goes on to the list.
+        QTest::keyClick(w.form->txtSearch, Qt::Key_Down);
+        QTRY_VERIFY(w.form->lstRunes->hasFocus());
+
+        w.form->txtSearch->setText(QStringLiteral("xyzzy"));
+        QVERIFY(VisibleRunes(*w.form).isEmpty());
+        QVERIFY(w.form->lblNoMatch->isVisibleTo(w.form));
+        QVERIFY(!w.form->cmdPrint->isEnabled());
+        w.form->txtSearch->clear();
+        QCOMPARE(VisibleRunes(*w.form).size(), 25);
+        QVERIFY(w.form->cmdPrint->isEnabled());
+    }
+
+    void stoneFollowsTheSetAndIsNamed() {
+        OpenedLibrary w;
+        QVERIFY(w.form);
+        w.form->ShowRune(PositionOf(QStringLiteral("Ehwas")));
+        w.form->cboRuneSet->setCurrentIndex(3);
+        QCOMPARE(w.form->picStone->accessibleName(), QStringLiteral("Ehwas, Spirit set"));
+        const QString page = w.form->txtPage->toPlainText();
+        QVERIFY(page.startsWith(QStringLiteral("Ehwas\nAlso spelled Ehwaz")));
+        for (QWidget* widget : {static_cast<QWidget*>(w.form->lstRunes), static_cast<QWidget*>(w.form->txtPage),
+                                static_cast<QWidget*>(w.form->txtSearch)})
+            QVERIFY(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty());
+    }
+
+    void signAndCardLinksOpenReadingsWithoutKeepingThem_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("sign") << QStringLiteral("astrology:Gemini") << QStringLiteral("frmRunicAstrologyDisplay");
+        QTest::newRow("card") << QStringLiteral("tarot:Gemini") << QStringLiteral("frmRunicTarotDisplay");
+    }
+    void signAndCardLinksOpenReadingsWithoutKeepingThem() {
+        QFETCH(QString, link);
+        QFETCH(QString, window);
+        OpenedLibrary w;
+        QVERIFY(w.form);
+        const int kept = KeptOrWaiting();
+        w.form->ShowRune(PositionOf(QStringLiteral("Ehwas")));
+        Q_EMIT w.form->txtPage->anchorClicked(QUrl(link));
+        ChildForm* shown = w.mdi.FindProgramWindow(window);
+        QVERIFY(shown);
+        if (auto* astrology = qobject_cast<frmRunicAstrologyDisplay*>(shown))
+            QCOMPARE(astrology->lblSunSign->text(), QStringLiteral("Gemini"));
+        if (auto* tarot = qobject_cast<frmRunicTarotDisplay*>(shown))
+            QCOMPARE(tarot->lblCorrespondingRuneStone->text(), QStringLiteral("Ehwaz"));
+        QCOMPARE(KeptOrWaiting(), kept);
+        // Nor is it offered for printing as a person's reading.
+        QVERIFY(!shown->findChild<QAction*>(QStringLiteral("mnuPrintReading")));
+        // The library stays open behind the reading.
+        QVERIFY(w.mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
+    }
+
+    void printsAndSavesThePageThroughTheDesktop() {
+        OpenedLibrary w;
+        QVERIFY(w.form);
+        QTemporaryDir dir;
+        w.form->ShowRune(PositionOf(QStringLiteral("Jera")));
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        w.desktop.printToPdf << printed;
+        QTest::mouseClick(w.form->cmdPrint, Qt::LeftButton);
+        QVERIFY(QFile(printed).size() > 1000);
+
+        const QString saved = dir.filePath(QStringLiteral("jera"));
+        w.desktop.savePaths << saved;
+        QTest::mouseClick(w.form->cmdSavePdf, Qt::LeftButton);
+        QCOMPARE(w.desktop.suggestedFileNames.value(0), QStringLiteral("Rune-Library_Jera_Gold.pdf"));
+        QFile file(saved + QStringLiteral(".pdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(library::IsCompletePdf(file.readAll()));
+        QVERIFY(w.desktop.messages.isEmpty());
+
+        // A folder that is not there: the person is told, naming the file.
+        w.desktop.savePaths << dir.filePath(QStringLiteral("missing/jera.pdf"));
+        QTest::mouseClick(w.form->cmdSavePdf, Qt::LeftButton);
+        QCOMPARE(w.desktop.messages.size(), 1);
+        QVERIFY(w.desktop.messages[0].text.contains(QStringLiteral("jera.pdf")));
+    }
+};
+
+QTEST_MAIN(tst_frmRuneLibrary)
+#include "tst_frmRuneLibrary.moc"
