@@ -91,7 +91,7 @@ QString ReadingDate(const JournalEntry& entry) {
 QImage SpreadPicture(const JournalEntry& entry, QSizeF* size) {
     constexpr int Cell = 52;    // a place in the grid
     constexpr int Stone = 36;   // the stone in it
-    constexpr int Caption = 14; // its name beneath
+    constexpr int Caption = 24; // its name beneath, on up to two lines
     const QSizeF nominal(3 * Cell, 3 * (Cell + Caption));
     *size = nominal;
     QImage image((nominal * PrintScale).toSize(), QImage::Format_ARGB32_Premultiplied);

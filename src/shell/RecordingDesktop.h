@@ -29,8 +29,8 @@ public:
                          const QString& defaultSuffix = QString()) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& defaultSuffix = QString(), const QString& suggestedName = QString()) override;
-    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection, const QString& title,
-                                            const QString& fileName) override;
+    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection, const QString& title = QString(),
+                                            const QString& fileName = QString()) override;
     QDate Today() override { return today; }
     quint32 RandomSeed() override;
 
