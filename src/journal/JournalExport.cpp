@@ -1,6 +1,7 @@
 #include "journal/JournalExport.h"
 
 #include "reading/modRunesReading.h"
+#include "shell/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,43 +198,25 @@ bool ReadJournalJson(const QByteArray& bytes, QList<JournalEntry>& entries, QStr
 }
 
 bool ReadExportFile(const QString& path, QByteArray& bytes, QString* problem) {
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        if (problem) *problem = QStringLiteral("it is not a file");
+    if (!QFileInfo::exists(path)) {
+        if (problem) *problem = QStringLiteral("it does not exist");
         return false;
     }
-    if (info.size() > MaxImportBytes) {
-        if (problem) *problem = QStringLiteral("it is too large to be a journal export");
+    SafeFile::ReadResult read = SafeFile::ReadStart(path, MaxImportBytes + 1);
+    if (read.error.isEmpty() && read.bytes.size() > MaxImportBytes)
+        read.error = QStringLiteral("it is too large to be a journal export");
+    if (!read.error.isEmpty()) {
+        if (problem) *problem = read.error;
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (problem) *problem = file.errorString();
-        return false;
-    }
-    bytes = file.read(MaxImportBytes + 1);
-    if (bytes.size() > MaxImportBytes) {
-        if (problem) *problem = QStringLiteral("it is too large to be a journal export");
-        return false;
-    }
+    bytes = std::move(read.bytes);
     return true;
 }
 
 QString WriteFileChecked(const QString& path, const QByteArray& bytes) {
-    const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return QStringLiteral("%1 is not a file.").arg(shown);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 could not be written: %2.").arg(shown, file.errorString());
-    // Qt does not count a failed final flush as a failed commit, so the flush is checked here.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("%1 could not be written: %2.").arg(shown, reason);
-    }
-    if (!file.commit()) return QStringLiteral("%1 could not be written: %2.").arg(shown, file.errorString());
-    return {};
+    const QString problem = SafeFile::Write(path, bytes);
+    if (problem.isEmpty()) return {};
+    return QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), problem);
 }
 
 } // namespace journal

@@ -200,7 +200,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     top->addWidget(programLabel);
     top->addWidget(cboProgram);
     top->addSpacing(12);
-    auto* goToLabel = new QLabel(QStringLiteral("&Go to date:"), this);
+    auto* goToLabel = new QLabel(QStringLiteral("Go &to date:"), this);
     dtpGoTo = Make<QDateEdit>(this, QStringLiteral("dtpGoTo"));
     dtpGoTo->setCalendarPopup(true);
     dtpGoTo->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
@@ -309,7 +309,7 @@ frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal")
     cmdDelete = Make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("De&lete..."));
     cmdPrint = Make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print Reading Pa&ge..."));
     cmdSavePdf = Make<QPushButton>(this, QStringLiteral("cmdSavePdf"), QStringLiteral("Save Reading as P&DF..."));
-    cmdExport = Make<QPushButton>(this, QStringLiteral("cmdExport"), QStringLiteral("E&xport..."));
+    cmdExport = Make<QPushButton>(this, QStringLiteral("cmdExport"), QStringLiteral("&Export..."));
     cmdImport = Make<QPushButton>(this, QStringLiteral("cmdImport"), QStringLiteral("I&mport..."));
     cmdClose = Make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     cmdExport->setToolTip(QStringLiteral("Save the readings (all, or those the search shows) as CSV or JSON"));

@@ -5,7 +5,8 @@
 // The real desktop: Qt's message boxes, dialogs and URL handling.
 class QtDesktop final : public Desktop {
 public:
-    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer) override;
+    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
+                   Answer defaultAnswer = Answer::Yes) override;
     int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) override;
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,

@@ -63,6 +63,7 @@ private Q_SLOTS:
         QtDesktop desktop;
         for (const bool selection : {false, true}) {
             QStringList found, enabled;
+            QString docName, fileName;
             DialogWatch<QPrintDialog> watch([&](QPrintDialog* dialog) {
                 for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"}) {
                     if (auto* control = dialog->findChild<QWidget*>(QLatin1String(name))) {
@@ -74,7 +75,6 @@ private Q_SLOTS:
                 fileName = dialog->printer()->outputFileName();
                 dialog->reject();
             });
-            QString docName, fileName;
             QVERIFY(!desktop.ChoosePrinter(nullptr, selection, QStringLiteral("Runes Reading - Ann"),
                                            QStringLiteral("Runes-Reading_Ann_2026-01-15.pdf")));
             // The reading's own title and file name, for the queue and for printing to a file.
