@@ -24,6 +24,9 @@ struct JournalStone {
 
 struct JournalEntry {
     qint64 id = 0; // 0 until stored
+    // Stays with the reading wherever it goes (exported, imported, backed up): a UUID without
+    // braces. Given when the reading is kept, when empty.
+    QString uid;
     QDateTime time;
     JournalProgram program = JournalProgram::RunesReading;
     QString name;
@@ -46,6 +49,7 @@ struct JournalEntry {
     QString sign;
 
     QString notes;
+    QDateTime notesChanged; // invalid while the notes were never written
 
     // One line for the journal's list, as the entry's program words it (KeptPrograms.h).
     QString Summary() const;

@@ -3,9 +3,13 @@
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
 
+#include <QCollator>
 #include <QFont>
 #include <QLocale>
 #include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace journal {
 
@@ -46,20 +50,140 @@ int JournalModel::TotalCount() const {
     return index ? index->Size() : 0;
 }
 
+void JournalModel::SetProgram(int program) {
+    if (program == m_program) return;
+    m_program = program;
+    Reload();
+}
+
+void JournalModel::sort(int column, Qt::SortOrder order) {
+    if (column == SummaryColumn || column < 0 || column >= ColumnCount) column = TimeColumn;
+    if (column == m_sortColumn && order == m_sortOrder) return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    Reload();
+}
+
+std::vector<IndexedRow> JournalModel::Matching() const {
+    std::vector<IndexedRow> rows;
+    const JournalIndex* index = ReadingJournal::Instance().Index();
+    if (!index) return rows;
+    JournalIndex::Cursor cursor;
+    rows = index->Search(m_term, cursor, std::numeric_limits<int>::max());
+    if (m_program >= 0)
+        rows.erase(
+            std::remove_if(rows.begin(), rows.end(), [this](const IndexedRow& r) { return r.program != m_program; }),
+            rows.end());
+    return rows;
+}
+
+QList<qint64> JournalModel::AllIds() const {
+    QList<qint64> ids;
+    const std::vector<IndexedRow>& rows = IsPlain() ? Matching() : m_sorted;
+    ids.reserve(qsizetype(rows.size()));
+    for (const IndexedRow& row : rows)
+        ids.append(row.id);
+    return ids;
+}
+
+void JournalModel::FetchAll() {
+    if (!m_more) return;
+    const JournalIndex* index = ReadingJournal::Instance().Index();
+    if (!index) return;
+    QList<JournalRow> next;
+    if (IsPlain()) {
+        next = RowsOf(index->Search(m_term, m_cursor, std::numeric_limits<int>::max()));
+    } else {
+        next = RowsOf(std::vector<IndexedRow>(m_sorted.begin() + qsizetype(m_sortedShown), m_sorted.end()));
+        m_sortedShown = m_sorted.size();
+    }
+    m_more = false;
+    if (next.isEmpty()) return;
+    beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + next.size() - 1));
+    m_rows += next;
+    endInsertRows();
+}
+
+int JournalModel::RowOnDate(const QDate& date) {
+    const QDateTime end = QDateTime(date.addDays(1), QTime(0, 0));
+    const QDateTime start = QDateTime(date, QTime(0, 0));
+    if (m_sortColumn != TimeColumn) FetchAll();
+    const bool newestFirst = m_sortOrder == Qt::DescendingOrder;
+    int best = -1;
+    for (int i = 0;; ++i) {
+        if (i >= m_rows.size()) {
+            if (!canFetchMore(QModelIndex())) break;
+            fetchMore(QModelIndex());
+            if (i >= m_rows.size()) break;
+        }
+        const QDateTime time = m_rows[i].time;
+        if (m_sortColumn != TimeColumn) {
+            // Any order: the reading closest to the day, on it or before it.
+            if (time < end && (best < 0 || time > m_rows[best].time)) best = i;
+            continue;
+        }
+        if (newestFirst && time < end) return i; // the first on that day, or the nearest before
+        if (!newestFirst && time >= start) return time < end ? i : std::max(0, i - 1);
+    }
+    if (m_sortColumn == TimeColumn && !newestFirst) return int(m_rows.size()) - 1;
+    return best;
+}
+
 void JournalModel::Reload() {
     beginResetModel();
     m_term = FoldedTerm(m_filter);
     m_cursor = {};
     m_rows.clear();
+    m_sorted.clear();
+    m_sortedShown = 0;
     m_more = false;
     m_loaded = IsLoaded();
     if (const JournalIndex* index = ReadingJournal::Instance().Index()) {
-        m_rows = RowsOf(index->Search(m_term, m_cursor, PageRows));
-        m_more = !m_cursor.done;
+        if (IsPlain()) {
+            m_rows = RowsOf(index->Search(m_term, m_cursor, PageRows));
+            m_more = !m_cursor.done;
+        } else {
+            m_sorted = Matching();
+            const bool up = m_sortOrder == Qt::AscendingOrder;
+            if (m_sortColumn == TimeColumn) {
+                if (up) std::reverse(m_sorted.begin(), m_sorted.end());
+            } else {
+                const bool byName = m_sortColumn == NameColumn;
+                std::vector<QString> keys; // compared by the person's locale, case ignored
+                std::vector<std::pair<QCollatorSortKey, size_t>> order;
+                QCollator collator;
+                // The C locale compares code points, capitals first: names sort as in English there.
+                if (collator.locale().language() == QLocale::C) collator.setLocale(QLocale(QLocale::English));
+                collator.setCaseSensitivity(Qt::CaseInsensitive);
+                collator.setNumericMode(true);
+                order.reserve(m_sorted.size());
+                for (size_t i = 0; i < m_sorted.size(); ++i) {
+                    const QString key = byName ? m_sorted[i].name : ProgramTitle(JournalProgram(m_sorted[i].program));
+                    order.emplace_back(collator.sortKey(key), i);
+                }
+                // Stable, so readings with the same name stay newest first.
+                std::stable_sort(order.begin(), order.end(), [up](const auto& a, const auto& b) {
+                    const int c = a.first.compare(b.first);
+                    return up ? c < 0 : c > 0;
+                });
+                std::vector<IndexedRow> sorted;
+                sorted.reserve(m_sorted.size());
+                for (const auto& o : order)
+                    sorted.push_back(std::move(m_sorted[o.second]));
+                m_sorted = std::move(sorted);
+            }
+            const size_t first = std::min<size_t>(m_sorted.size(), PageRows);
+            m_rows = RowsOf(std::vector<IndexedRow>(m_sorted.begin(), m_sorted.begin() + qsizetype(first)));
+            m_sortedShown = first;
+            m_more = m_sortedShown < m_sorted.size();
+        }
     }
     endResetModel();
     // The first screen is on its way; the number of matches can follow once it is painted.
-    m_count = m_term.empty() || !m_more ? (m_term.empty() ? TotalCount() : int(m_rows.size())) : -1;
+    if (!IsPlain())
+        m_count = int(m_sorted.size());
+    else
+        m_count = m_term.empty() || !m_more ? (m_term.empty() ? TotalCount() : int(m_rows.size())) : -1;
     const int round = ++m_countRound;
     if (m_count < 0)
         QTimer::singleShot(0, this, [this, round] {
@@ -150,8 +274,17 @@ void JournalModel::fetchMore(const QModelIndex& parent) {
     if (parent.isValid() || !m_more) return;
     const JournalIndex* index = ReadingJournal::Instance().Index();
     if (!index) return;
-    const QList<JournalRow> next = RowsOf(index->Search(m_term, m_cursor, PageRows));
-    m_more = !m_cursor.done;
+    QList<JournalRow> next;
+    if (IsPlain()) {
+        next = RowsOf(index->Search(m_term, m_cursor, PageRows));
+        m_more = !m_cursor.done;
+    } else {
+        const size_t until = std::min(m_sorted.size(), m_sortedShown + PageRows);
+        next = RowsOf(
+            std::vector<IndexedRow>(m_sorted.begin() + qsizetype(m_sortedShown), m_sorted.begin() + qsizetype(until)));
+        m_sortedShown = until;
+        m_more = m_sortedShown < m_sorted.size();
+    }
     if (next.isEmpty()) return;
     beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + next.size() - 1));
     m_rows += next;

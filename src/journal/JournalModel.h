@@ -22,6 +22,18 @@ public:
     // ignoring case and accents; empty shows all.
     void SetFilter(const QString& filter);
     QString Filter() const { return m_filter; }
+    // Shows only the readings of one program (its JournalProgram value); -1 shows every program.
+    void SetProgram(int program);
+    int Program() const { return m_program; }
+    // True when the program filter leaves readings out.
+    bool IsNarrowed() const { return m_program >= 0; }
+    // Every matching entry's id in the order shown (not only those read so far).
+    QList<qint64> AllIds() const;
+    // Reads every matching row, so that the last one can be reached at once.
+    void FetchAll();
+    // The first row (read on as far as needed) made on `date` or, with none that day, the nearest
+    // before it in the order shown; -1 when there is none.
+    int RowOnDate(const QDate& date);
     // Reads the store again from the top, keeping the filter.
     void Reload();
 
@@ -41,6 +53,7 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
@@ -49,6 +62,8 @@ Q_SIGNALS:
 
 private:
     void Count();
+    bool IsPlain() const { return m_program < 0 && m_sortColumn == TimeColumn && m_sortOrder == Qt::DescendingOrder; }
+    std::vector<IndexedRow> Matching() const;
 
     QList<JournalRow> m_rows;
     QString m_filter;
@@ -58,6 +73,13 @@ private:
     int m_count = -1;
     bool m_loaded = false;
     int m_countRound = 0;
+    int m_program = -1;
+    int m_sortColumn = TimeColumn;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    // Sorted otherwise than newest first, or narrowed to a program: every match, in order, and
+    // how many of them the list shows so far.
+    std::vector<IndexedRow> m_sorted;
+    size_t m_sortedShown = 0;
 };
 
 } // namespace journal

@@ -15,9 +15,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace journal {
@@ -150,6 +155,24 @@ void ReadDetails(const QByteArray& json, JournalEntry& entry) {
     entry.sign = details[u"sign"].toString();
 }
 
+// The columns of a whole entry, in the order EntryFrom reads them.
+const QString EntryColumns = QStringLiteral("id, created, program, name, question, details, notes, uid, notes_changed");
+
+JournalEntry EntryFrom(const QSqlQuery& query) {
+    JournalEntry entry;
+    entry.id = query.value(0).toLongLong();
+    entry.time = QDateTime::fromString(query.value(1).toString(), TimeFormat).toLocalTime();
+    entry.program = JournalProgram(query.value(2).toInt());
+    entry.name = query.value(3).toString();
+    entry.question = query.value(4).toString();
+    ReadDetails(query.value(5).toString().toUtf8(), entry);
+    entry.notes = query.value(6).toString();
+    entry.uid = query.value(7).toString();
+    const QString changed = query.value(8).toString();
+    if (!changed.isEmpty()) entry.notesChanged = QDateTime::fromString(changed, TimeFormat).toLocalTime();
+    return entry;
+}
+
 // A null QString binds as SQL NULL; the columns hold text, so store an empty one instead.
 QString Text(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
@@ -238,7 +261,10 @@ bool JournalStore::Connect() const {
         m_connection.clear();
         return false;
     }
-    if (m_access == Access::Writable) QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    if (m_access == Access::Writable) {
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA secure_delete=ON"));
+    }
     m_connected = true;
     return true;
 }
@@ -368,6 +394,8 @@ bool JournalStore::OpenConnection(bool readOnly) {
                                        .arg(db.lastError().driverText()));
         return false;
     }
+    // A deleted reading is overwritten in the file, not merely unlinked.
+    if (!readOnly) QSqlQuery(db).exec(QStringLiteral("PRAGMA secure_delete=ON"));
     m_connected = true;
     return true;
 }
@@ -460,19 +488,33 @@ bool JournalStore::Upgrade(int version) {
         ok = ok && Exec(query, QStringLiteral("ALTER TABLE entries ADD COLUMN search TEXT NOT NULL DEFAULT ''"));
         ok = ok && Exec(query, QStringLiteral("CREATE TABLE written (id INTEGER PRIMARY KEY, at TEXT NOT NULL)"));
         ok = ok && Exec(query, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value)"));
-        if (ok && version > 0) {
-            QList<qint64> ids;
-            ok = Exec(query, QStringLiteral("SELECT id FROM entries"));
-            while (ok && query.next())
-                ids << query.value(0).toLongLong();
-            for (const qint64 id : ids) {
-                const std::optional<JournalEntry> entry = Entry(id);
-                if (!entry) continue;
-                ok = ok && Exec(query, QStringLiteral("UPDATE entries SET search = ? WHERE id = ?"),
-                                {QString::fromStdString(SearchTextOf(*entry)), id});
-            }
+    }
+    if (version < 4) {
+        // Version 4: a lasting id of each reading (a random UUID; older readings get one now),
+        // and when each note was last changed.
+        ok = ok && Exec(query, QStringLiteral("ALTER TABLE entries ADD COLUMN uid TEXT"));
+        ok = ok && Exec(query, QStringLiteral("ALTER TABLE entries ADD COLUMN notes_changed TEXT NOT NULL DEFAULT ''"));
+        ok = ok && Exec(query, QStringLiteral("UPDATE entries SET uid = lower(hex(randomblob(4)) || '-' || "
+                                              "hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || "
+                                              "substr('89ab', 1 + (abs(random()) % 4), 1) || "
+                                              "substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6))) "
+                                              "WHERE uid IS NULL"));
+        ok = ok && Exec(query, QStringLiteral("CREATE UNIQUE INDEX entries_by_uid ON entries (uid)"));
+    }
+    if (ok && version > 0 && version < 3) {
+        // Older entries get their search text once every column is there to read them whole.
+        QList<qint64> ids;
+        ok = Exec(query, QStringLiteral("SELECT id FROM entries"));
+        while (ok && query.next())
+            ids << query.value(0).toLongLong();
+        for (const qint64 id : ids) {
+            const std::optional<JournalEntry> entry = Entry(id);
+            if (!entry) continue;
+            ok = ok && Exec(query, QStringLiteral("UPDATE entries SET search = ? WHERE id = ?"),
+                            {QString::fromStdString(SearchTextOf(*entry)), id});
         }
     }
+    ok = ok && Exec(query, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
     ok = ok && Exec(query, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (!ok || !db.commit()) {
         db.rollback();
@@ -512,8 +554,10 @@ void JournalStore::Recover(const QString& damaged) {
                 while (query.next())
                     columns << query.value(1).toString();
             }
-            const QStringList wanted = {QStringLiteral("created"),  QStringLiteral("program"), QStringLiteral("name"),
-                                        QStringLiteral("question"), QStringLiteral("details"), QStringLiteral("notes")};
+            const QStringList wanted = {QStringLiteral("created"), QStringLiteral("program"),
+                                        QStringLiteral("name"),    QStringLiteral("question"),
+                                        QStringLiteral("details"), QStringLiteral("notes"),
+                                        QStringLiteral("uid"),     QStringLiteral("notes_changed")};
             QStringList select;
             for (const QString& column : wanted)
                 select << (columns.contains(column) ? column : QStringLiteral("NULL"));
@@ -574,6 +618,9 @@ void JournalStore::Recover(const QString& damaged) {
                 entry.question = row.value(3).toString();
                 ReadDetails(row.value(4).toString().toUtf8(), entry);
                 entry.notes = row.value(5).toString();
+                entry.uid = row.value(6).toString();
+                const QString changed = row.value(7).toString();
+                if (!changed.isEmpty()) entry.notesChanged = QDateTime::fromString(changed, TimeFormat).toLocalTime();
                 if (!entry.time.isValid()) continue;
                 WaitingWrite write;
                 write.kind = WaitingWrite::Kind::Add;
@@ -610,21 +657,29 @@ JournalStore::Outcome JournalStore::Apply(const WaitingWrite& write, QString* re
         case WaitingWrite::Kind::Add: {
             const JournalEntry& entry = write.entry;
             const QDateTime time = entry.time.isValid() ? entry.time : QDateTime::currentDateTime();
+            const QString uid = entry.uid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : entry.uid;
+            const QString notesChanged =
+                entry.notesChanged.isValid() ? entry.notesChanged.toUTC().toString(TimeFormat) : QStringLiteral("");
+            // A reading whose id or uid is there already (written before, or imported twice)
+            // is left as it is.
             ok = Exec(query,
                       QStringLiteral("INSERT OR IGNORE INTO entries (id, created, program, name, question, summary, "
-                                     "details, notes, search) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                     "details, notes, search, uid, notes_changed) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {write.entryId, time.toUTC().toString(TimeFormat), int(entry.program), Text(entry.name),
                        Text(entry.question), Text(entry.Summary()),
                        QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact)),
-                       Text(entry.notes), QString::fromStdString(SearchTextOf(entry))});
+                       Text(entry.notes), QString::fromStdString(SearchTextOf(entry)), uid, notesChanged});
             break;
         }
         case WaitingWrite::Kind::Notes: {
             std::optional<JournalEntry> entry = Entry(write.entryId);
             if (!entry) break; // deleted meanwhile: nothing to note
             entry->notes = write.notes;
-            ok = Exec(query, QStringLiteral("UPDATE entries SET notes = ?, search = ? WHERE id = ?"),
-                      {Text(write.notes), QString::fromStdString(SearchTextOf(*entry)), write.entryId});
+            const QDateTime at = write.at.isValid() ? write.at : QDateTime::currentDateTime();
+            ok = Exec(query, QStringLiteral("UPDATE entries SET notes = ?, search = ?, notes_changed = ? WHERE id = ?"),
+                      {Text(write.notes), QString::fromStdString(SearchTextOf(*entry)), at.toUTC().toString(TimeFormat),
+                       write.entryId});
             break;
         }
         case WaitingWrite::Kind::Remove:
@@ -640,10 +695,32 @@ JournalStore::Outcome JournalStore::Apply(const WaitingWrite& write, QString* re
         if (!ok && reason) *reason = WaitReason(error);
         return ok ? Outcome::Written : Outcome::Waiting;
     }
-    if (ok && db.commit()) return Outcome::Written;
+    if (ok && db.commit()) {
+        if (write.kind == WaitingWrite::Kind::Remove && !already) Scrub();
+        return Outcome::Written;
+    }
     const QSqlError failure = ok ? db.lastError() : error;
     db.rollback();
     if (reason) *reason = WaitReason(failure);
+    return Outcome::Waiting;
+}
+
+JournalStore::Outcome JournalStore::ApplyAll(const std::vector<WaitingWrite>& writes, QString* reason) {
+    if (m_access != Access::Writable || !Connect()) return Apply(WaitingWrite{}, reason);
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction()) {
+        if (reason) *reason = WaitReason(db.lastError());
+        return Outcome::Waiting;
+    }
+    for (const WaitingWrite& write : writes) {
+        if (Apply(write, reason) != Outcome::Written) {
+            db.rollback();
+            return Outcome::Waiting;
+        }
+    }
+    if (db.commit()) return Outcome::Written;
+    if (reason) *reason = WaitReason(db.lastError());
+    db.rollback();
     return Outcome::Waiting;
 }
 
@@ -678,20 +755,128 @@ bool JournalStore::SetNotes(qint64 id, const QString& notes) {
 std::optional<JournalEntry> JournalStore::Entry(qint64 id) const {
     if (!Connect()) return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("SELECT created, program, name, question, details, notes FROM entries WHERE id = ?"));
+    query.prepare(QStringLiteral("SELECT ") + EntryColumns + QStringLiteral(" FROM entries WHERE id = ?"));
     query.addBindValue(id);
     const bool read = query.exec();
     m_readBusy = !read && IsBusy(query.lastError());
     if (!read || !query.next()) return std::nullopt;
-    JournalEntry entry;
-    entry.id = id;
-    entry.time = QDateTime::fromString(query.value(0).toString(), TimeFormat).toLocalTime();
-    entry.program = JournalProgram(query.value(1).toInt());
-    entry.name = query.value(2).toString();
-    entry.question = query.value(3).toString();
-    ReadDetails(query.value(4).toString().toUtf8(), entry);
-    entry.notes = query.value(5).toString();
-    return entry;
+    return EntryFrom(query);
+}
+
+QList<JournalEntry> JournalStore::Entries(const QList<qint64>& ids, bool* read) const {
+    QList<JournalEntry> entries;
+    if (read) *read = false;
+    if (!Connect()) return entries;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    bool ok = true;
+    if (ids.isEmpty()) {
+        ok =
+            query.exec(QStringLiteral("SELECT ") + EntryColumns + QStringLiteral(" FROM entries ORDER BY created, id"));
+        while (ok && query.next())
+            entries.append(EntryFrom(query));
+    } else {
+        ok = query.prepare(QStringLiteral("SELECT ") + EntryColumns + QStringLiteral(" FROM entries WHERE id = ?"));
+        for (const qint64 id : ids) {
+            if (!ok) break;
+            query.addBindValue(id);
+            ok = query.exec();
+            if (ok && query.next()) entries.append(EntryFrom(query));
+        }
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const JournalEntry& a, const JournalEntry& b) { return a.time < b.time; });
+    }
+    ok = ok && !query.lastError().isValid();
+    m_readBusy = !ok && IsBusy(query.lastError());
+    if (read) *read = ok;
+    if (!ok) entries.clear();
+    return entries;
+}
+
+QSet<QString> JournalStore::Uids() const {
+    QSet<QString> uids;
+    if (!Connect()) return uids;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT uid FROM entries"))) return uids;
+    while (query.next())
+        uids.insert(query.value(0).toString());
+    return uids;
+}
+
+// After a deletion, what was deleted must not linger: secure_delete has overwritten it in the
+// pages, and the checkpoint copies those pages home and empties the write-ahead log, which
+// still holds the pages as they were.
+void JournalStore::Scrub() {
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+bool JournalStore::Compact(double freeShare) {
+    if (!IsWritable() || !Connect()) return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("PRAGMA freelist_count")) || !query.next()) return false;
+    const qint64 free = query.value(0).toLongLong();
+    if (!query.exec(QStringLiteral("PRAGMA page_count")) || !query.next()) return false;
+    const qint64 pages = query.value(0).toLongLong();
+    query.finish();
+    if (pages <= 0 || free < 16 || double(free) / double(pages) < freeShare) return false;
+    if (!query.exec(QStringLiteral("VACUUM"))) return false;
+    Scrub();
+    return true;
+}
+
+QString JournalStore::BackUp(const QString& target) {
+    const QFileInfo info(target);
+    const QString shown = QDir::toNativeSeparators(target);
+    if (info.exists() && !info.isFile()) return QStringLiteral("%1 is not a file.").arg(shown);
+    if (QFileInfo(m_path).exists() && info.exists() &&
+        QFileInfo(m_path).canonicalFilePath() == info.canonicalFilePath())
+        return QStringLiteral("%1 is the journal itself; choose another name for the copy.").arg(shown);
+    if (!Connect()) {
+        return m_problem.isEmpty() ? QStringLiteral("The journal file cannot be opened just now.") : m_problem;
+    }
+    // A fresh name beside the target: VACUUM INTO will not write over a file, and the copy
+    // replaces the target only once it is whole.
+    const QString fresh =
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".%1.tmp").arg(NewJournalId());
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!Exec(query, QStringLiteral("VACUUM INTO ?"), {fresh})) {
+        const QString reason = WaitReason(query.lastError());
+        QFile::remove(fresh);
+        return QStringLiteral("The copy %1 could not be written: %2.").arg(shown, reason);
+    }
+    query.finish();
+    // The copy must open as a journal before it takes the target's place.
+    bool sound = false;
+    {
+        const QString name = m_connection + QStringLiteral("-backup");
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            copy.setDatabaseName(fresh);
+            copy.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (copy.open()) {
+                QSqlQuery check(copy);
+                sound = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
+                        check.value(0).toString() == QLatin1String("ok");
+                check.finish();
+                sound = sound && check.exec(QStringLiteral("PRAGMA application_id")) && check.next() &&
+                        check.value(0).toInt() == ApplicationId;
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (!sound) {
+        QFile::remove(fresh);
+        return QStringLiteral("The copy %1 could not be checked after writing it.").arg(shown);
+    }
+    // rename() replaces the target in one step; QFile::rename would refuse an existing file.
+    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(fresh);
+        return QStringLiteral("The copy %1 could not be put in place: %2.").arg(shown, reason);
+    }
+    return {};
 }
 
 QList<JournalRow> JournalStore::Rows(int limit, int offset) const {

@@ -3,12 +3,14 @@
 #include "journal/JournalEntry.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The reading journal: every finished reading, kept in one SQLite file in the user's data folder,
 // with a notes field the person can write in later.
@@ -49,7 +51,9 @@ public:
     static QString DefaultPath();
 
     // The schema this build writes; older files are upgraded on open.
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
+    // What `PRAGMA application_id` says of a journal file: "TRSJ".
+    static constexpr qint32 ApplicationId = 0x5452534A;
 
     enum class Access {
         Closed,   // not open: see Problem()
@@ -87,6 +91,9 @@ public:
     // waits.
     Outcome Apply(const WaitingWrite& write, QString* reason = nullptr);
 
+    // Applies `writes` in one transaction: all are written, or none (Waiting).
+    Outcome ApplyAll(const std::vector<WaitingWrite>& writes, QString* reason = nullptr);
+
     // Direct changes, for tools and tests: a new entry's id (0 when not written), or success.
     qint64 Add(const JournalEntry& entry);
     bool Remove(qint64 id);
@@ -96,6 +103,17 @@ public:
     // Entries newest first, at most `limit` of them from `offset` on.
     QList<JournalRow> Rows(int limit = -1, int offset = 0) const;
     int Count() const;
+
+    // Every entry in full, oldest first; only those in `ids` unless it is empty. Nothing when the
+    // file cannot be read now (`read` says which).
+    QList<JournalEntry> Entries(const QList<qint64>& ids = {}, bool* read = nullptr) const;
+    // The ids (uid) of every entry in the file.
+    QSet<QString> Uids() const;
+    // Writes a complete, consistent copy of the journal to `target` (through a fresh file beside
+    // it, renamed into place). Empty on success, otherwise why not.
+    QString BackUp(const QString& target);
+    // Gives space back after deletions when much of the file is free. True when it ran.
+    bool Compact(double freeShare = 0.25);
 
     // Reads the list and the search text of every entry into `index`. False when the file
     // cannot be read now.
@@ -112,6 +130,7 @@ private:
     void MendLeftovers();
     void Recover(const QString& damaged);
     void CloseConnection();
+    void Scrub();
     void SetProblem(Access access, const QString& problem);
 
     bool Connect() const;

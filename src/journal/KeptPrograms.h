@@ -2,6 +2,7 @@
 
 #include "journal/JournalEntry.h"
 
+#include <QHash>
 #include <QImage>
 #include <QSizeF>
 #include <QStringList>
@@ -31,6 +32,10 @@ struct PrintedPage {
     QList<std::pair<QString, QString>> fields; // label, value; empty values are left out
     QString introHeading;
     QStringList intro;
+    // Beside the intro when not null: for instance the stones as they lay.
+    QImage introPicture;
+    QSizeF introPictureSize; // on the page, in the document's pixels
+    QString introPictureTitle;
     std::vector<PrintedSection> sections;
     QList<std::pair<QString, QStringList>> closing; // heading, paragraphs
 };
@@ -43,6 +48,9 @@ struct KeptProgram {
     // not given, the summary.
     std::function<QStringList(const JournalEntry&)> details;
     std::function<PrintedPage(const JournalEntry&)> printedPage;
+    // Cells of its own in a CSV export, by column name ("spread", "rune set", "stones"); the
+    // columns it leaves out stay empty. Optional.
+    std::function<QHash<QString, QString>(const JournalEntry&)> exportCells;
     // Shows the kept reading again in the program's own window, without keeping it anew. It calls
     // `makeRoom` (which closes the other program windows) once it knows it can show the entry,
     // before opening its window. False when the entry cannot be shown; the journal then says so.

@@ -11,13 +11,19 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
 
 namespace journal {
 
 bool PrintReadingWithDialog(QWidget* parent, const JournalEntry& entry) {
-    const std::unique_ptr<QPrinter> printer = Desktop::Current().ChoosePrinter(parent, false);
+    const QString title = entry.name.trimmed().isEmpty()
+                              ? ProgramTitle(entry.program)
+                              : ProgramTitle(entry.program) + QStringLiteral(" - ") + entry.name.simplified();
+    const std::unique_ptr<QPrinter> printer =
+        Desktop::Current().ChoosePrinter(parent, false, title, SuggestedPdfName(entry));
     if (!printer) return false;
     const PrinterOutput::Result printed =
         PrinterOutput::Print(*printer, [&entry](QPrinter& device) { PrintReading(entry, device); });
@@ -79,6 +85,15 @@ void AddPrintCommands(QMenu* menu, QWidget* parent, std::function<std::optional<
 
 namespace {
 
+// A reading shown again says when it was kept, in its window's title only: the reading itself
+// stays as it was written.
+void SayWhenKept(frmMDI* mdi, const JournalEntry& entry) {
+    QMdiSubWindow* sub = mdi->DocumentArea()->currentSubWindow();
+    QWidget* window = sub ? sub->widget() : nullptr;
+    if (!window || !entry.time.isValid()) return;
+    window->setWindowTitle(window->windowTitle() + QStringLiteral(" (kept ") + ShortReadingTimeText(entry.time) + u')');
+}
+
 void CannotShow(QWidget* parent) {
     Desktop::Current().Message(parent,
                                QStringLiteral("This reading cannot be shown again because its record in the journal "
@@ -101,6 +116,7 @@ bool OpenKeptReading(QWidget* parent, const JournalEntry& entry) {
         CannotShow(parent);
         return false;
     }
+    SayWhenKept(mdi, entry);
     return true;
 }
 

@@ -1,12 +1,15 @@
 #include "journal/ReadingJournal.h"
 
+#include "journal/JournalExport.h"
 #include "shell/AppSettings.h"
 #include "shell/Notices.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 
 #include <deque>
 
@@ -53,7 +56,13 @@ public:
         m_idle->setSingleShot(true);
         m_idle->setInterval(m_retryMs);
         connect(m_idle, &QTimer::timeout, this, [this] {
-            if (m_store && m_queue.empty()) m_store->Release();
+            if (!m_store || !m_queue.empty()) return;
+            // Space freed by deletions goes back to the disk here, away from any window.
+            if (m_removed) {
+                m_removed = false;
+                m_store->Compact();
+            }
+            m_store->Release();
         });
         m_store = std::make_unique<JournalStore>(m_path);
         if (!m_store->MovedAsidePath().isEmpty()) {
@@ -79,6 +88,100 @@ public:
             m_queue.push_back(write);
         }
         Flush();
+        Schedule();
+    }
+
+    void Export(const QString& path, ReadingJournal::ExportFormat format, const QList<qint64>& ids) {
+        Flush();
+        bool read = false;
+        QList<JournalEntry> entries = m_store->IsOpen() ? m_store->Entries(ids, &read) : QList<JournalEntry>();
+        QString problem;
+        if (!read && m_store->IsOpen()) {
+            problem = m_store->ReadBusy() ? QStringLiteral("the journal file is in use by another program")
+                                          : QStringLiteral("the journal file cannot be read just now");
+        }
+        if (problem.isEmpty()) {
+            // What waits for the file belongs to the readings as much as what is in it.
+            const QSet<qint64> wanted(ids.begin(), ids.end());
+            for (const WaitingWrite& write : m_queue) {
+                switch (write.kind) {
+                case WaitingWrite::Kind::Add:
+                    if (wanted.isEmpty() || wanted.contains(write.entryId)) entries.append(write.entry);
+                    break;
+                case WaitingWrite::Kind::Notes:
+                    for (JournalEntry& entry : entries) {
+                        if (entry.id != write.entryId) continue;
+                        entry.notes = write.notes;
+                        entry.notesChanged = write.at;
+                    }
+                    break;
+                case WaitingWrite::Kind::Remove:
+                    entries.removeIf([&write](const JournalEntry& entry) { return entry.id == write.entryId; });
+                    break;
+                }
+            }
+            const QByteArray bytes = format == ReadingJournal::ExportFormat::Csv ? CsvOf(entries) : JsonOf(entries);
+            problem = WriteFileChecked(path, bytes);
+        } else {
+            problem = QStringLiteral("The readings could not be exported: %1.").arg(problem);
+        }
+        const int count = int(entries.size());
+        Post([path, count, problem](ReadingJournal& j) { Q_EMIT j.exportFinished(path, count, problem); });
+        Schedule();
+    }
+
+    void Import(const QString& path) {
+        QByteArray bytes;
+        QList<JournalEntry> entries;
+        QString reason;
+        const QString shown = QDir::toNativeSeparators(path);
+        if (!ReadExportFile(path, bytes, &reason) || !ReadJournalJson(bytes, entries, &reason)) {
+            const QString problem = QStringLiteral("%1 cannot be imported: %2.").arg(shown, reason);
+            Post([path, problem](ReadingJournal& j) { Q_EMIT j.importFinished(path, 0, 0, problem); });
+            return;
+        }
+        if (!m_store->IsWritable()) {
+            const QString problem = QStringLiteral("%1 cannot be imported: %2").arg(shown, m_store->Problem());
+            Post([path, problem](ReadingJournal& j) { Q_EMIT j.importFinished(path, 0, 0, problem); });
+            return;
+        }
+        Flush();
+        QSet<QString> known = m_store->Uids();
+        for (const WaitingWrite& write : m_queue) {
+            if (write.kind == WaitingWrite::Kind::Add) known.insert(write.entry.uid);
+        }
+        std::vector<WaitingWrite> writes;
+        int present = 0;
+        for (JournalEntry& entry : entries) {
+            // A reading from before lasting ids were kept gets one now.
+            if (entry.uid.isEmpty()) entry.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            if (known.contains(entry.uid)) {
+                ++present;
+                continue;
+            }
+            known.insert(entry.uid);
+            WaitingWrite write;
+            write.kind = WaitingWrite::Kind::Add;
+            write.writeId = NewJournalId();
+            write.entryId = NewJournalId();
+            entry.id = write.entryId;
+            write.entry = entry;
+            writes.push_back(write);
+        }
+        const int added = int(writes.size());
+        if (!writes.empty() && m_store->ApplyAll(writes, &reason) != JournalStore::Outcome::Written) {
+            // Kept in order with the rest, and written when the file takes them.
+            m_queue.insert(m_queue.end(), writes.begin(), writes.end());
+        }
+        Load();
+        Post([path, added, present](ReadingJournal& j) { Q_EMIT j.importFinished(path, added, present, {}); });
+        Schedule();
+    }
+
+    void BackUp(const QString& path) {
+        Flush();
+        const QString problem = m_store->IsOpen() ? m_store->BackUp(path) : m_store->Problem();
+        Post([path, problem](ReadingJournal& j) { Q_EMIT j.backUpFinished(path, problem); });
         Schedule();
     }
 
@@ -167,6 +270,7 @@ private:
             const JournalStore::Outcome outcome = m_store->Apply(m_queue.front(), &reason);
             if (outcome == JournalStore::Outcome::Waiting) break;
             (outcome == JournalStore::Outcome::Written ? written : refused) << m_queue.front().writeId;
+            if (m_queue.front().kind == WaitingWrite::Kind::Remove) m_removed = true;
             m_queue.pop_front();
         }
         if (m_queue.empty()) {
@@ -219,6 +323,7 @@ private:
     std::deque<WaitingWrite> m_queue;
     QStringList m_sideFiles;
     bool m_tookSideFiles = false;
+    bool m_removed = false; // readings were deleted since the file last gave space back
 };
 
 ReadingJournal& ReadingJournal::Instance() {
@@ -279,6 +384,7 @@ void ReadingJournal::Close() {
     m_index.reset();
     m_waiting.clear();
     m_entries.clear();
+    m_deleted.clear();
     m_access = JournalStore::Access::Closed;
     m_secondCopy = false;
     m_problem.clear();
@@ -358,6 +464,7 @@ qint64 ReadingJournal::Record(const JournalEntry& entry) {
     write.entryId = write.writeId;
     write.entry = entry;
     write.entry.id = write.entryId;
+    if (write.entry.uid.isEmpty()) write.entry.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (!write.entry.time.isValid()) write.entry.time = QDateTime::currentDateTime();
     Send(write);
     Q_EMIT entriesChanged();
@@ -366,6 +473,8 @@ qint64 ReadingJournal::Record(const JournalEntry& entry) {
 
 bool ReadingJournal::Remove(qint64 id) {
     if (!NotesEditable()) return false;
+    // Kept whole for Undo: it is the reading at hand in the window that deletes it.
+    if (std::optional<JournalEntry> entry = Entry(id)) m_deleted.push_back(*entry);
     WaitingWrite write;
     write.kind = WaitingWrite::Kind::Remove;
     write.writeId = NewJournalId();
@@ -382,8 +491,53 @@ bool ReadingJournal::SetNotes(qint64 id, const QString& notes) {
     write.writeId = NewJournalId();
     write.entryId = id;
     write.notes = notes;
+    write.at = QDateTime::currentDateTime();
     Send(write);
     return true;
+}
+
+QString ReadingJournal::UndoText() const {
+    if (m_deleted.empty()) return {};
+    const JournalEntry& entry = m_deleted.back();
+    return entry.name.trimmed().isEmpty()
+               ? QStringLiteral("the %1 reading").arg(ProgramTitle(entry.program))
+               : QStringLiteral("the %1 reading for %2").arg(ProgramTitle(entry.program), entry.name.simplified());
+}
+
+qint64 ReadingJournal::UndoDelete() {
+    if (m_deleted.empty() || !NotesEditable()) return 0;
+    JournalEntry entry = m_deleted.back();
+    m_deleted.pop_back();
+    WaitingWrite write;
+    write.kind = WaitingWrite::Kind::Add;
+    write.writeId = NewJournalId();
+    write.entryId = entry.id; // the same reading again: its id, uid, notes and their time
+    write.entry = entry;
+    Send(write);
+    Q_EMIT entriesChanged();
+    Q_EMIT statusChanged();
+    return entry.id;
+}
+
+void ReadingJournal::Export(const QString& path, ExportFormat format, const QList<qint64>& ids) {
+    Start();
+    JournalWorker* worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, path, format, ids] { worker->Export(path, format, ids); }, Qt::QueuedConnection);
+}
+
+void ReadingJournal::Import(const QString& path) {
+    Start();
+    JournalWorker* worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, path] { worker->Import(path); }, Qt::QueuedConnection);
+}
+
+void ReadingJournal::BackUp(const QString& path) {
+    Start();
+    JournalWorker* worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, path] { worker->BackUp(path); }, Qt::QueuedConnection);
 }
 
 std::optional<JournalEntry> ReadingJournal::Entry(qint64 id) {

@@ -53,6 +53,21 @@ public:
     bool Remove(qint64 id);
     bool SetNotes(qint64 id, const QString& notes);
 
+    // Readings deleted in this session, notes included, newest deletion last; Undo brings the
+    // last one back, with its own id.
+    bool CanUndo() const { return !m_deleted.empty(); }
+    QString UndoText() const; // "Undo Delete" with what it brings back, or empty
+    qint64 UndoDelete();
+
+    enum class ExportFormat { Csv, Json };
+    // Writes the readings (those in `ids`, or all when it is empty) to `path`, off the screen
+    // thread; exportFinished tells how it went.
+    void Export(const QString& path, ExportFormat format, const QList<qint64>& ids = {});
+    // Adds the readings of a JSON export whose ids the journal does not have; importFinished.
+    void Import(const QString& path);
+    // A complete copy of the journal at `path`; backUpFinished.
+    void BackUp(const QString& path);
+
     // The list and its search: nullptr until the journal has been read.
     const JournalIndex* Index() const { return m_index.get(); }
     // The whole entry, when it is at hand; otherwise nothing, and it is fetched (entryArrived).
@@ -83,6 +98,10 @@ Q_SIGNALS:
     // The state of the file or of the waiting changes changed.
     void statusChanged();
     void entryArrived(qint64 id);
+    // `problem` is empty on success.
+    void exportFinished(const QString& path, int count, const QString& problem);
+    void importFinished(const QString& path, int added, int present, const QString& problem);
+    void backUpFinished(const QString& path, const QString& problem);
 
 private:
     ReadingJournal() = default;
@@ -105,6 +124,7 @@ private:
     std::unique_ptr<JournalIndex> m_index;
     std::vector<WaitingWrite> m_waiting;
     QHash<qint64, JournalEntry> m_entries;
+    std::vector<JournalEntry> m_deleted;
     JournalStore::Access m_access = JournalStore::Access::Closed;
     bool m_secondCopy = false;
     QString m_problem;

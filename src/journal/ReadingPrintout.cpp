@@ -9,12 +9,14 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace journal {
@@ -81,14 +83,23 @@ void WriteSection(QTextDocument& document, QTextCursor& cursor, const PrintedSec
     }
 
     QTextCursor right = row->cellAt(0, 1).firstCursorPosition();
-    right.setBlockFormat(Paragraph(0, 2));
-    right.insertText(section.heading, Text(13, true, RuneBlue));
+    bool first = true;
+    if (!section.heading.isEmpty()) {
+        right.setBlockFormat(Paragraph(0, 2));
+        right.insertText(section.heading, Text(13, true, RuneBlue));
+        first = false;
+    }
     if (!section.subheading.isEmpty()) {
         right.insertBlock(Paragraph(0, 6));
         right.insertText(section.subheading, Text(BodyPoints, true, Muted));
+        first = false;
     }
     for (const QString& paragraph : section.paragraphs) {
-        right.insertBlock(Paragraph(0, 6));
+        if (first)
+            right.setBlockFormat(Paragraph(0, 6));
+        else
+            right.insertBlock(Paragraph(0, 6));
+        first = false;
         right.insertText(paragraph, Text());
     }
     cursor.movePosition(QTextCursor::End);
@@ -135,6 +146,13 @@ QString ClockTime(const QLocale& locale, QTime time) {
 }
 } // namespace
 
+QString PageFooter(const JournalEntry& entry, int page, int pages) {
+    QStringList parts{ProgramTitle(entry.program)};
+    if (!entry.name.trimmed().isEmpty()) parts << entry.name.simplified();
+    if (entry.time.isValid()) parts << ReadingTimeText(entry.time);
+    return parts.join(QStringLiteral(" \u00b7 ")) + QStringLiteral("   page %1 of %2").arg(page).arg(pages);
+}
+
 QString ReadingTimeText(const QDateTime& time) {
     const QLocale locale = QLocale::system();
     return locale.toString(time.date(), QLocale::LongFormat) + QStringLiteral(", ") + ClockTime(locale, time.time());
@@ -172,9 +190,19 @@ void WritePrintout(QTextDocument& document, const JournalEntry& entry) {
         cursor.insertBlock(Paragraph(6, 2));
         cursor.insertText(page.introHeading, Text(12, true, Heading));
     }
-    for (const QString& paragraph : page.intro) {
-        cursor.insertBlock(Paragraph(0, 6));
-        cursor.insertText(paragraph, Text());
+    if (!page.introPicture.isNull()) {
+        // The spread as it lay, small, beside its description.
+        PrintedSection intro;
+        intro.picture = page.introPicture;
+        intro.pictureSize = page.introPictureSize;
+        intro.pictureTitle = page.introPictureTitle;
+        intro.paragraphs = page.intro;
+        WriteSection(document, cursor, intro, 0);
+    } else {
+        for (const QString& paragraph : page.intro) {
+            cursor.insertBlock(Paragraph(0, 6));
+            cursor.insertText(paragraph, Text());
+        }
     }
 
     int number = 0;
@@ -197,14 +225,20 @@ void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device) {
     QTextDocument document;
     WritePrintout(document, entry);
 
-    // The document is cut into pages here rather than by print(), so that a stone never sits on
-    // one page and the start of its text on the other: a section that would straddle a page
-    // break starts on the next page. Sizes are in the document's units, pixels at 96 dpi.
+    // Never closer to the edge than 18 mm, whatever the printer says it can reach: the footer
+    // sits in the bottom margin, and a page held in the hand needs room at its edges.
+    constexpr qreal LeastMarginMm = 18;
     QPageLayout page = device.pageLayout();
-    if (page.margins(QPageLayout::Millimeter).isNull()) {
-        device.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+    const QMarginsF given = page.margins(QPageLayout::Millimeter);
+    const QMarginsF margins(std::max(given.left(), LeastMarginMm), std::max(given.top(), LeastMarginMm),
+                            std::max(given.right(), LeastMarginMm), std::max(given.bottom(), LeastMarginMm));
+    if (margins != given) {
+        device.setPageMargins(margins, QPageLayout::Millimeter);
         page = device.pageLayout();
     }
+    // The document is cut into pages here, so that a stone never sits on one page and the start
+    // of its text on the other: a section that would straddle a page break starts on the next
+    // page. Sizes are in the document's units, pixels at 96 dpi.
     const QSizeF paint = page.paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
     document.setPageSize(paint);
     QTextFrameFormat root = document.rootFrame()->frameFormat();
@@ -221,7 +255,41 @@ void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device) {
             table->setFormat(format);
         }
     }
-    document.print(&device);
+
+    // Each page by hand, with the reading's name, its date and "page N of M" beneath it.
+    QPainter painter(&device);
+    if (!painter.isActive()) return;
+    const qreal sx = device.logicalDpiX() / 96.0;
+    const qreal sy = device.logicalDpiY() / 96.0;
+    const int pages = document.pageCount();
+    QFont footerFont(QStringLiteral("Verdana"));
+    footerFont.setPointSizeF(7.5);
+    const qreal footerGap = 6.0 / 25.4 * device.logicalDpiY(); // below the text, within the margin
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0 && !device.newPage()) break;
+        painter.save();
+        painter.scale(sx, sy);
+        const QRectF view(0, p * paint.height(), paint.width(), paint.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        painter.save();
+        painter.setFont(QFont(footerFont, &device));
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        const qreal width = paint.width() * sx;
+        const qreal top = paint.height() * sy + footerGap;
+        painter.drawLine(QPointF(0, top - footerGap / 3), QPointF(width, top - footerGap / 3));
+        const QString footer =
+            painter.fontMetrics().elidedText(PageFooter(entry, p + 1, pages), Qt::ElideMiddle, int(width));
+        painter.drawText(QRectF(0, top, width, painter.fontMetrics().height() * 1.5), Qt::AlignLeft | Qt::AlignTop,
+                         footer);
+        painter.restore();
+    }
 }
 
 QPageSize DefaultPageSize() {

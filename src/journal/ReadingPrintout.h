@@ -52,6 +52,9 @@ QPageSize DefaultPageSize();
 // written.
 QString WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize = DefaultPageSize());
 
+// The footer of every printed page: the reading's program and name, its date, "page N of M".
+QString PageFooter(const JournalEntry& entry, int page, int pages);
+
 // A file name for the PDF of `entry`: program, name and date, in letters, digits, '-' and '_'
 // only ("Runes-Reading_Ann_2026-01-15.pdf").
 QString SuggestedPdfName(const JournalEntry& entry);

@@ -1,5 +1,7 @@
 #include "journal/WaitingWrites.h"
 
+#include "journal/JournalExport.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -35,52 +37,6 @@ QString IdText(qint64 id) {
 }
 qint64 IdOf(const QJsonValue& value) {
     return value.toString().toLongLong();
-}
-
-QJsonObject EntryObject(const JournalEntry& entry) {
-    QJsonObject object;
-    object[u"time"] = entry.time.toUTC().toString(Qt::ISODateWithMs);
-    object[u"program"] = int(entry.program);
-    object[u"name"] = entry.name;
-    object[u"birthDate"] = entry.birthDate;
-    object[u"question"] = entry.question;
-    object[u"runeSet"] = entry.runeSet;
-    object[u"spread"] = entry.spread;
-    QJsonArray stones;
-    for (const JournalStone& stone : entry.stones)
-        stones.append(QJsonArray{stone.slot, stone.rune, stone.facing});
-    object[u"stones"] = stones;
-    object[u"letterSum"] = entry.letterSum;
-    object[u"destinyNumber"] = entry.destinyNumber;
-    object[u"birthDay"] = entry.birthDay;
-    object[u"birthMonth"] = entry.birthMonth;
-    object[u"birthYear"] = entry.birthYear;
-    object[u"sign"] = entry.sign;
-    object[u"notes"] = entry.notes;
-    return object;
-}
-
-JournalEntry EntryOf(const QJsonObject& object) {
-    JournalEntry entry;
-    entry.time = QDateTime::fromString(object[u"time"].toString(), Qt::ISODateWithMs).toLocalTime();
-    entry.program = JournalProgram(object[u"program"].toInt());
-    entry.name = object[u"name"].toString();
-    entry.birthDate = object[u"birthDate"].toString();
-    entry.question = object[u"question"].toString();
-    entry.runeSet = object[u"runeSet"].toInt(-1);
-    entry.spread = object[u"spread"].toInt(-1);
-    for (const QJsonValue& value : object[u"stones"].toArray()) {
-        const QJsonArray stone = value.toArray();
-        if (stone.size() == 3) entry.stones.append({stone[0].toInt(), stone[1].toInt(), stone[2].toInt()});
-    }
-    entry.letterSum = object[u"letterSum"].toInt();
-    entry.destinyNumber = object[u"destinyNumber"].toInt();
-    entry.birthDay = object[u"birthDay"].toInt();
-    entry.birthMonth = object[u"birthMonth"].toString();
-    entry.birthYear = object[u"birthYear"].toInt();
-    entry.sign = object[u"sign"].toString();
-    entry.notes = object[u"notes"].toString();
-    return entry;
 }
 
 } // namespace
@@ -119,7 +75,11 @@ QString WriteSideFile(const QString& journalPath, const std::vector<WaitingWrite
         object[u"write"] = IdText(write.writeId);
         object[u"entry"] = IdText(write.entryId);
         if (write.kind == WaitingWrite::Kind::Add) object[u"reading"] = EntryObject(write.entry);
-        if (write.kind == WaitingWrite::Kind::Notes) object[u"notes"] = write.notes;
+        if (write.kind == WaitingWrite::Kind::Notes) {
+            object[u"notes"] = write.notes;
+            object[u"at"] = write.at.toUTC().toString(Qt::ISODateWithMs);
+        }
+
         list.append(object);
     }
     QJsonObject root;
@@ -166,6 +126,7 @@ bool ReadSideFile(const QString& path, std::vector<WaitingWrite>& writes) {
             write.entry.id = write.entryId;
         }
         write.notes = object[u"notes"].toString();
+        write.at = QDateTime::fromString(object[u"at"].toString(), Qt::ISODateWithMs);
         writes.push_back(write);
     }
     return true;

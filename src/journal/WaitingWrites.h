@@ -2,6 +2,7 @@
 
 #include "journal/JournalStore.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,7 @@ struct WaitingWrite {
     qint64 entryId = 0;
     JournalEntry entry; // Add: the whole reading
     QString notes;      // Notes
+    QDateTime at;       // Notes: when the person changed them
 };
 
 // A fresh id for an entry or a write: the time in milliseconds with random low bits, never the

@@ -8,11 +8,15 @@
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
 #include "shell/Look.h"
+#include "shell/Notices.h"
 #include "shell/ProgramWindows.h"
 #include "shell/frmMDI.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -90,6 +94,51 @@ protected:
     }
 };
 
+const QString UndoNotice = QStringLiteral("journal-undo");
+const QString TransferNotice = QStringLiteral("journal-transfer");
+
+// How an export, import or backup went, in the notice line: it ran while the person went on.
+void ReportTransfers() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    ReadingJournal& journal = ReadingJournal::Instance();
+    QObject::connect(&journal, &ReadingJournal::exportFinished, &journal,
+                     [](const QString& path, int count, const QString& problem) {
+                         Notices::Instance().Post(
+                             TransferNotice,
+                             problem.isEmpty()
+                                 ? QStringLiteral("Exported %1 to %2.")
+                                       .arg(count == 1 ? QStringLiteral("1 reading")
+                                                       : QStringLiteral("%1 readings").arg(QLocale().toString(count)),
+                                            QDir::toNativeSeparators(path))
+                                 : problem);
+                     });
+    QObject::connect(&journal, &ReadingJournal::importFinished, &journal,
+                     [](const QString& path, int added, int present, const QString& problem) {
+                         if (!problem.isEmpty()) {
+                             Notices::Instance().Post(TransferNotice, problem);
+                             return;
+                         }
+                         QString text =
+                             QStringLiteral("Imported %1 from %2")
+                                 .arg(added == 1 ? QStringLiteral("1 reading")
+                                                 : QStringLiteral("%1 readings").arg(QLocale().toString(added)),
+                                      QDir::toNativeSeparators(path));
+                         if (present > 0)
+                             text += QStringLiteral("; %1 the journal had already").arg(QLocale().toString(present));
+                         Notices::Instance().Post(TransferNotice, text + u'.');
+                     });
+    QObject::connect(
+        &journal, &ReadingJournal::backUpFinished, &journal, [](const QString& path, const QString& problem) {
+            Notices::Instance().Post(
+                TransferNotice,
+                problem.isEmpty()
+                    ? QStringLiteral("The journal was backed up to %1.").arg(QDir::toNativeSeparators(path))
+                    : problem);
+        });
+}
+
 } // namespace
 
 frmJournal::frmJournal(QWidget* parent) : ChildForm(QStringLiteral("frmJournal"), parent) {
@@ -127,7 +176,27 @@ QHBoxLayout* frmJournal::BuildSearchRow() {
     lblCount = Make<QLabel>(this, QStringLiteral("lblCount"));
     lblCount->setTextFormat(Qt::PlainText);
     top->addWidget(lblCount);
-    top->addSpacing(16);
+    top->addSpacing(12);
+    auto* programLabel = new QLabel(QStringLiteral("Progr&am:"), this);
+    cboProgram = Make<QComboBox>(this, QStringLiteral("cboProgram"));
+    cboProgram->addItem(QStringLiteral("All programs"), -1);
+    for (int p = 0; p <= int(journal::JournalProgram::RunicTarot); ++p)
+        cboProgram->addItem(journal::ProgramTitle(journal::JournalProgram(p)), p);
+    cboProgram->setAccessibleName(QStringLiteral("Show the readings of"));
+    programLabel->setBuddy(cboProgram);
+    top->addWidget(programLabel);
+    top->addWidget(cboProgram);
+    top->addSpacing(12);
+    auto* goToLabel = new QLabel(QStringLiteral("Go &to date:"), this);
+    dtpGoTo = Make<QDateEdit>(this, QStringLiteral("dtpGoTo"));
+    dtpGoTo->setCalendarPopup(true);
+    dtpGoTo->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    dtpGoTo->setDate(QDate::currentDate());
+    dtpGoTo->setAccessibleName(QStringLiteral("Go to the readings of a date"));
+    goToLabel->setBuddy(dtpGoTo);
+    top->addWidget(goToLabel);
+    top->addWidget(dtpGoTo);
+    top->addSpacing(12);
     top->addWidget(chkRecord);
     return top;
 }
@@ -156,8 +225,18 @@ QSplitter* frmJournal::BuildListAndDetails() {
     lstEntries->setSelectionMode(QAbstractItemView::SingleSelection);
     lstEntries->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstEntries->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstEntries->setAccessibleName(QStringLiteral("Kept readings, newest first"));
+    lstEntries->setAccessibleName(QStringLiteral("Kept readings"));
     QHeaderView* header = lstEntries->header();
+    // A click on a heading sorts by date, program or name; the question column does not sort.
+    header->setSortIndicator(JournalModel::TimeColumn, Qt::DescendingOrder);
+    lstEntries->setSortingEnabled(true);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this, header](int section, Qt::SortOrder) {
+        if (section == JournalModel::SummaryColumn) {
+            header->setSortIndicator(JournalModel::TimeColumn, Qt::DescendingOrder);
+            return;
+        }
+        SelectRow(0);
+    });
     header->setStretchLastSection(true);
     header->setSectionsMovable(false);
     const QFontMetrics metrics(lstEntries->font());
@@ -223,8 +302,12 @@ QHBoxLayout* frmJournal::BuildCommands() {
     cmdDelete = Make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("De&lete..."));
     cmdPrint = Make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print Reading Pa&ge..."));
     cmdSavePdf = Make<QPushButton>(this, QStringLiteral("cmdSavePdf"), QStringLiteral("Save Reading as P&DF..."));
+    cmdExport = Make<QPushButton>(this, QStringLiteral("cmdExport"), QStringLiteral("&Export..."));
+    cmdImport = Make<QPushButton>(this, QStringLiteral("cmdImport"), QStringLiteral("I&mport..."));
     cmdClose = Make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    for (QPushButton* button : {cmdOpen, cmdDelete, cmdPrint, cmdSavePdf}) {
+    cmdExport->setToolTip(QStringLiteral("Save the readings (all, or those the search shows) as CSV or JSON"));
+    cmdImport->setToolTip(QStringLiteral("Add the readings of a JSON export that the journal does not have yet"));
+    for (QPushButton* button : {cmdOpen, cmdDelete, cmdPrint, cmdSavePdf, cmdExport, cmdImport}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
@@ -235,18 +318,27 @@ QHBoxLayout* frmJournal::BuildCommands() {
 }
 
 void frmJournal::SetTabOrder() {
-    setTabOrder(txtSearch, chkRecord);
+    setTabOrder(txtSearch, cboProgram);
+    setTabOrder(cboProgram, dtpGoTo);
+    setTabOrder(dtpGoTo, chkRecord);
     setTabOrder(chkRecord, lstEntries);
     setTabOrder(lstEntries, txtNotes);
     setTabOrder(txtNotes, cmdOpen);
     setTabOrder(cmdOpen, cmdDelete);
     setTabOrder(cmdDelete, cmdPrint);
     setTabOrder(cmdPrint, cmdSavePdf);
-    setTabOrder(cmdSavePdf, cmdClose);
+    setTabOrder(cmdSavePdf, cmdExport);
+    setTabOrder(cmdExport, cmdImport);
+    setTabOrder(cmdImport, cmdClose);
 }
 
 // Ctrl+F, typing in the search box, the list's selection, the notes and the buttons.
 void frmJournal::Connect() {
+    // Ctrl+Z brings back a deleted reading; in the notes or the search box it undoes typing.
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &frmJournal::Undo);
+
     auto* find = new QShortcut(QKeySequence::Find, this);
     find->setContext(Qt::WidgetWithChildrenShortcut);
     connect(find, &QShortcut::activated, this, [this] {
@@ -260,6 +352,12 @@ void frmJournal::Connect() {
         SelectRow(0);
         UpdateEmptyState();
     });
+    connect(cboProgram, &QComboBox::currentIndexChanged, this, [this] {
+        m_model->SetProgram(cboProgram->currentData().toInt());
+        SelectRow(0);
+        UpdateEmptyState();
+    });
+    connect(dtpGoTo, &QDateEdit::dateChanged, this, &frmJournal::GoToDate);
     connect(chkRecord, &QCheckBox::toggled, this, [](bool on) { ReadingJournal::SetRecording(on); });
     connect(lstEntries->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowCurrent(); });
     connect(lstEntries, &QTreeView::doubleClicked, this, [this] { cmdOpen_Click(); });
@@ -268,6 +366,8 @@ void frmJournal::Connect() {
     connect(cmdDelete, &QPushButton::clicked, this, &frmJournal::cmdDelete_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmJournal::cmdPrint_Click);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmJournal::cmdSavePdf_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &frmJournal::cmdExport_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &frmJournal::cmdImport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &ChildForm::CloseForm);
     // Readings kept or deleted elsewhere while the window is open.
     // Queued, so the reading that was kept does not wait for the list.
@@ -286,6 +386,7 @@ void frmJournal::Connect() {
     });
     connect(m_model, &JournalModel::countChanged, this, &frmJournal::ShowCount);
 
+    ReportTransfers();
     ReadingJournal::Instance().Start();
     ShowCount();
 }
@@ -326,11 +427,18 @@ std::optional<JournalEntry> frmJournal::ShownReading() const {
 }
 
 void frmJournal::Reload() {
-    const qint64 id = CurrentId();
+    const qint64 id = m_selectNext ? m_selectNext : CurrentId();
+    m_selectNext = 0;
     const int row = std::max(0, lstEntries->currentIndex().row());
     const bool firstRead = !m_model->IsLoadedSoFar();
     m_model->Reload();
-    const int again = m_model->RowOf(id);
+    int again = m_model->RowOf(id);
+    if (again < 0 && id) {
+        // The reading is gone (deleted): its neighbour takes its place, however far down it was.
+        EnsureRow(row);
+    } else if (again < 0) {
+        again = 0;
+    }
     SelectRow(again >= 0 ? again : std::min(row, m_model->rowCount() - 1));
     // The window opened before the journal had been read: once it has, the list takes the focus
     // it would have had, unless the person has begun to type a search.
@@ -339,6 +447,11 @@ void frmJournal::Reload() {
         lstEntries->setFocus();
     ShowProblem();
     UpdateEmptyState();
+}
+
+void frmJournal::EnsureRow(int row) {
+    while (m_model->rowCount() <= row && m_model->canFetchMore(QModelIndex()))
+        m_model->fetchMore(QModelIndex());
 }
 
 void frmJournal::SelectRow(int row) {
@@ -393,7 +506,7 @@ void frmJournal::ShowCount() {
     const int count = m_model->MatchCount();
     if (!m_model->IsLoaded())
         lblCount->clear();
-    else if (m_model->Filter().isEmpty())
+    else if (m_model->Filter().isEmpty() && !m_model->IsNarrowed())
         lblCount->setText(total == 1 ? QStringLiteral("1 reading")
                                      : QStringLiteral("%1 readings").arg(locale.toString(total)));
     else if (count < 0)
@@ -447,19 +560,73 @@ void frmJournal::cmdDelete_Click() {
     const QString who =
         entry->name.trimmed().isEmpty() ? QString() : QStringLiteral(" for ") + entry->name.simplified();
     const QString question =
-        QStringLiteral("Delete the %1 reading%2 of %3 from the journal? It cannot be brought back.")
+        QStringLiteral("Delete the %1 reading%2 of %3 from the journal? Until the suite closes, Undo (Ctrl+Z) "
+                       "brings it back.")
             .arg(journal::ProgramTitle(entry->program), who, journal::ReadingTimeText(entry->time));
-    if (Desktop::Current().Message(this, question, Desktop::Icon::None, Desktop::Buttons::YesNo) !=
+    // No is the default: Enter pressed by habit keeps the reading.
+    if (Desktop::Current().Message(this, question, Desktop::Icon::None, Desktop::Buttons::YesNo, Desktop::Answer::No) !=
         Desktop::Answer::Yes)
         return;
     if (ReadingJournal::Instance().Remove(entry->id)) {
         Reload();
+        Notices::Instance().Post(
+            UndoNotice, QStringLiteral("Deleted %1 from the journal.").arg(ReadingJournal::Instance().UndoText()),
+            QStringLiteral("Undo"), [] { UndoJournalDelete(); });
     } else {
         Desktop::Current().Message(
             this, QStringLiteral("The reading could not be deleted: ") + ReadingJournal::Instance().Problem(),
             Desktop::Icon::Error);
     }
     lstEntries->setFocus();
+}
+
+void frmJournal::GoToDate(const QDate& date) {
+    const int row = m_model->RowOnDate(date);
+    if (row >= 0) SelectRow(row);
+}
+
+void frmJournal::Undo() {
+    if (!ReadingJournal::Instance().CanUndo()) return;
+    // The reading brought back becomes the current one again.
+    m_selectNext = UndoJournalDelete();
+    Reload();
+}
+
+void frmJournal::cmdExport_Click() {
+    ReadingJournal& journal = ReadingJournal::Instance();
+    QList<qint64> ids;
+    if (!m_model->Filter().isEmpty() || m_model->IsNarrowed()) {
+        const int shown = m_model->MatchCount() >= 0 ? m_model->MatchCount() : m_model->rowCount();
+        const int answer = Desktop::Current().Choose(
+            this,
+            QStringLiteral("Export the %1 readings the list shows, or all %2 readings of the journal?")
+                .arg(QLocale().toString(shown), QLocale().toString(m_model->TotalCount())),
+            Desktop::Icon::None,
+            {QStringLiteral("Readings shown"), QStringLiteral("All readings"), QStringLiteral("Cancel")});
+        if (answer == 2 || answer < 0) return;
+        if (answer == 0) {
+            ids = m_model->AllIds();
+            if (ids.isEmpty()) return;
+        }
+    }
+    const QString path = Desktop::Current().SaveFileName(
+        this, QStringLiteral("Export Readings"),
+        QStringLiteral("CSV for spreadsheets (*.csv);;JSON, every field and note (*.json)"), QStringLiteral("csv"),
+        QStringLiteral("Reading-Journal_%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    if (path.isEmpty()) return;
+    const bool json = path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+    journal.Export(path, json ? ReadingJournal::ExportFormat::Json : ReadingJournal::ExportFormat::Csv, ids);
+    Notices::Instance().Post(TransferNotice,
+                             QStringLiteral("Exporting the readings to %1...").arg(QDir::toNativeSeparators(path)));
+}
+
+void frmJournal::cmdImport_Click() {
+    const QString path = Desktop::Current().OpenFileName(
+        this, QStringLiteral("Import Readings"), QStringLiteral("Journal export (*.json)"), QStringLiteral("json"));
+    if (path.isEmpty()) return;
+    ReadingJournal::Instance().Import(path);
+    Notices::Instance().Post(TransferNotice,
+                             QStringLiteral("Importing the readings of %1...").arg(QDir::toNativeSeparators(path)));
 }
 
 void frmJournal::cmdPrint_Click() {
@@ -482,6 +649,13 @@ bool frmJournal::eventFilter(QObject* watched, QEvent* event) {
                 cmdDelete_Click();
                 return true;
             }
+        }
+        // End reaches the last reading at once, not the end of what has been read so far.
+        if (watched == lstEntries && key->key() == Qt::Key_End &&
+            (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::ControlModifier)) {
+            m_model->FetchAll();
+            SelectRow(m_model->rowCount() - 1);
+            return true;
         }
         // From the search box, the down arrow goes on to the list.
         if (watched == txtSearch && key->key() == Qt::Key_Down && m_model->rowCount() > 0) {
@@ -508,6 +682,10 @@ void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit) {
     menu->insertAction(exit, journal);
     window.addAction(journal);
     QObject::connect(journal, &QAction::triggered, &window, [&window] { OpenJournal(window); });
+    auto* backUp = new QAction(QStringLiteral("&Back Up Journal..."), menu);
+    backUp->setObjectName(QStringLiteral("mnuBackUpJournal"));
+    menu->insertAction(exit, backUp);
+    QObject::connect(backUp, &QAction::triggered, &window, [&window] { BackUpJournal(&window); });
     menu->insertSeparator(exit)->setObjectName(QStringLiteral("mnuJournalSep"));
     // Print and PDF act on the reading of the window in front.
     journal::AddPrintCommands(
@@ -518,6 +696,33 @@ void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit) {
             return shows ? shows->ShownReading() : std::nullopt;
         },
         exit);
+}
+
+qint64 UndoJournalDelete() {
+    ReadingJournal& journal = ReadingJournal::Instance();
+    if (!journal.CanUndo()) return 0;
+    const QString what = journal.UndoText();
+    const qint64 id = journal.UndoDelete();
+    if (!id) return 0;
+    if (journal.CanUndo())
+        Notices::Instance().Post(
+            UndoNotice, QStringLiteral("Brought back %1. Deleted before it: %2.").arg(what, journal.UndoText()),
+            QStringLiteral("Undo"), [] { UndoJournalDelete(); });
+    else
+        Notices::Instance().Post(UndoNotice, QStringLiteral("Brought back %1.").arg(what));
+    return id;
+}
+
+void BackUpJournal(QWidget* parent) {
+    ReportTransfers();
+    const QString path = Desktop::Current().SaveFileName(
+        parent, QStringLiteral("Back Up Journal"), QStringLiteral("Reading journal (*.sqlite)"),
+        QStringLiteral("sqlite"),
+        QStringLiteral("Reading-Journal-backup_%1.sqlite").arg(QDate::currentDate().toString(Qt::ISODate)));
+    if (path.isEmpty()) return;
+    ReadingJournal::Instance().BackUp(path);
+    Notices::Instance().Post(TransferNotice,
+                             QStringLiteral("Backing up the journal to %1...").arg(QDir::toNativeSeparators(path)));
 }
 
 bool JournalReadyToQuit(QWidget* window) {

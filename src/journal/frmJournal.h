@@ -7,6 +7,8 @@ class frmMDI;
 class QAction;
 class QCheckBox;
 class QHBoxLayout;
+class QComboBox;
+class QDateEdit;
 class QMenu;
 class QLabel;
 class QLineEdit;
@@ -40,6 +42,8 @@ public:
     QLineEdit* txtSearch = nullptr;
     QCheckBox* chkRecord = nullptr;
     QLabel* lblCount = nullptr;
+    QComboBox* cboProgram = nullptr;
+    QDateEdit* dtpGoTo = nullptr;
     QLabel* lblProblem = nullptr;
     QStackedWidget* stkList = nullptr;
     QTreeView* lstEntries = nullptr;
@@ -51,6 +55,8 @@ public:
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSavePdf = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdImport = nullptr;
     QPushButton* cmdClose = nullptr;
 
 protected:
@@ -75,9 +81,16 @@ private:
     void cmdDelete_Click();
     void cmdPrint_Click();
     void cmdSavePdf_Click();
+    void cmdExport_Click();
+    void cmdImport_Click();
+    void Undo();
+    void GoToDate(const QDate& date);
+    // Reads on in the list until `row` is in it, or the list ends.
+    void EnsureRow(int row);
 
     journal::JournalModel* m_model = nullptr;
-    qint64 m_shownId = 0; // the entry whose notes are in the notes box
+    qint64 m_shownId = 0;    // the entry whose notes are in the notes box
+    qint64 m_selectNext = 0; // the entry to select when the list is read again
 };
 
 // The most a reading's notes hold, in characters.
@@ -86,6 +99,13 @@ constexpr int NotesLimit = 100000;
 // Brings the journal to the front of the main window, opening it when it is not open yet (there is
 // one journal window at most).
 void OpenJournal(frmMDI& window);
+
+// Brings back the reading deleted last in this session, and says so; its id, or 0 when none.
+qint64 UndoJournalDelete();
+
+// Asks where to put a copy of the journal and writes it there, off the screen thread; the notice
+// line says how it went.
+void BackUpJournal(QWidget* parent);
 
 // Before the suite quits: what waits for the journal file is set aside for the next start; when
 // even that fails the person chooses to try again, quit and lose it, or stay (false).

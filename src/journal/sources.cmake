@@ -11,6 +11,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalIndex.h
     ${CMAKE_CURRENT_LIST_DIR}/JournalIndex.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JournalExport.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalExport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WaitingWrites.h
     ${CMAKE_CURRENT_LIST_DIR}/WaitingWrites.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReadingJournal.h

@@ -5,7 +5,10 @@
 #include "journal/ReadingPrintout.h"
 #include "reading/modRunesReading.h"
 
+#include <QPainter>
+
 #include <algorithm>
+#include <array>
 
 using journal::JournalEntry;
 using journal::JournalProgram;
@@ -50,6 +53,38 @@ std::optional<std::vector<CastRune>> CastOf(const JournalEntry& entry) {
     return casts;
 }
 
+QString StonePosition(int spread, int slot) {
+    // What each place of a spread stands for, as the spread's description tells it; the grid is
+    // numbered row by row: 0 1 2 / 3 4 5 / 6 7 8.
+    struct Place {
+        SpreadKind spread;
+        int slot;
+        const char* name;
+    };
+    static constexpr Place places[] = {
+        {SpreadKind::Cross, 3, "Past (left)"},
+        {SpreadKind::Cross, 4, "Present (middle)"},
+        {SpreadKind::Cross, 1, "For you (top)"},
+        {SpreadKind::Cross, 7, "Against you (bottom)"},
+        {SpreadKind::Cross, 5, "Outcome (right)"},
+        {SpreadKind::Diamond, 7, "Root (bottom)"},
+        {SpreadKind::Diamond, 3, "First force (left)"},
+        {SpreadKind::Diamond, 5, "Second force (right)"},
+        {SpreadKind::Diamond, 1, "Outcome (top)"},
+        {SpreadKind::Fork, 3, "First way (left)"},
+        {SpreadKind::Fork, 5, "Second way (right)"},
+        {SpreadKind::Fork, 7, "Deciding factor (bottom)"},
+        {SpreadKind::Norn, 3, "Subject and past (left)"},
+        {SpreadKind::Norn, 4, "Present course (middle)"},
+        {SpreadKind::Norn, 5, "Outcome (right)"},
+        {SpreadKind::Single, 4, "Answer"},
+    };
+    for (const Place& place : places) {
+        if (int(place.spread) == spread && place.slot == slot) return QString::fromLatin1(place.name);
+    }
+    return {};
+}
+
 namespace {
 
 bool KnownSpread(const JournalEntry& entry) {
@@ -67,20 +102,59 @@ QString Summary(const JournalEntry& entry) {
                               : QStringLiteral("No question");
 }
 
-// The question, then the spread with its stones: "Cross: Fehu (upright), Isa (merkstave)".
+// The question, the spread, then each stone where it lay: "Past (left): Fehu (upright)".
 QStringList Details(const JournalEntry& entry) {
     QStringList lines;
     if (!entry.question.trimmed().isEmpty()) lines << QStringLiteral("Question: ") + entry.question.simplified();
-    QStringList stones;
+    if (KnownSpread(entry)) lines << SpreadNames[size_t(entry.spread)].toString() + QStringLiteral(" spread");
     for (const JournalStone& stone : entry.stones) {
         if (stone.rune < 1 || stone.rune > RuneCount || !KnownFacing(stone.facing)) continue;
-        stones << RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") +
-                      FacingWord(Facing(stone.facing)).toLower() + u')';
+        const QString position = StonePosition(entry.spread, stone.slot);
+        lines << (position.isEmpty() ? QString() : position + QStringLiteral(": ")) +
+                     RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") +
+                     FacingWord(Facing(stone.facing)).toLower() + u')';
     }
-    if (KnownSpread(entry))
-        lines << SpreadNames[size_t(entry.spread)].toString() + QStringLiteral(": ") +
-                     stones.join(QStringLiteral(", "));
     return lines;
+}
+
+// Each stone of a rune reading as it lay: a 3 x 3 grid with the stones of the spread in their
+// places, small, each with the name of its place beneath it. Pixels at 96 dpi times the print scale.
+QImage SpreadPicture(const JournalEntry& entry, QSizeF* size) {
+    constexpr int Cell = 52;    // a place in the grid
+    constexpr int Stone = 36;   // the stone in it
+    constexpr int Caption = 24; // its name beneath, on up to two lines
+    const QSizeF nominal(3 * Cell, 3 * (Cell + Caption));
+    *size = nominal;
+    QImage image((nominal * journal::PrintPictureScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(journal::PrintPictureScale, journal::PrintPictureScale);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (const JournalStone& stone : entry.stones) {
+        if (stone.slot < 0 || stone.slot > 8 || stone.rune < 1 || stone.rune > RuneCount) continue;
+        const QRectF place((stone.slot % 3) * Cell, (stone.slot / 3) * (Cell + Caption), Cell, Cell + Caption);
+        const QRectF box(place.center().x() - Stone / 2.0, place.top() + (Cell - Stone) / 2.0, Stone, Stone);
+        if (entry.runeSet >= 0 && entry.runeSet < RuneSetCount) {
+            QImage picture =
+                assets::PictureImage(assets::PictureList(entry.runeSet), stone.rune, journal::PrintPictureScale);
+            if (stone.facing == int(Facing::Reversed)) picture = picture.mirrored(false, true);
+            painter.drawImage(box, picture);
+        } else {
+            painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+            painter.drawRoundedRect(box, 6, 6);
+        }
+        QString caption = StonePosition(entry.spread, stone.slot);
+        caption = caption.left(caption.indexOf(QStringLiteral(" (")) < 0 ? caption.size()
+                                                                         : caption.indexOf(QStringLiteral(" (")));
+        painter.setPen(QColor(0x33, 0x33, 0x33));
+        painter.drawText(QRectF(place.left(), place.top() + Cell - 4, Cell, Caption + 4),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+    }
+    return image;
 }
 
 // The spread's description, then every stone as the result window showed it, with its meaning.
@@ -90,6 +164,8 @@ journal::PrintedPage Page(const JournalEntry& entry) {
     if (KnownSpread(entry)) {
         page.introHeading = SpreadNames[size_t(entry.spread)].toString() + QStringLiteral(" spread");
         page.intro = journal::PrintedParagraphs(SpreadDescriptions[size_t(entry.spread)]);
+        page.introPicture = SpreadPicture(entry, &page.introPictureSize);
+        page.introPictureTitle = page.introHeading + QStringLiteral(" as the stones lay");
     }
     const QSize nominal = assets::PictureSize(assets::PictureList::StonesGold);
     for (const JournalStone& stone : entry.stones) {
@@ -99,6 +175,9 @@ journal::PrintedPage Page(const JournalEntry& entry) {
         section.heading = RuneNames[index].toString();
         section.subheading = KnownFacing(stone.facing) ? FacingWord(Facing(stone.facing)) : QString();
         section.pictureTitle = section.heading + QStringLiteral(", ") + section.subheading.toLower();
+        // Where it lay, so that "which stone is my past?" can be answered from the page.
+        const QString position = StonePosition(entry.spread, stone.slot);
+        if (!position.isEmpty()) section.subheading = position + QStringLiteral(" \u00b7 ") + section.subheading;
         const QStringView meaning = stone.facing == int(Facing::Reversed)    ? ReversedMeanings[index]
                                     : stone.facing == int(Facing::Merkstave) ? MerkstaveMeanings[index]
                                                                              : RuneMeanings[index];
@@ -115,6 +194,27 @@ journal::PrintedPage Page(const JournalEntry& entry) {
     return page;
 }
 
+// The spread, the rune set and the stones for a CSV export: "Fehu (upright); Isa (merkstave)".
+QHash<QString, QString> ExportCells(const JournalEntry& entry) {
+    static const std::array<QString, RuneSetCount> setNames = {QStringLiteral("Gold"), QStringLiteral("Ice"),
+                                                               QStringLiteral("Jade"), QStringLiteral("Spirit"),
+                                                               QStringLiteral("Stone")};
+    QHash<QString, QString> cells;
+    if (KnownSpread(entry)) cells.insert(QStringLiteral("spread"), SpreadNames[size_t(entry.spread)].toString());
+    if (entry.runeSet >= 0 && entry.runeSet < RuneSetCount)
+        cells.insert(QStringLiteral("rune set"), setNames[size_t(entry.runeSet)]);
+    QStringList stones;
+    for (const JournalStone& stone : entry.stones) {
+        if (stone.rune < 1 || stone.rune > RuneCount) continue;
+        stones << RuneNames[size_t(stone.rune - 1)].toString() + QStringLiteral(" (") +
+                      (KnownFacing(stone.facing) ? FacingWord(Facing(stone.facing)).toLower()
+                                                 : QStringLiteral("upright")) +
+                      u')';
+    }
+    cells.insert(QStringLiteral("stones"), stones.join(QStringLiteral("; ")));
+    return cells;
+}
+
 } // namespace
 
 journal::KeptProgram KeptRuneReadings() {
@@ -123,6 +223,7 @@ journal::KeptProgram KeptRuneReadings() {
     kept.summary = Summary;
     kept.details = Details;
     kept.printedPage = Page;
+    kept.exportCells = ExportCells;
     return kept;
 }
 

@@ -23,6 +23,10 @@ journal::JournalEntry RuneReadingEntry(const QString& name, const QString& birth
 // been edited or damaged, so nothing in it is taken on trust).
 std::optional<std::vector<CastRune>> CastOf(const journal::JournalEntry& entry);
 
+// Where a stone lay and what that place stands for in its spread ("Past (left)"); empty for a
+// place the spread does not use.
+QString StonePosition(int spread, int slot);
+
 // The title, summary, details and printed page of kept rune readings; the caller adds how to
 // show one again.
 journal::KeptProgram KeptRuneReadings();

@@ -24,8 +24,10 @@ public:
 
     ~Desktop() override = default;
 
-    // A modal message box titled "Tavren Runes Suite".
-    virtual Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
+    // A modal message box titled "Tavren Runes Suite". For a Yes/No question `defaultAnswer` is the
+    // button Enter presses: No where answering Yes loses something.
+    virtual Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
+                           Answer defaultAnswer = Answer::Yes) = 0;
     // A modal message box with buttons of its own (the last one answers Escape and the close
     // box); returns the index of the button chosen.
     virtual int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) = 0;
@@ -41,7 +43,11 @@ public:
                                  const QString& defaultSuffix = QString(),
                                  const QString& suggestedName = QString()) = 0;
     // A configured printer, or nothing when cancelled. `hasSelection` offers "print selection".
-    virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) = 0;
+    // `title` names the document (for the print queue and a PDF's title) and `fileName` is the
+    // name offered when the person prints to a file.
+    virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection,
+                                                    const QString& title = QString(),
+                                                    const QString& fileName = QString()) = 0;
 
     static Desktop& Current();
     // Installs `desktop` (not owned) for the whole program, for its dates and seeds too; nullptr

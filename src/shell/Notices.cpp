@@ -8,10 +8,25 @@ Notices& Notices::Instance() {
 }
 
 void Notices::Post(const QString& key, const QString& text) {
+    Post(key, text, QString(), {});
+}
+
+void Notices::Post(const QString& key, const QString& text, const QString& actionText, std::function<void()> action) {
     const auto same = [&key](const Notice& n) { return n.key == key; };
     m_notices.erase(std::remove_if(m_notices.begin(), m_notices.end(), same), m_notices.end());
-    m_notices.push_back({key, text});
+    m_notices.push_back({key, text, action ? actionText : QString(), std::move(action)});
     Q_EMIT Changed();
+}
+
+QString Notices::CurrentAction() const {
+    return m_notices.empty() ? QString() : m_notices.back().actionText;
+}
+
+void Notices::TriggerCurrentAction() {
+    if (m_notices.empty() || !m_notices.back().action) return;
+    const Notice notice = m_notices.back();
+    Withdraw(notice.key);
+    notice.action();
 }
 
 void Notices::Withdraw(const QString& key) {

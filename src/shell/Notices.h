@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // Things the person should know about but need not answer: a setting that could not be kept, a
@@ -17,9 +18,14 @@ public:
 
     // Shows `text` (plain text, never markup) under `key`, replacing an earlier notice of that key.
     void Post(const QString& key, const QString& text);
+    // The same, with a button beside it ("Undo") that calls `action` and withdraws the notice.
+    void Post(const QString& key, const QString& text, const QString& actionText, std::function<void()> action);
     void Withdraw(const QString& key);
     // The newest notice, or an empty string when there is none.
     QString Current() const;
+    // The button text of the newest notice, empty when it has none; and pressing it.
+    QString CurrentAction() const;
+    void TriggerCurrentAction();
     QStringList All() const;
     void Clear();
 
@@ -31,6 +37,8 @@ private:
     struct Notice {
         QString key;
         QString text;
+        QString actionText;
+        std::function<void()> action;
     };
     std::vector<Notice> m_notices;
 };

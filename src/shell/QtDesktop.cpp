@@ -1,6 +1,7 @@
 #include "shell/QtDesktop.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +13,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) {
+Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                                   Answer defaultAnswer) {
     QMessageBox box(parent);
     box.setWindowTitle(SuiteTitle());
     // Messages carry names, questions and file paths as they were typed or found: never markup.
@@ -23,7 +25,7 @@ Desktop::Answer QtDesktop::Message(QWidget* parent, const QString& text, Icon ic
                                           : QMessageBox::NoIcon);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(defaultAnswer == Answer::No ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -107,8 +109,15 @@ protected:
 };
 } // namespace
 
-std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSelection) {
+std::unique_ptr<QPrinter> QtDesktop::ChoosePrinter(QWidget* parent, bool hasSelection, const QString& title,
+                                                   const QString& fileName) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!title.isEmpty()) printer->setDocName(title);
+    if (!fileName.isEmpty()) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        printer->setOutputFileName(QDir(folder).filePath(fileName));
+        printer->setOutputFormat(QPrinter::NativeFormat); // the file name waits for "print to file"
+    }
     QPrintDialog dialog(printer.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

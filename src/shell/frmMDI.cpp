@@ -335,6 +335,11 @@ QWidget* frmMDI::BuildBottomBar(QWidget* parent) {
     lblNotice->setFont(Font(8.25, true));
     controls::SetForeColour(lblNotice, 0x00FFFFFF);
     lblNotice->setAccessibleName(QStringLiteral("Notice"));
+    cmdNotice = Make<QPushButton>(PicCoBrand, QStringLiteral("cmdNotice"), QString());
+    cmdNotice->setFont(Font(8.25, true));
+    cmdNotice->setAutoDefault(false);
+    cmdNotice->hide();
+    connect(cmdNotice, &QPushButton::clicked, this, [] { Notices::Instance().TriggerCurrentAction(); });
     connect(&Notices::Instance(), &Notices::Changed, this, &frmMDI::ShowCurrentNotice);
     ShowCurrentNotice();
     return PicCoBrand;
@@ -373,12 +378,21 @@ void frmMDI::LayOutForScreen() {
         MoveTwips(caption, centred(look::Twips(caption->width())), look::Twips(caption->y()));
     }
     MoveTwips(cmdMdiExit, std::max(0, w - (1335 + 120)), 120);
-    SetTwipsGeometry(lblNotice, 240, 120, std::max(0, w - 1335 - 480), 495);
+    m_noticeWidthTwips = std::max(0, w - 1335 - 480);
+    SetTwipsGeometry(lblNotice, 240, 120, m_noticeWidthTwips, 495);
     ShowCurrentNotice();
 }
 
 void frmMDI::ShowCurrentNotice() {
     const QString text = Notices::Instance().Current();
+    // A notice with a button of its own gives the button the right end of its room.
+    const QString action = Notices::Instance().CurrentAction();
+    cmdNotice->setText(action);
+    cmdNotice->setVisible(!action.isEmpty());
+    const int buttonTwips = action.isEmpty() ? 0 : look::Twips(cmdNotice->sizeHint().width()) + 120;
+    const int labelTwips = std::max(0, m_noticeWidthTwips - buttonTwips);
+    SetTwipsGeometry(lblNotice, 240, 120, labelTwips, 495);
+    if (!action.isEmpty()) SetTwipsGeometry(cmdNotice, 240 + labelTwips + 120, 120, buttonTwips - 120, 495);
     // One line: a long notice is cut with an ellipsis, and the whole text is in the tooltip.
     lblNotice->setText(lblNotice->fontMetrics().elidedText(text, Qt::ElideRight, lblNotice->width()));
     lblNotice->setToolTip(text.isEmpty() ? QString()

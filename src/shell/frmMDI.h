@@ -81,6 +81,7 @@ public:
     QWidget* PicCoBrand = nullptr;
     QPushButton* cmdMdiExit = nullptr;
     QLabel* lblNotice = nullptr;
+    QPushButton* cmdNotice = nullptr; // the current notice's own button ("Undo"), when it has one
     QMenu* mnuFile = nullptr;
     QMenu* mnuHelp = nullptr;
 
@@ -89,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int m_noticeWidthTwips = 0; // the room of the notice line and its button
     void BuildStrips();
     QWidget* BuildBanner(QWidget* parent);
     QWidget* BuildProgramButtons(QWidget* parent);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -157,6 +158,7 @@ private Q_SLOTS:
     void everyKindOfEntryComesBackAsStored() {
         QFETCH(JournalEntry, entry);
         entry.time = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53, 589));
+        entry.uid = QStringLiteral("5e0c1a2b-3d4e-4f50-8a6b-7c8d9e0f1a2b");
         const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".sqlite"));
         qint64 id = 0;
         {
@@ -297,7 +299,12 @@ private Q_SLOTS:
                     expected.id = id;
                     expected.notes.clear();
                     const std::optional<JournalEntry> back = store.Entry(id);
-                    QVERIFY2(back && *back == expected, golden[i].program);
+                    QVERIFY2(back, golden[i].program);
+                    // The upgrade gives each older reading a lasting id and the time of its notes.
+                    QCOMPARE(back->uid.size(), 36);
+                    expected.uid = back->uid;
+                    expected.notesChanged = back->notesChanged;
+                    QVERIFY2(*back == expected, golden[i].program);
                     QCOMPARE(back->time, expected.time.toLocalTime());
                 }
                 const JournalRow row = store.Rows().value(golden.size()); // the oldest
@@ -306,11 +313,16 @@ private Q_SLOTS:
                 QVERIFY(entry);
                 QCOMPARE(entry->destinyNumber, 7);
                 QCOMPARE(entry->name, QStringLiteral("OLAF"));
+                QCOMPARE(entry->uid.size(), 36); // older readings get a lasting id too
+                QVERIFY(entry->notesChanged.isValid());
             }
             QVERIFY(store.Add(Reading(QStringLiteral("New"), QStringLiteral("Q"))) > 0);
         }
         RawFile raw(path);
         QCOMPARE(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), JournalStore::SchemaVersion);
+        QCOMPARE(raw.Value(QStringLiteral("PRAGMA application_id")).toInt(), JournalStore::ApplicationId);
+        QCOMPARE(raw.Value(QStringLiteral("SELECT COUNT(DISTINCT uid) FROM entries WHERE length(uid) = 36")).toInt(),
+                 raw.Value(QStringLiteral("SELECT COUNT(*) FROM entries")).toInt());
         QCOMPARE(raw.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     }
 
@@ -525,6 +537,55 @@ private Q_SLOTS:
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    void aDeletedReadingLeavesNoTraceInTheFileOrItsLog() {
+        const QString path = m_dir.filePath(QStringLiteral("scrub.sqlite"));
+        const QString secret = QStringLiteral("Zebediah Quillfeather");
+        JournalStore store(path);
+        QVERIFY(store.IsWritable());
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(store.Add(Reading(QStringLiteral("Other %1").arg(i), QStringLiteral("Q"))) > 0);
+        JournalEntry entry = Reading(secret, QStringLiteral("Will %1 come back?").arg(secret));
+        entry.notes = QStringLiteral("Notes on ") + secret;
+        const qint64 id = store.Add(entry);
+        QVERIFY(id > 0);
+        QVERIFY(store.SetNotes(id, QStringLiteral("More on ") + secret));
+        const auto traces = [&](const QString& file) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly)) return 0;
+            const QByteArray bytes = f.readAll();
+            // As written and as the search text folds it.
+            return int(bytes.count(secret.toUtf8()) + bytes.count(secret.toLower().toUtf8()));
+        };
+        QVERIFY(traces(path) + traces(path + QStringLiteral("-wal")) > 0); // the check can see it
+        QVERIFY(store.Remove(id));
+        QCOMPARE(traces(path), 0);
+        QCOMPARE(traces(path + QStringLiteral("-wal")), 0);
+        QCOMPARE(store.Count(), 50);
+    }
+
+    void aBackUpHoldsWhatStillSitsInTheLogAndOpensAsAJournal() {
+        const QString path = m_dir.filePath(QStringLiteral("live.sqlite"));
+        const QString target = m_dir.filePath(QStringLiteral("copy.sqlite"));
+        {
+            QFile old(target); // an older backup is replaced
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older backup");
+        }
+        JournalStore store(path);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(store.Add(Reading(QStringLiteral("R%1").arg(i), QStringLiteral("Q"))) > 0);
+        QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0); // the readings sit in the log
+        QCOMPARE(store.BackUp(target), QString());
+        QCOMPARE(store.BackUp(path).isEmpty(), false); // never over the journal itself
+        QVERIFY(QDir(m_dir.path()).entryList({QStringLiteral(".copy.sqlite.*")}, QDir::Hidden | QDir::Files).isEmpty());
+        JournalStore copy(target);
+        QVERIFY2(copy.IsWritable(), qPrintable(copy.Problem()));
+        QCOMPARE(copy.Count(), 20);
+        QCOMPARE(copy.Uids(), store.Uids());
+        // A folder where the copy should go is refused, and nothing is left behind.
+        QVERIFY(!store.BackUp(m_dir.path()).isEmpty());
     }
 
     void aFolderThatCannotBeMadeIsReported() {

@@ -11,6 +11,7 @@
 #include "tarot/modRunicTarot.h"
 
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -81,11 +82,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("pictures");
         QStringList runeWords{QStringLiteral("Runes Reading"), QStringLiteral("Åsa Lindqvist"),
                               QStringLiteral("Shall we sail before the equinox?"), QStringLiteral("Cross spread")};
+        // Each stone says where it lay.
         for (const JournalStone& stone : CrossStones)
-            runeWords << RuneNames[size_t(stone.rune - 1)].toString();
+            runeWords << RuneNames[size_t(stone.rune - 1)].toString() << StonePosition(0, stone.slot);
         runeWords << QStringLiteral("We waited, and the weather turned.");
-        QTest::newRow("rune reading on A4") << ReadingOf(CrossStones) << int(QPageSize::A4) << runeWords << 5;
-        QTest::newRow("rune reading on Letter") << ReadingOf(CrossStones) << int(QPageSize::Letter) << runeWords << 5;
+        QTest::newRow("rune reading on A4") << ReadingOf(CrossStones) << int(QPageSize::A4) << runeWords << 6;
+        QTest::newRow("rune reading on Letter") << ReadingOf(CrossStones) << int(QPageSize::Letter) << runeWords << 6;
 
         JournalEntry numerology = modRunesNumerology::NumerologyEntry(QStringLiteral("  Petra  "));
         numerology.time = QDateTime(QDate(2026, 2, 3), QTime(9, 0));
@@ -142,7 +144,55 @@ private Q_SLOTS:
         int shown = 0;
         for (const QString& line : images)
             shown += line.contains(QRegularExpression(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image"))) ? 1 : 0;
-        QCOMPARE(shown, pictures);
+        QCOMPARE(shown, pictures); // the stones and, for a rune reading, the spread as they lay
+
+        // Every page carries the reading's name, its date and "page N of M".
+        const int pages = Run(QStringLiteral("pdfinfo"), {path})
+                              .section(QStringLiteral("Pages:"), 1)
+                              .section(u'\n', 0, 0)
+                              .trimmed()
+                              .toInt();
+        QVERIFY(pages >= 1);
+        for (int page = 1; page <= pages; ++page) {
+            const QString one =
+                Run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                  QString::number(page), path, QStringLiteral("-")})
+                    .simplified();
+            QVERIFY2(one.contains(QStringLiteral("page %1 of %2").arg(page).arg(pages)), qPrintable(one.right(200)));
+            QVERIFY(one.contains(entry.name.simplified()));
+            QVERIFY(one.contains(ReadingTimeText(entry.time)));
+        }
+    }
+
+    void marginsAreNeverUnder18mm() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("narrow.pdf"));
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(300);
+            // What a printer might report: 3.5 mm at every edge.
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(3.5, 3.5, 3.5, 3.5), QPageLayout::Millimeter));
+            PrintReading(ReadingOf(CrossStones), pdf);
+            const QMarginsF margins = pdf.pageLayout().margins(QPageLayout::Millimeter);
+            QVERIFY(margins.left() >= 18 && margins.top() >= 18 && margins.right() >= 18 && margins.bottom() >= 18);
+        }
+        // And the ink agrees: nothing is drawn in the outer 17 mm of the page, but for the footer,
+        // which sits in the bottom margin, still well clear of the edge.
+        const QString box = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        const QRegularExpression word(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+        const qreal edge = 17 / 25.4 * 72;
+        const qreal footerEdge = 8 / 25.4 * 72;
+        const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+        int words = 0;
+        for (auto it = word.globalMatch(box); it.hasNext(); ++words) {
+            const auto m = it.next();
+            QVERIFY(m.captured(1).toDouble() >= edge && m.captured(2).toDouble() >= edge);
+            QVERIFY(m.captured(3).toDouble() <= a4.width() - edge);
+            QVERIFY(m.captured(4).toDouble() <= a4.height() - footerEdge);
+        }
+        QVERIFY(words > 50);
     }
 
     void reversedStonesArePrintedUpsideDown() {

@@ -1,6 +1,7 @@
 #include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "astrology/BirthInputForm.h"
+#include "journal/JournalExport.h"
 #include "journal/JournalModel.h"
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
@@ -10,6 +11,7 @@
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
 #include "reading/frmRunesReadingResult.h"
+#include "shell/Notices.h"
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
 
@@ -18,7 +20,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -28,9 +32,11 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -230,9 +236,149 @@ private Q_SLOTS:
         JournalModel* model = w.form->Model();
         QVERIFY(model->rowCount() >= JournalModel::PageRows && model->rowCount() < 250); // not all of it at once
         QTest::keyClick(w.form->lstEntries, Qt::Key_End); // the view asks for more as it scrolls
-        QTRY_COMPARE(model->rowCount(), 250);
+        QCOMPARE(model->rowCount(), 250);                 // the oldest at once, with one press
+        QCOMPARE(w.form->lstEntries->currentIndex().row(), 249);
         QVERIFY(!model->canFetchMore({}));
         QCOMPARE(model->index(249, JournalModel::NameColumn).data().toString(), QStringLiteral("Reader 249"));
+    }
+
+    void aDeleteMovesToTheNeighbourAndUndoBringsItBackWithItsNotes() {
+        {
+            JournalStore store(JournalPath());
+            for (int i = 0; i < 250; ++i)
+                store.Add(Kept(JournalProgram::RunesReading, QStringLiteral("Reader %1").arg(i), QString(), i));
+        }
+        OpenedJournal w;
+        QVERIFY(w.form);
+        JournalModel* model = w.form->Model();
+        QTest::keyClick(w.form->lstEntries, Qt::Key_End);
+        w.form->lstEntries->setCurrentIndex(model->index(150, 0)); // far below the first screen
+        QTRY_VERIFY(w.form->txtNotes->isEnabled());
+        w.form->txtNotes->setFocus();
+        QTest::keyClicks(w.form->txtNotes, QStringLiteral("kept for years"));
+        const qint64 id = w.form->CurrentId();
+        QTRY_COMPARE(JournalStore(JournalPath()).Entry(id)->notes, QStringLiteral("kept for years"));
+        const QString uid = JournalStore(JournalPath()).Entry(id)->uid;
+
+        w.desktop.answers = {Desktop::Answer::Yes, Desktop::Answer::Yes};
+        QTest::keyClick(w.form->lstEntries, Qt::Key_Delete);
+        QTRY_COMPARE(CountInFile(), 249);
+        QCOMPARE(w.form->lstEntries->currentIndex().row(), 150);
+        QCOMPARE(w.form->CurrentId() != id, true);
+        QCOMPARE(model->index(150, JournalModel::NameColumn).data().toString(), QStringLiteral("Reader 151"));
+        QVERIFY2(w.mdi.cmdNotice->isVisible(),
+                 qPrintable(Notices::Instance().All().join(u'|') + u'#' + Notices::Instance().CurrentAction()));
+        QCOMPARE(w.mdi.cmdNotice->text(), QStringLiteral("Undo"));
+
+        // A second deletion, then both come back: one by Ctrl+Z, one by the notice's button.
+        const qint64 second = w.form->CurrentId();
+        QTRY_VERIFY(w.form->ShownReading());
+        QTest::keyClick(w.form->lstEntries, Qt::Key_Delete);
+        QTRY_COMPARE(CountInFile(), 248);
+        QTest::keyClick(w.form->lstEntries, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(CountInFile(), 249);
+        QTRY_COMPARE(w.form->CurrentId(), second);
+        QTRY_VERIFY2(w.mdi.cmdNotice->isVisible(), qPrintable(Notices::Instance().All().join(u'|')));
+        QTest::mouseClick(w.mdi.cmdNotice, Qt::LeftButton);
+        QTRY_COMPARE(CountInFile(), 250);
+        const std::optional<JournalEntry> back = JournalStore(JournalPath()).Entry(id);
+        QVERIFY(back);
+        QCOMPARE(back->notes, QStringLiteral("kept for years"));
+        QCOMPARE(back->uid, uid);
+        QVERIFY(!ReadingJournal::Instance().CanUndo());
+    }
+
+    void sortsFiltersByProgramAndGoesToADate() {
+        {
+            JournalStore store(JournalPath());
+            store.Add(Kept(JournalProgram::RunesReading, QStringLiteral("Bertil"), QString(), 1));
+            store.Add(Kept(JournalProgram::RunesNumerology, QStringLiteral("david"), QString(), 30));
+            store.Add(Kept(JournalProgram::RunicTarot, QStringLiteral("Cecilia"), QString(), 60));
+            store.Add(Kept(JournalProgram::RunesReading, QStringLiteral("anna"), QString(), 100));
+        }
+        OpenedJournal w;
+        QVERIFY(w.form);
+        QHeaderView* header = w.form->lstEntries->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(JournalModel::NameColumn) + 10, 5));
+        QCOMPARE(header->sortIndicatorSection(), int(JournalModel::NameColumn));
+        QStringList byName = {"anna", "Bertil", "Cecilia", "david"}; // case ignored
+        if (header->sortIndicatorOrder() == Qt::DescendingOrder) std::reverse(byName.begin(), byName.end());
+        QCOMPARE(w.column(JournalModel::NameColumn), byName);
+        header->setSortIndicator(JournalModel::TimeColumn, Qt::AscendingOrder);
+        QCOMPARE(w.column(JournalModel::NameColumn), (QStringList{"anna", "Cecilia", "david", "Bertil"}));
+
+        w.form->cboProgram->setCurrentIndex(w.form->cboProgram->findText(QStringLiteral("Runes Reading")));
+        QCOMPARE(w.column(JournalModel::NameColumn), (QStringList{"anna", "Bertil"}));
+        QTRY_COMPARE(w.form->lblCount->text(), QStringLiteral("2 of 4 match"));
+
+        w.form->cboProgram->setCurrentIndex(0);
+        header->setSortIndicator(JournalModel::TimeColumn, Qt::DescendingOrder);
+        // 60 hours before noon of 15 January: the tarot reading of the 13th.
+        w.form->dtpGoTo->setDate(QDate(2026, 1, 13));
+        QCOMPARE(w.form->Model()->index(w.form->lstEntries->currentIndex().row(), JournalModel::NameColumn).data(),
+                 QVariant(QStringLiteral("Cecilia")));
+    }
+
+    void exportsImportsAndBacksUp() {
+        JournalEntry tricky = Kept(JournalProgram::RunesReading, QStringLiteral("=cmd|' /C calc'!A0"),
+                                   QStringLiteral("Line one\nline, \"two\""), 1);
+        Seed(tricky, QStringLiteral("a note"));
+        Seed(Kept(JournalProgram::RunesNumerology, QStringLiteral("Olaf"), QString(), 2));
+        QTemporaryDir dir;
+        {
+            OpenedJournal w;
+            QVERIFY(w.form);
+            const QString csv = dir.filePath(QStringLiteral("all.csv"));
+            const QString json = dir.filePath(QStringLiteral("all.json"));
+            w.desktop.savePaths = {csv, json};
+            w.form->cmdExport->click();
+            QTRY_VERIFY(QFileInfo::exists(csv));
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+            QVERIFY(bytes.contains("\"'=cmd|' /C calc'!A0\"") || bytes.contains(",'=cmd|' /C calc'!A0,"));
+            QVERIFY(bytes.contains("\"Line one\nline, \"\"two\"\"\""));
+            QVERIFY(bytes.contains("a note"));
+
+            // With a search, the person chooses between the readings shown and all of them.
+            w.form->txtSearch->setText(QStringLiteral("olaf"));
+            w.desktop.choices = {0};
+            w.form->cmdExport->click();
+            QTRY_VERIFY(QFileInfo::exists(json));
+            QList<JournalEntry> entries;
+            QByteArray data;
+            QVERIFY(ReadExportFile(json, data, nullptr));
+            QVERIFY(ReadJournalJson(data, entries, nullptr));
+            QCOMPARE(entries.size(), 1);
+            QCOMPARE(entries[0].name, QStringLiteral("Olaf"));
+
+            const QString backup = dir.filePath(QStringLiteral("backup.sqlite"));
+            w.desktop.savePaths = {backup};
+            w.mdi.findChild<QAction*>(QStringLiteral("mnuBackUpJournal"))->trigger();
+            QTRY_VERIFY(QFileInfo::exists(backup));
+            QTRY_COMPARE(JournalStore(backup).Count(), 2);
+        }
+        // The whole journal as JSON, taken into a journal that has one of its readings: twice.
+        const QString all = dir.filePath(QStringLiteral("every.json"));
+        ReadingJournal::Instance().Export(all, ReadingJournal::ExportFormat::Json);
+        QTRY_VERIFY(QFileInfo::exists(all));
+        ReadingJournal::Instance().UseFile(dir.filePath(QStringLiteral("other.sqlite")));
+        OpenedJournal other;
+        QVERIFY(other.form);
+        for (int round = 0; round < 2; ++round) {
+            other.desktop.openPaths = {all};
+            QSignalSpy done(&ReadingJournal::Instance(), &ReadingJournal::importFinished);
+            other.form->cmdImport->click();
+            QTRY_COMPARE(done.size(), 1);
+            QCOMPARE(done[0][1].toInt(), round == 0 ? 2 : 0);
+            QTRY_COMPARE(other.form->Model()->rowCount(), 2);
+        }
+        QCOMPARE(JournalStore(ReadingJournal::Instance().Path()).Count(), 2);
+        const std::optional<JournalEntry> newest = NewestInFile();
+        QVERIFY(newest);
+        QCOMPARE(newest->notes, QStringLiteral("a note"));
     }
 
     void notesSurviveClosingTheWindowAndTheProgram() {
@@ -261,6 +407,7 @@ private Q_SLOTS:
         QTest::keyClick(w.form->lstEntries, Qt::Key_Delete);
         QCOMPARE(w.desktop.messages.size(), 1);
         QCOMPARE(w.desktop.messages[0].buttons, Desktop::Buttons::YesNo);
+        QCOMPARE(w.desktop.messages[0].defaultAnswer, Desktop::Answer::No); // Enter by habit keeps it
         QVERIFY(w.desktop.messages[0].text.contains(QStringLiteral("New")));
         QCOMPARE(CountInFile(), 2);
 
@@ -454,7 +601,7 @@ private Q_SLOTS:
         QVERIFY(w.form);
         QTRY_VERIFY(w.form->lblProblem->isVisible());
         QVERIFY(w.form->lblProblem->text().contains(QStringLiteral("read-only")));
-        QCOMPARE(w.form->Model()->rowCount(), 1);
+        QTRY_COMPARE(w.form->Model()->rowCount(), 1);
         QVERIFY(!w.form->cmdDelete->isEnabled());
         QVERIFY(w.form->txtNotes->isReadOnly());
         QTRY_VERIFY(w.form->cmdOpen->isEnabled());

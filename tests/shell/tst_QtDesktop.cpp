@@ -63,6 +63,7 @@ private Q_SLOTS:
         QtDesktop desktop;
         for (const bool selection : {false, true}) {
             QStringList found, enabled;
+            QString docName, fileName;
             DialogWatch<QPrintDialog> watch([&](QPrintDialog* dialog) {
                 for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"}) {
                     if (auto* control = dialog->findChild<QWidget*>(QLatin1String(name))) {
@@ -70,9 +71,15 @@ private Q_SLOTS:
                         if (control->isEnabled()) enabled << QLatin1String(name);
                     }
                 }
+                docName = dialog->printer()->docName();
+                fileName = dialog->printer()->outputFileName();
                 dialog->reject();
             });
-            QVERIFY(!desktop.ChoosePrinter(nullptr, selection));
+            QVERIFY(!desktop.ChoosePrinter(nullptr, selection, QStringLiteral("Runes Reading - Ann"),
+                                           QStringLiteral("Runes-Reading_Ann_2026-01-15.pdf")));
+            // The reading's own title and file name, for the queue and for printing to a file.
+            QCOMPARE(docName, QStringLiteral("Runes Reading - Ann"));
+            QVERIFY2(fileName.endsWith(QStringLiteral("/Runes-Reading_Ann_2026-01-15.pdf")), qPrintable(fileName));
             QVERIFY(watch.shown);
             QVERIFY2(found.contains(QLatin1String("printRange")), qPrintable(found.join(u' ')));
             QVERIFY2(enabled.isEmpty(), qPrintable(enabled.join(u' ')));

@@ -10,14 +10,15 @@ RecordingDesktop::~RecordingDesktop() {
     Desktop::Install(nullptr);
 }
 
-Desktop::Answer RecordingDesktop::Message(QWidget*, const QString& text, Icon icon, Buttons buttons) {
-    messages.append({text, icon, buttons});
+Desktop::Answer RecordingDesktop::Message(QWidget*, const QString& text, Icon icon, Buttons buttons,
+                                          Answer defaultAnswer) {
+    messages.append({text, icon, buttons, defaultAnswer});
     if (buttons == Buttons::Ok) return Answer::Ok;
     return answers.isEmpty() ? Answer::No : answers.takeFirst();
 }
 
 int RecordingDesktop::Choose(QWidget*, const QString& text, Icon icon, const QStringList& buttons) {
-    messages.append({text, icon, Buttons::Ok});
+    messages.append({text, icon, Buttons::Ok, Answer::Ok});
     choiceButtons.append(buttons);
     return choices.isEmpty() ? int(buttons.size()) - 1 : choices.takeFirst();
 }
@@ -49,8 +50,11 @@ QString RecordingDesktop::SaveFileName(QWidget*, const QString& title, const QSt
     return path;
 }
 
-std::unique_ptr<QPrinter> RecordingDesktop::ChoosePrinter(QWidget*, bool hasSelection) {
+std::unique_ptr<QPrinter> RecordingDesktop::ChoosePrinter(QWidget*, bool hasSelection, const QString& title,
+                                                          const QString& fileName) {
     printerDialogSelections.append(hasSelection);
+    printerDocumentNames.append(title);
+    printerFileNames.append(fileName);
     if (printToPdf.isEmpty()) return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);

@@ -14,6 +14,7 @@ public:
         QString text;
         Icon icon;
         Buttons buttons;
+        Answer defaultAnswer;
     };
 
     RecordingDesktop();
@@ -21,14 +22,16 @@ public:
     RecordingDesktop(const RecordingDesktop&) = delete;
     RecordingDesktop& operator=(const RecordingDesktop&) = delete;
 
-    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
+                   Answer defaultAnswer = Answer::Yes) override;
     int Choose(QWidget* parent, const QString& text, Icon icon, const QStringList& buttons) override;
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& defaultSuffix = QString()) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& defaultSuffix = QString(), const QString& suggestedName = QString()) override;
-    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection) override;
+    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, bool hasSelection, const QString& title = QString(),
+                                            const QString& fileName = QString()) override;
     QDate Today() override { return today; }
     quint32 RandomSeed() override;
 
@@ -50,5 +53,7 @@ public:
     QStringList fileDialogFilters;
     QStringList suggestedFileNames; // one per save dialog
     QList<bool> printerDialogSelections;
+    QStringList printerDocumentNames; // the title and file name each printer dialog was given
+    QStringList printerFileNames;
     int seedRequests = 0;
 };
