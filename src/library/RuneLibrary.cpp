@@ -178,18 +178,6 @@ DayRune RuneOfTheDay(const QDate& day) {
     return drawn;
 }
 
-QString FacingTitle(Facing facing) {
-    switch (facing) {
-    case Facing::Upright:
-        return QStringLiteral("Upright");
-    case Facing::Merkstave:
-        return QStringLiteral("Merkstave");
-    case Facing::Reversed:
-        return QStringLiteral("Reversed");
-    }
-    return {};
-}
-
 QStringView Meaning(const LibraryRune& rune, Facing facing) {
     const auto index = size_t(rune.readingIndex);
     switch (facing) {

@@ -65,8 +65,6 @@ struct DayRune {
 };
 DayRune RuneOfTheDay(const QDate& day);
 
-// The facing in words: "Upright", "Merkstave", "Reversed".
-QString FacingTitle(modRunesReading::Facing facing);
 // The reading's meaning of the rune in that facing.
 QStringView Meaning(const LibraryRune& rune, modRunesReading::Facing facing);
 

@@ -223,7 +223,8 @@ private:
         inside.insertText(QStringLiteral("Today's rune"), Text(12, true, Heading));
         inside.insertBlock(Paragraph(0, 4));
         const QString day = QLocale::system().toString(m_style.today, QLocale::LongFormat);
-        inside.insertText(QStringLiteral("Drawn for %1: %2, %3.").arg(day, m_rune.name, FacingTitle(facing).toLower()),
+        inside.insertText(QStringLiteral("Drawn for %1: %2, %3.")
+                              .arg(day, m_rune.name, modRunesReading::FacingWord(facing).toLower()),
                           Text(BodyPoints, true));
         for (const QString& paragraph : ParagraphsOf(Meaning(m_rune, facing))) {
             inside.insertBlock(Paragraph(0, 4));
@@ -244,7 +245,7 @@ private:
             // One column width for all facings, so their texts line up whichever way the stone lies.
             QTextCursor words = PictureRow(stone, size, nominal.height() * SmallStone);
             words.setBlockFormat(Paragraph(0, 4));
-            words.insertText(FacingTitle(facing), Text(11, true, RuneBlue));
+            words.insertText(modRunesReading::FacingWord(facing), Text(11, true, RuneBlue));
             for (const QString& paragraph : paragraphs) {
                 words.insertBlock(Paragraph(0, 6));
                 words.insertText(paragraph, Text());

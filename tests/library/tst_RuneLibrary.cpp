@@ -250,7 +250,8 @@ private Q_SLOTS:
             QCOMPARE(again.position, drawn.position);
             QCOMPARE(again.facing, drawn.facing);
             const LibraryRune& rune = Runes()[size_t(drawn.position)];
-            QVERIFY2(rune.HasFacing(drawn.facing), qPrintable(rune.name + u' ' + FacingTitle(drawn.facing)));
+            QVERIFY2(rune.HasFacing(drawn.facing),
+                     qPrintable(rune.name + u' ' + modRunesReading::FacingWord(drawn.facing)));
             if (rune.name == QLatin1String("Blank")) QCOMPARE(drawn.facing, Facing::Upright);
             seen.insert(drawn.position);
             if (drawn.position != yesterday.position) ++changes;

@@ -92,7 +92,8 @@ private Q_SLOTS:
         const library::LibraryRune& rune = library::Runes()[size_t(today.position)];
         const QString page = w.form->txtPage->toPlainText();
         QVERIFY(page.contains(QStringLiteral("Today's rune")));
-        QVERIFY(page.contains(QStringLiteral("%1, %2.").arg(rune.name, library::FacingTitle(today.facing).toLower())));
+        QVERIFY(page.contains(
+            QStringLiteral("%1, %2.").arg(rune.name, modRunesReading::FacingWord(today.facing).toLower())));
         QVERIFY(page.contains(library::Meaning(rune, today.facing).left(40).toString()));
         // Another rune's page has no such box; the button brings today's back.
         const int other = (today.position + 1) % 25;
