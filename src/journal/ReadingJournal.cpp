@@ -389,6 +389,8 @@ void ReadingJournal::Close() {
     m_secondCopy = false;
     m_problem.clear();
     m_waitReason.clear();
+    m_writesAreSlow = false;
+    if (m_slowWrites) m_slowWrites->stop();
 }
 
 void ReadingJournal::SetRetryInterval(int msecs) {
@@ -514,6 +516,7 @@ qint64 ReadingJournal::UndoDelete() {
     write.entryId = entry.id; // the same reading again: its id, uid, notes and their time
     write.entry = entry;
     Send(write);
+    Q_EMIT broughtBack(entry.id);
     Q_EMIT entriesChanged();
     Q_EMIT statusChanged();
     return entry.id;
@@ -541,24 +544,33 @@ void ReadingJournal::BackUp(const QString& path) {
 }
 
 std::optional<JournalEntry> ReadingJournal::Entry(qint64 id) {
+    const auto cached = m_entries.constFind(id);
     std::optional<JournalEntry> entry;
+    if (cached != m_entries.constEnd()) entry = *cached;
+    // The writes still on their way are laid over what was read, in the order they were made: a
+    // reading deleted and brought back by Undo is there again.
+    bool known = entry.has_value();
     for (const WaitingWrite& write : m_waiting) {
-        if (write.kind == WaitingWrite::Kind::Add && write.entryId == id) entry = write.entry;
-    }
-    if (!entry) {
-        const auto cached = m_entries.constFind(id);
-        if (cached == m_entries.constEnd()) {
-            Start();
-            JournalWorker* worker = m_worker;
-            QMetaObject::invokeMethod(
-                worker, [worker, id] { worker->ReadEntry(id); }, Qt::QueuedConnection);
-            return std::nullopt;
+        if (write.entryId != id) continue;
+        switch (write.kind) {
+        case WaitingWrite::Kind::Add:
+            entry = write.entry;
+            known = true;
+            break;
+        case WaitingWrite::Kind::Notes:
+            if (entry) entry->notes = write.notes;
+            break;
+        case WaitingWrite::Kind::Remove:
+            entry.reset();
+            known = true;
+            break;
         }
-        entry = *cached;
     }
-    for (const WaitingWrite& write : m_waiting) {
-        if (write.kind == WaitingWrite::Kind::Notes && write.entryId == id) entry->notes = write.notes;
-        if (write.kind == WaitingWrite::Kind::Remove && write.entryId == id) return std::nullopt;
+    if (!known) {
+        Start();
+        JournalWorker* worker = m_worker;
+        QMetaObject::invokeMethod(
+            worker, [worker, id] { worker->ReadEntry(id); }, Qt::QueuedConnection);
     }
     return entry;
 }
@@ -599,6 +611,25 @@ QString ReadingJournal::StatusText() const {
 }
 
 void ReadingJournal::UpdateNotice() {
+    const bool onTheirWay = m_waitReason.isEmpty() && m_problem.isEmpty() &&
+                            (m_access == JournalStore::Access::Writable || m_access == JournalStore::Access::Closed);
+    if (m_waiting.empty()) {
+        m_writesAreSlow = false;
+        if (m_slowWrites) m_slowWrites->stop();
+    } else if (onTheirWay && !m_writesAreSlow) {
+        if (!m_slowWrites) {
+            m_slowWrites = new QTimer(this);
+            m_slowWrites->setSingleShot(true);
+            m_slowWrites->setInterval(1500);
+            connect(m_slowWrites, &QTimer::timeout, this, [this] {
+                m_writesAreSlow = true;
+                UpdateNotice();
+            });
+        }
+        if (!m_slowWrites->isActive()) m_slowWrites->start();
+        Notices::Instance().Withdraw(JournalNotice);
+        return;
+    }
     if (!m_waiting.empty()) {
         QString text = StatusText();
         if (!m_problem.isEmpty()) text = text.mid(m_problem.size() + 1);

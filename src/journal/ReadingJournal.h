@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -98,6 +99,8 @@ Q_SIGNALS:
     // The state of the file or of the waiting changes changed.
     void statusChanged();
     void entryArrived(qint64 id);
+    // A deleted reading came back by Undo, wherever Undo was pressed.
+    void broughtBack(qint64 id);
     // `problem` is empty on success.
     void exportFinished(const QString& path, int count, const QString& problem);
     void importFinished(const QString& path, int added, int present, const QString& problem);
@@ -129,6 +132,10 @@ private:
     bool m_secondCopy = false;
     QString m_problem;
     QString m_waitReason;
+    // Writes that are merely on their way are not worth a notice; only when they take longer than
+    // a moment does the strip say that they wait.
+    QTimer* m_slowWrites = nullptr;
+    bool m_writesAreSlow = false;
 };
 
 // While one of these lives, nothing is recorded: a reading shown again from the journal is not

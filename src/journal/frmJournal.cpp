@@ -381,6 +381,8 @@ void frmJournal::Connect() {
         txtNotes->setReadOnly(!writable);
         cmdDelete->setEnabled(m_shownId != 0 && writable);
     });
+    // The reading brought back becomes the current one again, by Ctrl+Z or by the notice's button.
+    connect(&ReadingJournal::Instance(), &ReadingJournal::broughtBack, this, [this](qint64 id) { m_selectNext = id; });
     connect(&ReadingJournal::Instance(), &ReadingJournal::entryArrived, this, [this](qint64 id) {
         if (id == CurrentId() && id != m_shownId) ShowCurrent();
     });
@@ -587,8 +589,7 @@ void frmJournal::GoToDate(const QDate& date) {
 
 void frmJournal::Undo() {
     if (!ReadingJournal::Instance().CanUndo()) return;
-    // The reading brought back becomes the current one again.
-    m_selectNext = UndoJournalDelete();
+    UndoJournalDelete();
     Reload();
 }
 

@@ -18,13 +18,26 @@ void Notices::Post(const QString& key, const QString& text, const QString& actio
     Q_EMIT Changed();
 }
 
+const Notices::Notice* Notices::NewestWithAction() const {
+    const auto found =
+        std::find_if(m_notices.rbegin(), m_notices.rend(), [](const Notice& n) { return bool(n.action); });
+    return found == m_notices.rend() ? nullptr : &*found;
+}
+
 QString Notices::CurrentAction() const {
-    return m_notices.empty() ? QString() : m_notices.back().actionText;
+    const Notice* notice = NewestWithAction();
+    return notice ? notice->actionText : QString();
+}
+
+QString Notices::CurrentActionNotice() const {
+    const Notice* notice = NewestWithAction();
+    return notice ? notice->text : QString();
 }
 
 void Notices::TriggerCurrentAction() {
-    if (m_notices.empty() || !m_notices.back().action) return;
-    const Notice notice = m_notices.back();
+    const Notice* current = NewestWithAction();
+    if (!current) return;
+    const Notice notice = *current;
     Withdraw(notice.key);
     notice.action();
 }

@@ -23,8 +23,10 @@ public:
     void Withdraw(const QString& key);
     // The newest notice, or an empty string when there is none.
     QString Current() const;
-    // The button text of the newest notice, empty when it has none; and pressing it.
+    // The button of the newest notice that has one ("Undo"), empty when none has: a newer notice
+    // without a button does not take it away. Its notice's text, and pressing it.
     QString CurrentAction() const;
+    QString CurrentActionNotice() const;
     void TriggerCurrentAction();
     QStringList All() const;
     void Clear();
@@ -40,5 +42,6 @@ private:
         QString actionText;
         std::function<void()> action;
     };
+    const Notice* NewestWithAction() const;
     std::vector<Notice> m_notices;
 };

@@ -388,6 +388,11 @@ void frmMDI::ShowCurrentNotice() {
     // A notice with a button of its own gives the button the right end of its room.
     const QString action = Notices::Instance().CurrentAction();
     cmdNotice->setText(action);
+    const QString owner = Notices::Instance().CurrentActionNotice();
+    cmdNotice->setToolTip(owner == text || owner.isEmpty()
+                              ? QString()
+                              : QStringLiteral("<qt>") + owner.toHtmlEscaped() + QStringLiteral("</qt>"));
+    cmdNotice->setAccessibleDescription(owner);
     cmdNotice->setVisible(!action.isEmpty());
     const int buttonTwips = action.isEmpty() ? 0 : look::Twips(cmdNotice->sizeHint().width()) + 120;
     const int labelTwips = std::max(0, m_noticeWidthTwips - buttonTwips);

@@ -655,6 +655,19 @@ private Q_SLOTS:
         QTest::keyClick(w.form->lstEntries, Qt::Key_Up);
         QTRY_COMPARE(w.form->CurrentId(), newer);
         QCOMPARE(w.form->txtNotes->toPlainText(), QStringLiteral("written while locked")); // not lost
+        // A deletion waits too, the notice that says so keeps the way back, and taking it brings
+        // the reading back with the notes that were typed while the file was locked.
+        w.desktop.answers = {Desktop::Answer::Yes};
+        QTest::keyClick(w.form->lstEntries, Qt::Key_Delete);
+        QTRY_VERIFY2(w.form->lblProblem->text().contains(QStringLiteral("1 note and 1 deletion are waiting")),
+                     qPrintable(w.form->lblProblem->text()));
+        QTRY_COMPARE(w.form->Model()->rowCount(), 1);
+        QVERIFY(w.mdi.cmdNotice->isVisible());
+        QCOMPARE(w.mdi.cmdNotice->text(), QStringLiteral("Undo"));
+        QTest::mouseClick(w.mdi.cmdNotice, Qt::LeftButton);
+        QTRY_COMPARE(w.form->Model()->rowCount(), 2);
+        QTRY_COMPARE(w.form->CurrentId(), newer);
+        QCOMPARE(w.form->txtNotes->toPlainText(), QStringLiteral("written while locked"));
 
         {
             QSqlDatabase db = QSqlDatabase::database(holder, false);
@@ -664,6 +677,7 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(holder);
         QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0);
         QCOMPARE(JournalStore(JournalPath()).Entry(newer)->notes, QStringLiteral("written while locked"));
+        QCOMPARE(CountInFile(), 2);
         QTRY_VERIFY(!w.form->lblProblem->isVisible());
     }
 
