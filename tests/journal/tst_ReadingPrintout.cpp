@@ -17,7 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 using namespace journal;
 using namespace modRunesReading;
@@ -208,6 +211,52 @@ private Q_SLOTS:
         QCOMPARE(reversed.convertToFormat(QImage::Format_ARGB32),
                  wunjo.mirrored(false, true).convertToFormat(QImage::Format_ARGB32));
         QVERIFY(reversed.convertToFormat(QImage::Format_ARGB32) != wunjo.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The spread is drawn small beside its description: a stone in each place where one lay,
+    // bare paper in the others.
+    void theSpreadIsDrawnBesideItsDescription() {
+        QTextDocument document;
+        WritePrintout(document, ReadingOf({{3, 8, 0}, {5, 25, 2}, {7, 13, 1}}, SpreadKind::Fork));
+        const QString name = QStringLiteral("printout:picture/0");
+        const QImage spread = document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+        QVERIFY(!spread.isNull());
+        const auto inked = [&spread](int slot) {
+            // The stone's box in its place of the 3 x 3 grid (places 52 px wide, 76 px tall).
+            const QRect box(
+                QPointF(((slot % 3) * 52 + 8) * PrintPictureScale, ((slot / 3) * 76 + 8) * PrintPictureScale).toPoint(),
+                QSize(int(36 * PrintPictureScale), int(36 * PrintPictureScale)));
+            int ink = 0;
+            for (int y = box.top(); y <= box.bottom(); y += 3)
+                for (int x = box.left(); x <= box.right(); x += 3)
+                    ink += spread.pixel(x, y) != qRgb(255, 255, 255);
+            return ink > (box.width() / 3) * (box.height() / 3) / 4;
+        };
+        const QList<int> occupied = {3, 5, 7};
+        for (int slot = 0; slot < 9; ++slot)
+            QVERIFY2(inked(slot) == occupied.contains(slot), qPrintable(QString::number(slot)));
+
+        // It shares a row with the spread's description.
+        QString beside;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                if (fragment.fragment().charFormat().toImageFormat().name() != name) continue;
+                QTextCursor at(&document);
+                at.setPosition(fragment.fragment().position());
+                QVERIFY(at.currentTable());
+                const QTextTableCell cell = at.currentTable()->cellAt(0, 1);
+                at.setPosition(cell.firstPosition());
+                at.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+                beside = at.selectedText();
+            }
+        }
+        const QString description = SpreadDescriptions[size_t(SpreadKind::Fork)].toString();
+        QVERIFY2(!beside.isEmpty() && description.startsWith(beside.left(40)), qPrintable(beside.left(80)));
+
+        // A spread this build does not know has neither description nor picture.
+        QTextDocument unknown;
+        WritePrintout(unknown, ReadingOf(CrossStones, SpreadKind(42)));
+        QVERIFY(unknown.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().isNull());
     }
 
     void aFailedSaveLeavesNothingHalfWritten() {

@@ -427,6 +427,8 @@ private Q_SLOTS:
         frmRunesReadingResult* first = CastReading(mdi);
         QVERIFY(first);
         const SeenReading original = Seen(*first);
+        const QString castTitle = first->windowTitle();
+        QVERIFY(!castTitle.contains(QStringLiteral("kept")));
         QTRY_COMPARE(CountInFile(), 1);
         mdi.ReturnToStartPanel();
         QTRY_VERIFY(!mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
@@ -443,6 +445,9 @@ private Q_SLOTS:
                          mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")))) &&
                     ReadingTextWritten);
         QCOMPARE(Seen(*again), original);
+        // Only the window's title says that this is a kept reading, and when it was kept.
+        const QString keptAt = ShortReadingTimeText(NewestInFile()->time);
+        QCOMPARE(again->windowTitle(), castTitle + QStringLiteral(" (kept ") + keptAt + u')');
         QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0); // seeing it again keeps nothing new
         QCOMPARE(CountInFile(), 1);
         QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmJournal"))); // the journal stays open behind it
@@ -548,6 +553,9 @@ private Q_SLOTS:
         QTRY_VERIFY(journal->cmdOpen->isEnabled());
         journal->cmdOpen->click();
         QVERIFY(mdi.FindProgramWindow(result));
+        QVERIFY2(mdi.FindProgramWindow(result)->windowTitle().endsWith(QStringLiteral(" (kept ") +
+                                                                       ShortReadingTimeText(kept->time) + u')'),
+                 qPrintable(mdi.FindProgramWindow(result)->windowTitle()));
         QCOMPARE(modShared::UserName, QStringLiteral("Leif"));
         QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0); // shown again, not kept again
         QCOMPARE(CountInFile(), 1);
