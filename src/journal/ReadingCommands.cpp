@@ -5,16 +5,13 @@
 #include "journal/ReadingPrintout.h"
 #include "shell/ChildForm.h"
 #include "shell/Desktop.h"
-#include "shell/PrinterOutput.h"
+#include "shell/PrintCommands.h"
 #include "shell/frmMDI.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPrinter>
 
 namespace journal {
 
@@ -22,37 +19,14 @@ bool PrintReadingWithDialog(QWidget* parent, const JournalEntry& entry) {
     const QString title = entry.name.trimmed().isEmpty()
                               ? ProgramTitle(entry.program)
                               : ProgramTitle(entry.program) + QStringLiteral(" - ") + entry.name.simplified();
-    const std::unique_ptr<QPrinter> printer =
-        Desktop::Current().ChoosePrinter(parent, false, title, SuggestedPdfName(entry));
-    if (!printer) return false;
-    const PrinterOutput::Result printed =
-        PrinterOutput::Print(*printer, [&entry](QPrinter& device) { PrintReading(entry, device); });
-    if (!printed.printed) {
-        Desktop::Current().Message(
-            parent,
-            PrinterOutput::FailureMessage(
-                printed, QStringLiteral("The reading could not be printed. Check the printer and try again.")),
-            Desktop::Icon::Error);
-        return false;
-    }
-    return true;
+    return PagedDocument::PrintWithDialog(parent, title, SuggestedPdfName(entry), QStringLiteral("The reading"),
+                                          [&entry](QPagedPaintDevice& device) { PrintReading(entry, device); });
 }
 
 bool SaveReadingAsPdf(QWidget* parent, const JournalEntry& entry) {
-    QString path = Desktop::Current().SaveFileName(parent, QStringLiteral("Save Reading as PDF"),
-                                                   QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"),
-                                                   SuggestedPdfName(entry));
-    if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    const QString error = WritePdf(entry, path);
-    if (!error.isEmpty()) {
-        Desktop::Current().Message(
-            parent,
-            QStringLiteral("The reading could not be saved as %1.\n%2").arg(QDir::toNativeSeparators(path), error),
-            Desktop::Icon::Error);
-        return false;
-    }
-    return true;
+    return PagedDocument::SaveAsPdfWithDialog(parent, QStringLiteral("Save Reading as PDF"), SuggestedPdfName(entry),
+                                              QStringLiteral("The reading"),
+                                              [&entry](const QString& path) { return WritePdf(entry, path); });
 }
 
 void AddPrintCommands(QMenu* menu, QWidget* parent, std::function<std::optional<JournalEntry>()> reading,

@@ -2,48 +2,26 @@
 
 #include "assets/Pictures.h"
 #include "journal/KeptPrograms.h"
-#include "shell/SafeFile.h"
+#include "shell/PagedDocument.h"
 #include "shell/TodayAndSeed.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QImage>
 #include <QLocale>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
 
-#include <algorithm>
-#include <vector>
-
 namespace journal {
 
 namespace {
 
-constexpr double BodyPoints = 10;
-const QColor Ink(20, 20, 20);
+using PagedDocument::BodyPoints;
+using PagedDocument::Paragraph;
+using PagedDocument::Text;
 const QColor Heading(128, 64, 0); // the brown of the reading's spread heading
 const QColor RuneBlue(0, 0, 160);
 const QColor Muted(90, 90, 90);
-
-QTextCharFormat Text(double points = BodyPoints, bool bold = false, const QColor& colour = Ink) {
-    QTextCharFormat format;
-    format.setFontFamilies({QStringLiteral("Verdana")});
-    format.setFontPointSize(points);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setForeground(colour);
-    return format;
-}
-
-QTextBlockFormat Paragraph(double spaceBefore = 0, double spaceAfter = 4) {
-    QTextBlockFormat format;
-    format.setTopMargin(spaceBefore);
-    format.setBottomMargin(spaceAfter);
-    return format;
-}
 
 QString ReadingDate(const JournalEntry& entry) {
     return ReadingTimeText(entry.time);
@@ -108,13 +86,7 @@ void WriteSection(QTextDocument& document, QTextCursor& cursor, const PrintedSec
 } // namespace
 
 QStringList PrintedParagraphs(QStringView text) {
-    QString plain = text.toString();
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList paragraphs;
-    for (const QString& part : plain.split(u'\n')) {
-        if (!part.trimmed().isEmpty()) paragraphs << part.trimmed();
-    }
-    return paragraphs;
+    return PagedDocument::Paragraphs(text);
 }
 
 PrintedSection PictureSection(assets::PictureList list, int picture, const QString& heading, const QString& subheading,
@@ -224,116 +196,23 @@ void WritePrintout(QTextDocument& document, const JournalEntry& entry) {
 void PrintReading(const JournalEntry& entry, QPagedPaintDevice& device) {
     QTextDocument document;
     WritePrintout(document, entry);
-
-    // Never closer to the edge than 18 mm, whatever the printer says it can reach: the footer
-    // sits in the bottom margin, and a page held in the hand needs room at its edges.
-    constexpr qreal LeastMarginMm = 18;
-    QPageLayout page = device.pageLayout();
-    const QMarginsF given = page.margins(QPageLayout::Millimeter);
-    const QMarginsF margins(std::max(given.left(), LeastMarginMm), std::max(given.top(), LeastMarginMm),
-                            std::max(given.right(), LeastMarginMm), std::max(given.bottom(), LeastMarginMm));
-    if (margins != given) {
-        device.setPageMargins(margins, QPageLayout::Millimeter);
-        page = device.pageLayout();
-    }
-    // The document is cut into pages here, so that a stone never sits on one page and the start
-    // of its text on the other: a section that would straddle a page break starts on the next
-    // page. Sizes are in the document's units, pixels at 96 dpi.
-    const QSizeF paint = page.paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
-    document.setPageSize(paint);
-    QTextFrameFormat root = document.rootFrame()->frameFormat();
-    root.setMargin(0);
-    document.rootFrame()->setFrameFormat(root);
-    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-        auto* table = qobject_cast<QTextTable*>(frame);
-        if (!table) continue;
-        const QRectF box = document.documentLayout()->frameBoundingRect(table);
-        const bool straddles = int(box.top() / paint.height()) != int((box.bottom() - 1) / paint.height());
-        if (straddles && box.height() < paint.height()) {
-            QTextTableFormat format = table->format();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            table->setFormat(format);
-        }
-    }
-
-    // Each page by hand, with the reading's name, its date and "page N of M" beneath it.
-    QPainter painter(&device);
-    if (!painter.isActive()) return;
-    const qreal sx = device.logicalDpiX() / 96.0;
-    const qreal sy = device.logicalDpiY() / 96.0;
-    const int pages = document.pageCount();
-    QFont footerFont(QStringLiteral("Verdana"));
-    footerFont.setPointSizeF(7.5);
-    const qreal footerGap = 6.0 / 25.4 * device.logicalDpiY(); // below the text, within the margin
-    for (int p = 0; p < pages; ++p) {
-        if (p > 0 && !device.newPage()) break;
-        painter.save();
-        painter.scale(sx, sy);
-        const QRectF view(0, p * paint.height(), paint.width(), paint.height());
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
-
-        painter.save();
-        painter.setFont(QFont(footerFont, &device));
-        painter.setPen(QColor(0x55, 0x55, 0x55));
-        const qreal width = paint.width() * sx;
-        const qreal top = paint.height() * sy + footerGap;
-        painter.drawLine(QPointF(0, top - footerGap / 3), QPointF(width, top - footerGap / 3));
-        const QString footer =
-            painter.fontMetrics().elidedText(PageFooter(entry, p + 1, pages), Qt::ElideMiddle, int(width));
-        painter.drawText(QRectF(0, top, width, painter.fontMetrics().height() * 1.5), Qt::AlignLeft | Qt::AlignTop,
-                         footer);
-        painter.restore();
-    }
+    // Each page with the reading's name, its date and "page N of M" beneath it.
+    PagedDocument::Print(document, device, [&entry](int page, int pages) { return PageFooter(entry, page, pages); });
 }
 
 QPageSize DefaultPageSize() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                              : QPageSize(QPageSize::A4);
+    return PagedDocument::DefaultPageSize();
 }
 
 QString WritePdf(const JournalEntry& entry, const QString& path, const QPageSize& pageSize) {
-    // Drawn in memory first: the PDF writer takes no notice of a device that fails, so the file
-    // is written only from a document known to be whole, with every write checked.
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setPageLayout(
-            QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
-        pdf.setResolution(300);
-        pdf.setTitle(ProgramTitle(entry.program) + QStringLiteral(" - ") + entry.name);
-        pdf.setCreator(QStringLiteral("Tavren Runes Suite"));
-        PrintReading(entry, pdf);
-    } // the writer finishes the document when it goes
-    if (!SafeFile::IsCompletePdf(bytes)) return QStringLiteral("The document could not be made.");
-    return SafeFile::Write(path, bytes);
+    return PagedDocument::WritePdf(path, pageSize, ProgramTitle(entry.program) + QStringLiteral(" - ") + entry.name,
+                                   [&entry](QPagedPaintDevice& device) { PrintReading(entry, device); });
 }
 
 QString SuggestedPdfName(const JournalEntry& entry) {
-    // Anything but a letter or a digit becomes one '-', so the name is safe on every file system
-    // and in every shell.
-    auto safe = [](const QString& text, int maxLength) {
-        QString out;
-        for (const QChar ch : text) {
-            if (out.size() >= maxLength) break;
-            if (ch.isLetterOrNumber() && !ch.isSurrogate())
-                out += ch;
-            else if (!out.isEmpty() && !out.endsWith(u'-'))
-                out += u'-';
-        }
-        while (out.endsWith(u'-'))
-            out.chop(1);
-        return out;
-    };
-    QStringList parts{safe(ProgramTitle(entry.program), 40)};
-    const QString name = safe(entry.name, 40);
+    // Letters and digits only, so the name is safe on every file system and in every shell.
+    QStringList parts{PagedDocument::FileNamePart(ProgramTitle(entry.program))};
+    const QString name = PagedDocument::FileNamePart(entry.name);
     if (!name.isEmpty()) parts << name;
     const QDate date = entry.time.isValid() ? entry.time.date() : TodayAndSeed::Current().Today();
     parts << date.toString(Qt::ISODate);

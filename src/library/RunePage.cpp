@@ -3,14 +3,11 @@
 #include "assets/Pictures.h"
 #include "astrology/SignProfile.h"
 #include "numerology/modRunesNumerology.h"
+#include "shell/PagedDocument.h"
 #include "tarot/modRunicTarot.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -23,8 +20,9 @@ using modRunesReading::Facing;
 
 namespace {
 
-constexpr double BodyPoints = 10;
-const QColor Ink(20, 20, 20);
+using PagedDocument::BodyPoints;
+using PagedDocument::Paragraph;
+using PagedDocument::Text;
 const QColor Heading(128, 64, 0);
 const QColor RuneBlue(0, 0, 160);
 const QColor Muted(90, 90, 90);
@@ -34,30 +32,8 @@ constexpr qreal PrintScale = 3.0;
 // The stone beside each meaning, against the nominal 113 x 151.
 constexpr qreal SmallStone = 0.5;
 
-QTextCharFormat Text(double points = BodyPoints, bool bold = false, const QColor& colour = Ink) {
-    QTextCharFormat format;
-    format.setFontFamilies({QStringLiteral("Verdana")});
-    format.setFontPointSize(points);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setForeground(colour);
-    return format;
-}
-
-QTextBlockFormat Paragraph(double spaceBefore = 0, double spaceAfter = 4) {
-    QTextBlockFormat format;
-    format.setTopMargin(spaceBefore);
-    format.setBottomMargin(spaceAfter);
-    return format;
-}
-
 QStringList ParagraphsOf(QStringView text) {
-    QString plain = text.toString();
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList paragraphs;
-    for (const QString& part : plain.split(u'\n')) {
-        if (!part.trimmed().isEmpty()) paragraphs << part.trimmed();
-    }
-    return paragraphs;
+    return PagedDocument::Paragraphs(text);
 }
 
 QString SignName(SunSign sign) {
@@ -395,78 +371,17 @@ void PrintPage(const LibraryRune& rune, int runeSet, QPagedPaintDevice& device) 
     style.withLargeStone = true;
     style.withLinks = false;
     WritePage(document, rune, style);
-
-    QPageLayout page = device.pageLayout();
-    if (page.margins(QPageLayout::Millimeter).isNull()) {
-        device.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-        page = device.pageLayout();
-    }
-    // In the document's units (pixels at 96 dpi). A meaning whose stone and text would straddle
-    // a page break starts on the next page instead.
-    const QSizeF paint = page.paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
-    document.setPageSize(paint);
-    QTextFrameFormat root = document.rootFrame()->frameFormat();
-    root.setMargin(0);
-    document.rootFrame()->setFrameFormat(root);
-    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-        auto* table = qobject_cast<QTextTable*>(frame);
-        if (!table) continue;
-        const QRectF box = document.documentLayout()->frameBoundingRect(table);
-        const bool straddles = int(box.top() / paint.height()) != int((box.bottom() - 1) / paint.height());
-        if (straddles && box.height() < paint.height()) {
-            QTextTableFormat format = table->format();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            table->setFormat(format);
-        }
-    }
-    document.print(&device);
+    PagedDocument::Print(document, device, [&rune, runeSet](int page, int pages) {
+        return QStringLiteral("Rune Library \u00b7 %1 \u00b7 %2 set   page %3 of %4")
+            .arg(rune.name, RuneSetName(runeSet))
+            .arg(page)
+            .arg(pages);
+    });
 }
 
-QByteArray PdfOf(const LibraryRune& rune, int runeSet, const QPageSize& pageSize) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageLayout(
-            QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
-        pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Rune Library - ") + rune.name);
-        pdf.setCreator(QStringLiteral("Tavren Runes Suite"));
-        PrintPage(rune, runeSet, pdf);
-    } // the writer finishes the file when it goes
-    return bytes;
-}
-
-bool IsCompletePdf(const QByteArray& pdf) {
-    if (!pdf.startsWith("%PDF-")) return false;
-    const QByteArray tail = pdf.right(1024).trimmed();
-    if (!tail.endsWith("%%EOF")) return false;
-    const qsizetype startxref = tail.lastIndexOf("startxref");
-    if (startxref < 0) return false;
-    // startxref, the offset of the cross-reference table, then the end marker.
-    const QByteArray offset = tail.mid(startxref + 9, tail.size() - 5 - startxref - 9).trimmed();
-    bool number = false;
-    const qlonglong at = offset.toLongLong(&number);
-    return number && at > 0 && at < pdf.size();
-}
-
-bool WritePdf(const LibraryRune& rune, int runeSet, const QString& path, const QPageSize& pageSize, QString* problem) {
-    const auto fail = [problem](const QString& reason) {
-        if (problem) *problem = reason;
-        return false;
-    };
-    const QByteArray pdf = PdfOf(rune, runeSet, pageSize);
-    if (!IsCompletePdf(pdf)) return fail(QStringLiteral("the page could not be drawn"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    if (file.write(pdf) != pdf.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit()) return fail(file.errorString());
-    return true;
+QString WritePdf(const LibraryRune& rune, int runeSet, const QString& path, const QPageSize& pageSize) {
+    return PagedDocument::WritePdf(path, pageSize, QStringLiteral("Rune Library - ") + rune.name,
+                                   [&rune, runeSet](QPagedPaintDevice& device) { PrintPage(rune, runeSet, device); });
 }
 
 QString SuggestedPdfName(const LibraryRune& rune, int runeSet) {

@@ -49,14 +49,9 @@ QImage FacingStone(const LibraryRune& rune, int runeSet, modRunesReading::Facing
 // Prints the page on `device` (a printer or a PDF writer).
 void PrintPage(const LibraryRune& rune, int runeSet, QPagedPaintDevice& device);
 
-// The complete PDF of the page, in memory.
-QByteArray PdfOf(const LibraryRune& rune, int runeSet, const QPageSize& pageSize);
-// Whether `pdf` ends as a finished PDF does: a cross-reference pointer and the end marker.
-bool IsCompletePdf(const QByteArray& pdf);
-// Writes the page as a PDF file at `path`, through a temporary file that replaces `path` only
-// once it is complete. On failure returns false and sets `problem` to the reason in words.
-bool WritePdf(const LibraryRune& rune, int runeSet, const QString& path, const QPageSize& pageSize,
-              QString* problem = nullptr);
+// Writes the page as a PDF file at `path`; an existing file is replaced only once the new one is
+// complete. Returns an empty text on success, otherwise why the file could not be written.
+QString WritePdf(const LibraryRune& rune, int runeSet, const QString& path, const QPageSize& pageSize);
 // "Rune-Library_Fehu_Gold.pdf"
 QString SuggestedPdfName(const LibraryRune& rune, int runeSet);
 

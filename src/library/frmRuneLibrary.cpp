@@ -2,16 +2,16 @@
 
 #include "assets/Pictures.h"
 #include "assets/RuneGlyphs.h"
-#include "journal/ReadingPrintout.h"
 #include "library/RunePage.h"
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
 #include "shell/Look.h"
+#include "shell/PagedDocument.h"
+#include "shell/PrintCommands.h"
 #include "shell/frmMDI.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -350,31 +349,24 @@ void frmRuneLibrary::OpenLink(const QUrl& address) {
 void frmRuneLibrary::cmdPrint_Click() {
     const int position = CurrentRune();
     if (position < 0) return;
-    const std::unique_ptr<QPrinter> printer = Desktop::Current().ChoosePrinter(this, false);
-    if (!printer) return;
-    library::PrintPage(library::Runes()[size_t(position)], RuneSet(), *printer);
-    if (printer->printerState() == QPrinter::Error)
-        Desktop::Current().Message(this,
-                                   QStringLiteral("The rune's page could not be printed. Check the printer and try "
-                                                  "again."),
-                                   Desktop::Icon::Error);
+    const LibraryRune& rune = library::Runes()[size_t(position)];
+    const int runeSet = RuneSet();
+    PagedDocument::PrintWithDialog(
+        this, QStringLiteral("Rune Library - ") + rune.name, library::SuggestedPdfName(rune, runeSet),
+        QStringLiteral("The rune's page"),
+        [&rune, runeSet](QPagedPaintDevice& device) { library::PrintPage(rune, runeSet, device); });
 }
 
 void frmRuneLibrary::cmdSavePdf_Click() {
     const int position = CurrentRune();
     if (position < 0) return;
     const LibraryRune& rune = library::Runes()[size_t(position)];
-    QString path = Desktop::Current().SaveFileName(this, QStringLiteral("Save Rune Page as PDF"),
-                                                   QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"),
-                                                   library::SuggestedPdfName(rune, RuneSet()));
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    QString problem;
-    if (!library::WritePdf(rune, RuneSet(), path, journal::DefaultPageSize(), &problem)) {
-        Desktop::Current().Message(
-            this, QStringLiteral("The page could not be saved as %1: %2.").arg(QFileInfo(path).fileName(), problem),
-            Desktop::Icon::Error);
-    }
+    const int runeSet = RuneSet();
+    PagedDocument::SaveAsPdfWithDialog(
+        this, QStringLiteral("Save Rune Page as PDF"), library::SuggestedPdfName(rune, runeSet),
+        QStringLiteral("The rune's page"), [&rune, runeSet](const QString& path) {
+            return library::WritePdf(rune, runeSet, path, PagedDocument::DefaultPageSize());
+        });
 }
 
 bool frmRuneLibrary::eventFilter(QObject* watched, QEvent* event) {

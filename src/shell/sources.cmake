@@ -17,6 +17,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AppSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SafeFile.h
     ${CMAKE_CURRENT_LIST_DIR}/SafeFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PagedDocument.h
+    ${CMAKE_CURRENT_LIST_DIR}/PagedDocument.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandLine.h
     ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
 )
@@ -41,6 +43,8 @@ target_sources(tavren_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/modHelp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modRTB.h
     ${CMAKE_CURRENT_LIST_DIR}/modRTB.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrintCommands.h
+    ${CMAKE_CURRENT_LIST_DIR}/PrintCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrinterOutput.h
     ${CMAKE_CURRENT_LIST_DIR}/PrinterOutput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelPicture.h

@@ -1,5 +1,6 @@
 #include "library/RuneLibrary.h"
 #include "library/RunePage.h"
+#include "shell/SafeFile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -261,44 +262,23 @@ private Q_SLOTS:
         QVERIFY(changes > 600);         // and the rune changes from day to day
     }
 
-    void completePdfIsRecognised_data() {
-        QTest::addColumn<QByteArray>("pdf");
-        QTest::addColumn<bool>("complete");
-        const QByteArray good = "%PDF-1.4\n1 0 obj\n<<>>\nendobj\nxref\n0 1\ntrailer\n<<>>\nstartxref\n28\n%%EOF\n";
-        QTest::newRow("whole") << good << true;
-        QTest::newRow("cut before the end marker") << good.left(good.size() - 7) << false;
-        QTest::newRow("cut before startxref") << good.left(good.indexOf("startxref")) << false;
-        QTest::newRow("pointer past the end") << QByteArray(good).replace("\n28\n", "\n9999\n") << false;
-        QTest::newRow("not a PDF") << QByteArray("hello %%EOF") << false;
-        QTest::newRow("empty") << QByteArray() << false;
-    }
-    void completePdfIsRecognised() {
-        QFETCH(QByteArray, pdf);
-        QFETCH(bool, complete);
-        QCOMPARE(IsCompletePdf(pdf), complete);
-    }
-
     void pdfHoldsThePageAndReplacesOnlyWhenWritten() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("fehu.pdf"));
         const LibraryRune& fehu = *Named(QStringLiteral("Fehu"));
-        QString problem;
-        QVERIFY(WritePdf(fehu, 2, path, QPageSize(QPageSize::A4), &problem));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(IsCompletePdf(file.readAll()));
-        file.close();
+        QCOMPARE(WritePdf(fehu, 2, path, QPageSize(QPageSize::A4)), QString());
+        QVERIFY(SafeFile::IsCompletePdfFile(path));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         if (text.waitForFinished(30000) && text.exitCode() == 0) {
             const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-            for (const char* expected : {"Rune Library", "Fehu", "Jade set", "Aries", "Destiny number 11", "Tower"})
+            for (const char* expected :
+                 {"Rune Library", "Fehu", "Jade set", "Aries", "Destiny number 11", "Tower", "page 1 of"})
                 QVERIFY2(words.contains(QLatin1String(expected)), expected);
         }
         // A folder that is not there: reported, and nothing is left behind.
         const QString nowhere = dir.filePath(QStringLiteral("missing/fehu.pdf"));
-        QVERIFY(!WritePdf(fehu, 2, nowhere, QPageSize(QPageSize::A4), &problem));
-        QVERIFY(!problem.isEmpty());
+        QVERIFY(!WritePdf(fehu, 2, nowhere, QPageSize(QPageSize::A4)).isEmpty());
         QVERIFY(!QFile::exists(nowhere));
         QCOMPARE(SuggestedPdfName(fehu, 2), QStringLiteral("Rune-Library_Fehu_Jade.pdf"));
     }

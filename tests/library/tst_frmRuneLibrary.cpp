@@ -5,6 +5,7 @@
 #include "journal/ReadingJournal.h"
 #include "library/RunePage.h"
 #include "library/frmRuneLibrary.h"
+#include "shell/SafeFile.h"
 #include "shell/frmMDI.h"
 #include "tarot/frmRunicTarotDisplay.h"
 
@@ -209,9 +210,7 @@ private Q_SLOTS:
         w.desktop.savePaths << saved;
         QTest::mouseClick(w.form->cmdSavePdf, Qt::LeftButton);
         QCOMPARE(w.desktop.suggestedFileNames.value(0), QStringLiteral("Rune-Library_Jera_Gold.pdf"));
-        QFile file(saved + QStringLiteral(".pdf"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(library::IsCompletePdf(file.readAll()));
+        QVERIFY(SafeFile::IsCompletePdfFile(saved + QStringLiteral(".pdf")));
         QVERIFY(w.desktop.messages.isEmpty());
 
         // A folder that is not there: the person is told, naming the file.
