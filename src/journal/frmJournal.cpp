@@ -394,13 +394,7 @@ void frmJournal::Connect() {
 }
 
 void frmJournal::Form_Load() {
-    // As large as designed where the document area has room, never larger than the area.
-    if (QMdiSubWindow* sub = SubWindow(); sub && sub->mdiArea()) {
-        const QRect area = sub->mdiArea()->viewport()->rect();
-        const int width = std::min(PreferredWidth, area.width());
-        const int height = std::min(PreferredHeight, area.height());
-        sub->setGeometry((area.width() - width) / 2, 0, width, height);
-    }
+    PlaceWithinArea(QSize(PreferredWidth, PreferredHeight));
     if (m_model->rowCount() > 0)
         lstEntries->setFocus();
     else
@@ -409,13 +403,7 @@ void frmJournal::Form_Load() {
 
 void frmJournal::Form_Unload() {
     // Back to the start panel, unless a program's window is still open under the journal.
-    frmMDI* mdi = frmMDI::Instance();
-    if (!mdi) return;
-    for (const QMdiSubWindow* sub : mdi->DocumentArea()->subWindowList()) {
-        const auto* form = qobject_cast<const ChildForm*>(sub->widget());
-        if (form && form != this && !form->IsClosed()) return;
-    }
-    mdi->ShowStartPanel(true);
+    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanelUnlessOthersOpen(this);
 }
 
 qint64 frmJournal::CurrentId() const {

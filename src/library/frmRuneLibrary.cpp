@@ -250,25 +250,13 @@ frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmR
 }
 
 void frmRuneLibrary::Form_Load() {
-    // As large as designed where the document area has room, never larger than the area.
-    if (QMdiSubWindow* sub = SubWindow(); sub && sub->mdiArea()) {
-        const QRect area = sub->mdiArea()->viewport()->rect();
-        const int width = std::min(PreferredWidth, area.width());
-        const int height = std::min(PreferredHeight, area.height());
-        sub->setGeometry((area.width() - width) / 2, 0, width, height);
-    }
+    PlaceWithinArea(QSize(PreferredWidth, PreferredHeight));
     lstRunes->setFocus();
 }
 
 void frmRuneLibrary::Form_Unload() {
     // Back to the start panel, unless another window is still open under the library.
-    frmMDI* mdi = frmMDI::Instance();
-    if (!mdi) return;
-    for (const QMdiSubWindow* sub : mdi->DocumentArea()->subWindowList()) {
-        const auto* form = qobject_cast<const ChildForm*>(sub->widget());
-        if (form && form != this && !form->IsClosed()) return;
-    }
-    mdi->ShowStartPanel(true);
+    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanelUnlessOthersOpen(this);
 }
 
 int frmRuneLibrary::CurrentRune() const {

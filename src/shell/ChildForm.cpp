@@ -59,6 +59,15 @@ void ChildForm::MoveTwips(int left, int top) {
     frame->move(look::TwipsPoint(left, top));
 }
 
+void ChildForm::PlaceWithinArea(QSize preferred) {
+    QMdiSubWindow* sub = SubWindow();
+    if (!sub || !sub->mdiArea()) return;
+    const QRect area = sub->mdiArea()->viewport()->rect();
+    const int width = std::min(preferred.width(), area.width());
+    const int height = std::min(preferred.height(), area.height());
+    sub->setGeometry((area.width() - width) / 2, 0, width, height);
+}
+
 void ChildForm::PlaceCentredAtTop(int keptLeft) {
     m_placed = true;
     m_keptLeft = keptLeft;

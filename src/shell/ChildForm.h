@@ -37,6 +37,9 @@ public:
     // Where a program window puts itself when it loads: horizontally centred on the screen, less
     // `keptLeft` twips taken by a panel on the left, at the top of the document area.
     void PlaceCentredAtTop(int keptLeft = 0);
+    // Where a window of its own size (the journal, the rune library) puts itself: as large as
+    // `preferred` where the document area has room, never larger than the area, centred at its top.
+    void PlaceWithinArea(QSize preferred);
 
     // Gives the window a fixed client area of the designed size in twips (drawn at the window's
     // zoom).

@@ -406,6 +406,14 @@ void frmMDI::ShowCurrentNotice() {
 
 // --- Panels -----------------------------------------------------------------------------------
 
+void frmMDI::ShowStartPanelUnlessOthersOpen(const ChildForm* closing) {
+    for (const QMdiSubWindow* sub : DocumentArea()->subWindowList()) {
+        const auto* form = qobject_cast<const ChildForm*>(sub->widget());
+        if (form && form != closing && !form->IsClosed()) return;
+    }
+    ShowStartPanel(true);
+}
+
 void frmMDI::ShowStartPanel(bool visible) {
     picMain->setVisible(visible);
     if (!visible) return;

@@ -37,6 +37,8 @@ public:
 
     // Panels.
     void ShowStartPanel(bool visible);
+    // Shows the start panel again when `closing` goes, unless another window is still open under it.
+    void ShowStartPanelUnlessOthersOpen(const ChildForm* closing);
     void ShowReadingSidePanel(bool visible);
     static constexpr int ReadingSidePanelWidth() { return 3285; }
     void ShowReadingSteps(bool visible);
