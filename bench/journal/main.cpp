@@ -167,6 +167,43 @@ int main(int argc, char** argv) {
                               QStringLiteral("qvi"),        QStringLiteral("qvist"),
                               QStringLiteral("qvistorpqu"), QStringLiteral("qvistorpquay jacquel")};
 
+    // The one-time upgrade of a journal of an older layout (notes, but no search text and no
+    // lasting ids), once, beside opening the same readings in the present layout.
+    {
+        const QString old = dir.filePath(QStringLiteral("old.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+            db.setDatabaseName(old);
+            db.open();
+            QSqlQuery query(db);
+            for (const QString& sql :
+                 {QStringLiteral("CREATE TABLE entries (id INTEGER PRIMARY KEY, created TEXT NOT NULL, program INTEGER "
+                                 "NOT NULL, name TEXT NOT NULL DEFAULT '', question TEXT NOT NULL DEFAULT '', summary "
+                                 "TEXT NOT NULL DEFAULT '', details TEXT NOT NULL DEFAULT '{}', notes TEXT NOT NULL "
+                                 "DEFAULT '')"),
+                  QStringLiteral("CREATE INDEX entries_by_time ON entries (created, id)"),
+                  QStringLiteral("ATTACH DATABASE '%1' AS present").arg(path),
+                  QStringLiteral("INSERT INTO entries SELECT id, created, program, name, question, summary, details, "
+                                 "notes FROM present.entries"),
+                  QStringLiteral("DETACH DATABASE present"), QStringLiteral("PRAGMA user_version = 2")})
+                query.exec(sql);
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        QElapsedTimer timer;
+        timer.start();
+        {
+            JournalStore store(old);
+            out << "upgrade a journal of the older layout (journal thread, once): " << timer.elapsed() << " ms, "
+                << store.Count() << " readings" << (store.IsWritable() ? "" : " - FAILED") << "\n";
+        }
+        timer.restart();
+        { JournalStore store(path); }
+        out << "baseline: open the same journal in the present layout: " << timer.elapsed() << " ms\n";
+        out.flush();
+    }
+
     // The journal's own thread reads the file into the index once, in the background.
     JournalIndex index;
     report(QStringLiteral("open the file and read it into the index (journal thread)"), MedianMs([&](int) {

@@ -502,16 +502,31 @@ bool JournalStore::Upgrade(int version) {
         ok = ok && Exec(query, QStringLiteral("CREATE UNIQUE INDEX entries_by_uid ON entries (uid)"));
     }
     if (ok && version > 0 && version < 3) {
-        // Older entries get their search text once every column is there to read them whole.
-        QList<qint64> ids;
-        ok = Exec(query, QStringLiteral("SELECT id FROM entries"));
-        while (ok && query.next())
-            ids << query.value(0).toLongLong();
-        for (const qint64 id : ids) {
-            const std::optional<JournalEntry> entry = Entry(id);
-            if (!entry) continue;
-            ok = ok && Exec(query, QStringLiteral("UPDATE entries SET search = ? WHERE id = ?"),
-                            {QString::fromStdString(SearchTextOf(*entry)), id});
+        // Older entries get their search text once every column is there to read them whole: a
+        // batch of rows read, then written through one prepared statement, so that a journal of
+        // years is brought up to date in seconds and never held whole in memory.
+        constexpr int Batch = 2000;
+        QSqlQuery read(db);
+        read.setForwardOnly(true);
+        QSqlQuery write(db);
+        ok = read.prepare(QStringLiteral("SELECT ") + EntryColumns +
+                          QStringLiteral(" FROM entries WHERE id > ? ORDER BY id LIMIT %1").arg(Batch)) &&
+             write.prepare(QStringLiteral("UPDATE entries SET search = ? WHERE id = ?"));
+        qint64 after = std::numeric_limits<qint64>::min();
+        while (ok) {
+            QList<JournalEntry> entries;
+            read.addBindValue(after);
+            ok = read.exec();
+            while (ok && read.next())
+                entries << EntryFrom(read);
+            read.finish();
+            if (entries.isEmpty()) break;
+            for (const JournalEntry& entry : entries) {
+                write.addBindValue(QString::fromStdString(SearchTextOf(entry)));
+                write.addBindValue(entry.id);
+                ok = ok && write.exec();
+            }
+            after = entries.last().id;
         }
     }
     ok = ok && Exec(query, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
