@@ -119,8 +119,16 @@ void ReportWindow::Form_Load(ReportDocument::Group first, ReportDocument::Group 
     values.title = windowTitle() + QStringLiteral(" Report - ") + m_entry.name;
     values.webAddress = QLatin1String(modHelp::HomePageAddress);
     values.userName = m_entry.name;
-    values.birthDate = ReportDocument::BirthDateText(
-        listText("cmbMonth", m_entry.month), listText("cmbDate", m_entry.day), listText("cmbYear", m_entry.year));
+    // A sign's reading opened for no one (from the rune library) has no birth date: the input
+    // window's lists may still hold someone else's, which is not this reading's. Nor is there an
+    // entry to save.
+    if (m_entry.month.isEmpty()) {
+        cmdSave->setEnabled(false);
+        cmdSave->setToolTip(QStringLiteral("This reading is of a sign alone, with no name or date to save."));
+    } else {
+        values.birthDate = ReportDocument::BirthDateText(
+            listText("cmbMonth", m_entry.month), listText("cmbDate", m_entry.day), listText("cmbYear", m_entry.year));
+    }
     values.first = std::move(first);
     values.second = std::move(second);
     ReportDocument::Write(*RTB->document(), values, m_design.colours);

@@ -1,5 +1,6 @@
 #include "RecordingDesktop.h"
 #include "app/Programs.h"
+#include "astrology/ReportWindow.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
 #include "journal/JournalIndex.h"
 #include "journal/ReadingJournal.h"
@@ -11,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -192,6 +194,17 @@ private Q_SLOTS:
         QCOMPARE(KeptOrWaiting(), kept);
         // Nor is it offered for printing as a person's reading.
         QVERIFY(!shown->findChild<QAction*>(QStringLiteral("mnuPrintReading")));
+        // Its report names no birth date, whatever an earlier entry left in the input window's
+        // lists, and has no entry to save.
+        for (QComboBox* list : w.mdi.findChildren<QComboBox*>(QStringLiteral("cmbMonth")))
+            list->setCurrentIndex(3);
+        shown->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        auto* report = qobject_cast<ReportWindow*>(QApplication::activeModalWidget());
+        QVERIFY(report);
+        QVERIFY2(!report->RTB->toPlainText().contains(QStringLiteral("April")),
+                 qPrintable(report->RTB->toPlainText().left(200)));
+        QVERIFY(!report->cmdSave->isEnabled());
+        report->close();
         // The library stays open behind the reading.
         QVERIFY(w.mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
     }
