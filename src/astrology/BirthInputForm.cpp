@@ -228,7 +228,7 @@ void BirthInputForm::FillLists() {
 }
 
 void BirthInputForm::Form_Unload() {
-    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanel(true);
+    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanelUnlessOthersOpen(this);
 }
 
 // --- Name box ---------------------------------------------------------------------------------

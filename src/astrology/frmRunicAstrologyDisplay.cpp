@@ -267,7 +267,7 @@ void frmRunicAstrologyDisplay::Form_Load() {
 }
 
 void frmRunicAstrologyDisplay::Form_Unload() {
-    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanel(true);
+    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanelUnlessOthersOpen(this);
 }
 
 void frmRunicAstrologyDisplay::Fill(const SignProfile& row) {

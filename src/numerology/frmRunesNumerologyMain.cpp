@@ -303,7 +303,7 @@ void frmRunesNumerologyMain::Form_Load() {
 }
 
 void frmRunesNumerologyMain::Form_Unload() {
-    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanel(true);
+    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanelUnlessOthersOpen(this);
 }
 
 void frmRunesNumerologyMain::Numerology_Runes_Display(int destinyNumber) {

@@ -409,7 +409,8 @@ void frmMDI::ShowCurrentNotice() {
 void frmMDI::ShowStartPanelUnlessOthersOpen(const ChildForm* closing) {
     for (const QMdiSubWindow* sub : DocumentArea()->subWindowList()) {
         const auto* form = qobject_cast<const ChildForm*>(sub->widget());
-        if (form && form != closing && !form->IsClosed()) return;
+        // A window hidden behind its own result (an input window) covers nothing.
+        if (form && form != closing && !form->IsClosed() && sub->isVisible()) return;
     }
     ShowStartPanel(true);
 }

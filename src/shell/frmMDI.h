@@ -37,7 +37,8 @@ public:
 
     // Panels.
     void ShowStartPanel(bool visible);
-    // Shows the start panel again when `closing` goes, unless another window is still open under it.
+    // Shows the start panel again when `closing` goes, unless another window (the journal, the rune
+    // library) still shows under it.
     void ShowStartPanelUnlessOthersOpen(const ChildForm* closing);
     void ShowReadingSidePanel(bool visible);
     static constexpr int ReadingSidePanelWidth() { return 3285; }

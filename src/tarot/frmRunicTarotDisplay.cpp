@@ -352,7 +352,7 @@ void frmRunicTarotDisplay::Form_Zoom() {
 }
 
 void frmRunicTarotDisplay::Form_Unload() {
-    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanel(true);
+    if (frmMDI* mdi = frmMDI::Instance()) mdi->ShowStartPanelUnlessOthersOpen(this);
 }
 
 void frmRunicTarotDisplay::cmdBack_Click() {

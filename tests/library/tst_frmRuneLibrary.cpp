@@ -1,5 +1,6 @@
 #include "RecordingDesktop.h"
 #include "app/Programs.h"
+#include "astrology/BirthInputForm.h"
 #include "astrology/ReportWindow.h"
 #include "astrology/frmRunicAstrologyDisplay.h"
 #include "journal/JournalIndex.h"
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -205,6 +207,18 @@ private Q_SLOTS:
                  qPrintable(report->RTB->toPlainText().left(200)));
         QVERIFY(!report->cmdSave->isEnabled());
         report->close();
+        // Back leads to the program's entry window; leaving that comes back to the library, not
+        // to the start panel over it.
+        shown->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
+        QPointer<BirthInputForm> input;
+        for (QMdiSubWindow* sub : w.mdi.DocumentArea()->subWindowList()) {
+            if (auto* form = qobject_cast<BirthInputForm*>(sub->widget()); form && sub->isVisible()) input = form;
+        }
+        QVERIFY(input);
+        input->cmdExit->click();
+        QTRY_VERIFY(!input || input->IsClosed());
+        QVERIFY(!w.mdi.picMain->isVisible());
+        QVERIFY(w.form->SubWindow()->isVisible());
         // The library stays open behind the reading.
         QVERIFY(w.mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
     }
