@@ -518,11 +518,19 @@ void frmJournal::UpdateEmptyState() {
         stkList->setCurrentWidget(lblEmpty);
         return;
     }
-    lblEmpty->setText(m_model->Filter().isEmpty()
-                          ? QStringLiteral("No readings have been kept yet.\nEvery reading you finish will be "
-                                           "listed here, newest first.")
-                          : QStringLiteral("No kept reading has \u201c%1\u201d in what its row or details show.")
-                                .arg(m_model->Filter()));
+    QString text;
+    if (!m_model->Filter().isEmpty())
+        text = QStringLiteral("No kept reading has \u201c%1\u201d in what its row or details show.")
+                   .arg(m_model->Filter());
+    else if (m_model->IsNarrowed())
+        text = QStringLiteral("No %1 reading has been kept.").arg(cboProgram->currentText());
+    else if (ReadingJournal::Instance().CanUndo())
+        text = QStringLiteral("The journal is empty now.\nUndo (Ctrl+Z) brings back the readings deleted since the "
+                              "suite started.");
+    else
+        text = QStringLiteral("No readings have been kept yet.\nEvery reading you finish will be listed here, newest "
+                              "first.");
+    lblEmpty->setText(text);
     stkList->setCurrentWidget(lblEmpty);
 }
 

@@ -311,6 +311,9 @@ private Q_SLOTS:
         w.form->cboProgram->setCurrentIndex(w.form->cboProgram->findText(QStringLiteral("Runes Reading")));
         QCOMPARE(w.column(JournalModel::NameColumn), (QStringList{"anna", "Bertil"}));
         QTRY_COMPARE(w.form->lblCount->text(), QStringLiteral("2 of 4 match"));
+        // A program with nothing kept says so, not that the journal is empty.
+        w.form->cboProgram->setCurrentIndex(w.form->cboProgram->findText(QStringLiteral("Runic Astrology")));
+        QTRY_COMPARE(w.form->lblEmpty->text(), QStringLiteral("No Runic Astrology reading has been kept."));
 
         w.form->cboProgram->setCurrentIndex(0);
         header->setSortIndicator(JournalModel::TimeColumn, Qt::DescendingOrder);
@@ -416,6 +419,13 @@ private Q_SLOTS:
         QTRY_COMPARE(CountInFile(), 1);
         QCOMPARE(w.column(JournalModel::NameColumn), QStringList{"Old"});
         QCOMPARE(w.form->lstEntries->currentIndex().row(), 0); // the next one is ready
+
+        // With the last one gone, the empty list points the way back.
+        QTRY_VERIFY(w.form->cmdDelete->isEnabled());
+        w.desktop.answers = {Desktop::Answer::Yes};
+        QTest::keyClick(w.form->lstEntries, Qt::Key_Delete);
+        QTRY_VERIFY2(w.form->lblEmpty->isVisible() && w.form->lblEmpty->text().contains(QStringLiteral("Ctrl+Z")),
+                     qPrintable(w.form->lblEmpty->text()));
     }
 
     void aReopenedRuneReadingIsTheReadingAsCast() {
