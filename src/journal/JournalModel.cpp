@@ -198,6 +198,18 @@ void JournalModel::Count() {
     Q_EMIT countChanged();
 }
 
+void JournalModel::RefreshWaiting() {
+    const JournalIndex* index = ReadingJournal::Instance().Index();
+    if (!index) return;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows[i].waiting) continue;
+        const IndexedRow* row = index->Find(m_rows[i].id);
+        if (row && row->waiting) continue;
+        m_rows[i].waiting = false;
+        Q_EMIT dataChanged(this->index(int(i), 0), this->index(int(i), columnCount() - 1), {Qt::FontRole});
+    }
+}
+
 qint64 JournalModel::IdAt(int row) const {
     return row >= 0 && row < m_rows.size() ? m_rows[row].id : 0;
 }

@@ -36,6 +36,8 @@ public:
     int RowOnDate(const QDate& date);
     // Reads the store again from the top, keeping the filter.
     void Reload();
+    // Readings written to the file since they were listed lose their italics.
+    void RefreshWaiting();
 
     // How many entries match, or -1 while it is being counted; and how many there are in all.
     int MatchCount() const { return m_count; }

@@ -374,6 +374,7 @@ void frmJournal::Connect() {
     connect(&ReadingJournal::Instance(), &ReadingJournal::entriesChanged, this, &frmJournal::Reload,
             Qt::QueuedConnection);
     connect(&ReadingJournal::Instance(), &ReadingJournal::statusChanged, this, [this] {
+        m_model->RefreshWaiting();
         ShowProblem();
         if (!m_shownId) ShowCurrent();
         UpdateEmptyState();

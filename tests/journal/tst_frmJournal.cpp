@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -696,6 +697,9 @@ private Q_SLOTS:
         QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0);
         QCOMPARE(JournalStore(JournalPath()).Entry(newer)->notes, QStringLiteral("written while locked"));
         QCOMPARE(CountInFile(), 2);
+        // The reading brought back was listed in italics while it waited; written, it is not.
+        const QModelIndex row = w.form->Model()->index(w.form->Model()->RowOf(newer), 0);
+        QTRY_VERIFY(!row.data(Qt::FontRole).value<QFont>().italic());
         QTRY_VERIFY(!w.form->lblProblem->isVisible());
     }
 
