@@ -14,9 +14,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -96,23 +93,6 @@ JournalEntry Sample(int i, QRandomGenerator& random) {
     return entry;
 }
 
-QString Details(const JournalEntry& entry) {
-    QJsonObject details;
-    QJsonArray stones;
-    for (const JournalStone& stone : entry.stones)
-        stones.append(QJsonArray{stone.slot, stone.rune, stone.facing});
-    details[u"runeSet"] = entry.runeSet;
-    details[u"spread"] = entry.spread;
-    details[u"stones"] = stones;
-    details[u"letterSum"] = entry.letterSum;
-    details[u"destinyNumber"] = entry.destinyNumber;
-    details[u"birthDay"] = entry.birthDay;
-    details[u"birthMonth"] = entry.birthMonth;
-    details[u"birthYear"] = entry.birthYear;
-    details[u"sign"] = entry.sign;
-    return QString::fromUtf8(QJsonDocument(details).toJson(QJsonDocument::Compact));
-}
-
 // Writes the readings in one transaction, as the store writes them row by row.
 void Fill(const QString& path) {
     { JournalStore store(path); } // the layout
@@ -132,7 +112,7 @@ void Fill(const QString& path) {
         query.addBindValue(entry.name);
         query.addBindValue(entry.question.isNull() ? QStringLiteral("") : entry.question); // never NULL
         query.addBindValue(entry.Summary());
-        query.addBindValue(Details(entry));
+        query.addBindValue(StoredDetails(entry));
         query.addBindValue(entry.notes);
         query.addBindValue(QString::fromStdString(SearchTextOf(entry)));
         query.exec();

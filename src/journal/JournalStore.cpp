@@ -180,6 +180,10 @@ QString Text(const QString& text) {
 
 } // namespace
 
+QString StoredDetails(const JournalEntry& entry) {
+    return QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact));
+}
+
 std::string SearchTextOf(const JournalEntry& entry) {
     // What the row and the details show: program, name, question or result, the cast, notes.
     std::string text;
@@ -682,9 +686,8 @@ JournalStore::Outcome JournalStore::Apply(const WaitingWrite& write, QString* re
                                      "details, notes, search, uid, notes_changed) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {write.entryId, time.toUTC().toString(TimeFormat), int(entry.program), Text(entry.name),
-                       Text(entry.question), Text(entry.Summary()),
-                       QString::fromUtf8(QJsonDocument(DetailsOf(entry)).toJson(QJsonDocument::Compact)),
-                       Text(entry.notes), QString::fromStdString(SearchTextOf(entry)), uid, notesChanged});
+                       Text(entry.question), Text(entry.Summary()), StoredDetails(entry), Text(entry.notes),
+                       QString::fromStdString(SearchTextOf(entry)), uid, notesChanged});
             break;
         }
         case WaitingWrite::Kind::Notes: {

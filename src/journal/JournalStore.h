@@ -34,6 +34,10 @@ struct JournalRow {
 // except the date, which is added in the person's own format when the journal is read.
 std::string SearchTextOf(const JournalEntry& entry);
 
+// The details column of an entry as the file stores it: the fields its program keeps, as compact
+// JSON.
+QString StoredDetails(const JournalEntry& entry);
+
 class JournalIndex;
 struct WaitingWrite;
 

@@ -665,12 +665,7 @@ bool frmJournal::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenJournal(frmMDI& window) {
-    if (ChildForm* open = window.FindProgramWindow(QStringLiteral("frmJournal"))) {
-        window.DocumentArea()->setActiveSubWindow(open->SubWindow());
-        return;
-    }
-    window.ShowStartPanel(false);
-    window.ShowChild(new frmJournal);
+    window.ShowOrActivate(QStringLiteral("frmJournal"), [] { return new frmJournal; });
 }
 
 void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit) {

@@ -371,12 +371,7 @@ bool frmRuneLibrary::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenRuneLibrary(frmMDI& window) {
-    window.ShowStartPanel(false);
-    if (ChildForm* open = window.FindProgramWindow(QStringLiteral("frmRuneLibrary"))) {
-        window.DocumentArea()->setActiveSubWindow(open->SubWindow());
-        return;
-    }
-    window.ShowChild(new frmRuneLibrary);
+    window.ShowOrActivate(QStringLiteral("frmRuneLibrary"), [] { return new frmRuneLibrary; });
 }
 
 void AddRuneLibraryCommands(frmMDI& window, QMenu* menu, QAction* exit) {

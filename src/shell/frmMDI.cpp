@@ -527,6 +527,15 @@ void TrimWindowMenu(QMdiSubWindow* sub, const ChildForm* form) {
 }
 } // namespace
 
+void frmMDI::ShowOrActivate(const QString& name, const std::function<ChildForm*()>& make) {
+    ShowStartPanel(false);
+    if (ChildForm* open = FindProgramWindow(name)) {
+        m_mdiArea->setActiveSubWindow(open->SubWindow());
+        return;
+    }
+    ShowChild(make());
+}
+
 QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
     auto* sub = new QMdiSubWindow(m_mdiArea);
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 
 class ChildForm;
 class ClickableLabel;
@@ -62,6 +63,9 @@ public:
 
     // Puts `form` into the document area, runs its loading steps and shows it.
     QMdiSubWindow* ShowChild(ChildForm* form);
+    // For the windows that sit above the programs (the journal, the rune library): brings the open
+    // window called `name` to the front, or shows a new one from `make`; the start panel goes.
+    void ShowOrActivate(const QString& name, const std::function<ChildForm*()>& make);
     // The open program window of that name, or nullptr.
     ChildForm* FindProgramWindow(const QString& name) const;
     QMdiArea* DocumentArea() const { return m_mdiArea; }
