@@ -3,7 +3,8 @@
 // in-memory index and beside bare SQL queries of the same file (the floor any query of this file
 // could reach); then the journal window: opening it and one keystroke in its search box.
 //   name: median X ms over N runs
-// Run it with QT_QPA_PLATFORM=offscreen (or on a desktop).
+// Run it with QT_QPA_PLATFORM=offscreen (or on a desktop). `bench_journal FILE` also leaves a copy
+// of the filled journal at FILE, to be looked at in the suite.
 #include "app/Programs.h"
 #include "journal/JournalIndex.h"
 #include "journal/JournalModel.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -132,6 +134,10 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
     Fill(path);
+    if (argc > 1 && !QFile::copy(path, QString::fromLocal8Bit(argv[1]))) {
+        QTextStream(stderr) << "could not copy the journal to " << argv[1] << "\n";
+        return 1;
+    }
     QTextStream out(stdout);
     auto report = [&out](const QString& name, double ms, const char* target = nullptr) {
         out << name << ": median " << QString::number(ms, 'f', 3) << " ms over " << Runs << " runs";
