@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -49,10 +50,11 @@ protected:
     }
 };
 
-// The widget a person sees as focused: a combo box rather than its edit line, and so on.
+// The widget a person sees as focused: a combo box rather than its edit line, and so on. A row of
+// dialog buttons hands the focus on to one of its buttons, but the person sees that button.
 QWidget* Outermost(QWidget* w) {
     while (QWidget* parent = w->parentWidget()) {
-        if (w->isWindow() || parent->focusProxy() != w) break;
+        if (w->isWindow() || parent->focusProxy() != w || qobject_cast<QDialogButtonBox*>(parent)) break;
         w = parent;
     }
     return w;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <optional>
 
@@ -392,6 +394,24 @@ private Q_SLOTS:
         QTRY_VERIFY(FocusRing::Instance()->Frame());
         QCOMPARE(FocusRing::Instance()->Target(), QApplication::focusWidget());
         QVERIFY2(RingFault(m_mdi).isEmpty(), qPrintable(RingFault(m_mdi)));
+    }
+
+    // A row of dialog buttons (a message box's, say) hands its focus on to a button: the ring
+    // goes round that button, not round the whole row.
+    void aDialogButtonHasARingOfItsOwn() {
+        QDialog dialog(m_mdi);
+        auto* row = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        (new QVBoxLayout(&dialog))->addWidget(row);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QPushButton* ok = row->button(QDialogButtonBox::Ok);
+        ok->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ok, Qt::Key_Shift); // the keyboard is in use
+        QTRY_VERIFY(FocusRing::Instance()->Frame());
+        QCOMPARE(FocusRing::Instance()->Target(), static_cast<QWidget*>(ok));
+        const QRect ring = FocusRing::Instance()->Frame()->geometry();
+        QVERIFY(ring.contains(ok->geometry()));
+        QVERIFY(!ring.intersects(row->button(QDialogButtonBox::Cancel)->geometry()));
     }
 
     // After Generate and Back the focus is on Generate again, where a Space asks for the
