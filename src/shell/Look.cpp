@@ -175,6 +175,8 @@ void ZoomDocument(QTextDocument& document, double zoom) {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     QTextCursor cursor(&document);
+    // One edit block: the document is laid out again once, at its end, not after every run.
+    cursor.beginEditBlock();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         format.setLeftMargin(format.leftMargin() * by);
@@ -203,6 +205,7 @@ void ZoomDocument(QTextDocument& document, double zoom) {
             cursor.setBlockCharFormat(end);
         }
     }
+    cursor.endEditBlock();
     document.setUndoRedoEnabled(undo);
 }
 
