@@ -1,5 +1,6 @@
 #include "app/Programs.h"
 
+#include "assets/Pictures.h"
 #include "astrology/BirthInputForm.h"
 #include "astrology/KeptSignReading.h"
 #include "astrology/frmRunicAstrologyMain.h"
@@ -23,25 +24,30 @@ using journal::JournalProgram;
 namespace {
 
 // Each program in two parts: what the main window needs (its first window, its windows in the
-// order they close, where the first one sits), and what the journal needs (its title, how a
+// order they close, where the first one sits, its name and picture on the program buttons and the
+// start panel), and what the journal needs (its title, how a
 // kept entry reads, prints and is shown again). Programs close in the order registered here.
 
 void RegisterRunesReading() {
     modRunesReading::LoadReadingTables();
     RegisterProgram(ProgramKind::RunesReading,
-                    {[] { return new frmRunesReadingEntry; },
-                     {QStringLiteral("frmRunesReadingAll"), QStringLiteral("frmRunesReadingEntry"),
-                      QStringLiteral("frmRunesReadingResult"), QStringLiteral("frmRunesReadingSelect"),
-                      QStringLiteral("frmRunesReadingSpread")},
-                     true});
+                    {.firstWindow = [] { return new frmRunesReadingEntry; },
+                     .windowNames = {QStringLiteral("frmRunesReadingAll"), QStringLiteral("frmRunesReadingEntry"),
+                                     QStringLiteral("frmRunesReadingResult"), QStringLiteral("frmRunesReadingSelect"),
+                                     QStringLiteral("frmRunesReadingSpread")},
+                     .besideReadingPanel = true,
+                     .title = QStringLiteral("Runes Reading Software"),
+                     .icon = [] { return assets::ProgramButtonIcon(0); }});
     journal::KeptProgram kept = modRunesReading::KeptRuneReadings();
     kept.showAgain = modRunesReading::ShowKeptReading;
     journal::RegisterKeptProgram(JournalProgram::RunesReading, std::move(kept));
 }
 
 void RegisterRunesNumerology() {
-    RegisterProgram(ProgramKind::RunesNumerology,
-                    {[] { return new frmRunesNumerologyMain; }, {QStringLiteral("frmRunesNumerologyMain")}, false});
+    RegisterProgram(ProgramKind::RunesNumerology, {.firstWindow = [] { return new frmRunesNumerologyMain; },
+                                                   .windowNames = {QStringLiteral("frmRunesNumerologyMain")},
+                                                   .title = QStringLiteral("Runes Numerology"),
+                                                   .icon = [] { return assets::ProgramButtonIcon(1); }});
     journal::KeptProgram kept = modRunesNumerology::KeptNumerologyReadings();
     kept.showAgain = ShowKeptNumerology;
     journal::RegisterKeptProgram(JournalProgram::RunesNumerology, std::move(kept));
@@ -49,10 +55,11 @@ void RegisterRunesNumerology() {
 
 void RegisterRunicTarot() {
     RegisterProgram(ProgramKind::RunicTarot,
-                    {[] { return new frmRunicTarotMain; },
-                     {QStringLiteral("frmRunicTarotDisplay"), QStringLiteral("frmRunicTarotMain"),
-                      QStringLiteral("frmRunicTarotSave")},
-                     false});
+                    {.firstWindow = [] { return new frmRunicTarotMain; },
+                     .windowNames = {QStringLiteral("frmRunicTarotDisplay"), QStringLiteral("frmRunicTarotMain"),
+                                     QStringLiteral("frmRunicTarotSave")},
+                     .title = QStringLiteral("Runic Tarot"),
+                     .icon = [] { return assets::ProgramButtonIcon(2); }});
     journal::KeptProgram kept = modRunicTarot::KeptTarotReadings();
     kept.showAgain = [](const journal::JournalEntry& entry, const std::function<void()>& makeRoom) {
         return ShowKeptSignReading(new frmRunicTarotMain, ProgramKind::RunicTarot, entry, makeRoom);
@@ -62,10 +69,11 @@ void RegisterRunicTarot() {
 
 void RegisterRunicAstrology() {
     RegisterProgram(ProgramKind::RunicAstrology,
-                    {[] { return new frmRunicAstrologyMain; },
-                     {QStringLiteral("frmRunicAstrologyDisplay"), QStringLiteral("frmRunicAstrologyMain"),
-                      QStringLiteral("frmRunicAstrologySave")},
-                     false});
+                    {.firstWindow = [] { return new frmRunicAstrologyMain; },
+                     .windowNames = {QStringLiteral("frmRunicAstrologyDisplay"),
+                                     QStringLiteral("frmRunicAstrologyMain"), QStringLiteral("frmRunicAstrologySave")},
+                     .title = QStringLiteral("Runic Astrology"),
+                     .icon = [] { return assets::ProgramButtonIcon(3); }});
     journal::KeptProgram kept = modRunicAstrology::KeptAstrologyReadings();
     kept.showAgain = [](const journal::JournalEntry& entry, const std::function<void()>& makeRoom) {
         return ShowKeptSignReading(new frmRunicAstrologyMain, ProgramKind::RunicAstrology, entry, makeRoom);

@@ -36,8 +36,11 @@ void RegisterProgram(ProgramKind kind, ProgramWindows windows) {
 void RegisterFirstWindow(ProgramKind kind, FirstWindowFactory factory) {
     if (Registered* known = find(kind))
         known->windows.firstWindow = std::move(factory);
-    else if (factory)
-        programs().push_back({kind, {std::move(factory), {}, false}});
+    else if (factory) {
+        ProgramWindows windows;
+        windows.firstWindow = std::move(factory);
+        programs().push_back({kind, std::move(windows)});
+    }
 }
 
 ChildForm* CreateFirstWindow(ProgramKind kind) {
@@ -48,6 +51,16 @@ ChildForm* CreateFirstWindow(ProgramKind kind) {
 bool SitsBesideReadingPanel(ProgramKind kind) {
     const Registered* known = find(kind);
     return known && known->windows.besideReadingPanel;
+}
+
+QString RegisteredTitle(ProgramKind kind) {
+    const Registered* known = find(kind);
+    return known ? known->windows.title : QString();
+}
+
+QPixmap RegisteredIcon(ProgramKind kind) {
+    const Registered* known = find(kind);
+    return known && known->windows.icon ? known->windows.icon() : QPixmap();
 }
 
 void RegisterOtherWindow(const QString& name) {

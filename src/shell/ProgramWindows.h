@@ -2,6 +2,7 @@
 
 #include "shell/frmMDI.h"
 
+#include <QPixmap>
 #include <QStringList>
 
 #include <functional>
@@ -16,12 +17,17 @@ class QMenu;
 // and the main window's closing then go by what was registered.
 using FirstWindowFactory = std::function<ChildForm*()>;
 
+// Every member has a default, so a registration names only what it gives.
 struct ProgramWindows {
-    FirstWindowFactory firstWindow;
+    FirstWindowFactory firstWindow{};
     // The object names of the program's windows, in the order in which they are closed.
-    QStringList windowNames;
+    QStringList windowNames{};
     // The first window sits right of the reading's side picture, with the step trail above it.
     bool besideReadingPanel = false;
+    // The program's name on its button and on the start panel ("Runes Reading Software").
+    QString title{};
+    // The program's picture beside its button, 32 x 32 pixels; none when not given.
+    std::function<QPixmap()> icon{};
 };
 
 // Registers (or replaces) a program. Programs close in the order they were first registered.
@@ -35,6 +41,10 @@ ChildForm* CreateFirstWindow(ProgramKind kind);
 
 // Whether the program's first window sits beside the reading's side picture.
 bool SitsBesideReadingPanel(ProgramKind kind);
+
+// The program's name and picture as it registered them; empty for a program that gave none.
+QString RegisteredTitle(ProgramKind kind);
+QPixmap RegisteredIcon(ProgramKind kind);
 
 // Windows that are not a program's but close with them when the person picks another program
 // (the journal's window, for one). They close after every program's windows.

@@ -50,18 +50,18 @@ constexpr quint32 StepBack = 0x00800000;
 constexpr quint32 ButtonBack = 0x00C0C0C0;
 constexpr quint32 WindowBack = 0x80000005;
 
+// Where each program's button sits; its caption and picture are the program's own (registered).
 struct ButtonDesign {
-    const char* caption;
     ProgramKind program;
     int left;
     int iconLeft;
     int shortcutDigit; // Ctrl+digit opens the program: the buttons' order on screen, left to right
 };
 constexpr std::array<ButtonDesign, 4> ProgramButtons = {{
-    {"Runes Reading Software", ProgramKind::RunesReading, 720, 120, 1},
-    {"Runes Numerology", ProgramKind::RunesNumerology, 6480, 5880, 3},
-    {"Runic Tarot", ProgramKind::RunicTarot, 9360, 8760, 4},
-    {"Runic Astrology", ProgramKind::RunicAstrology, 3600, 3000, 2},
+    {ProgramKind::RunesReading, 720, 120, 1},
+    {ProgramKind::RunesNumerology, 6480, 5880, 3},
+    {ProgramKind::RunicTarot, 9360, 8760, 4},
+    {ProgramKind::RunicAstrology, 3600, 3000, 2},
 }};
 
 // The strip holding the program buttons, with each program's picture painted left of its button.
@@ -74,16 +74,18 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        for (int i = 0; i < int(ProgramButtons.size()); ++i) {
-            const QPixmap icon = assets::ProgramButtonIcon(i);
+        for (const ButtonDesign& button : ProgramButtons) {
+            const QPixmap icon = RegisteredIcon(button.program);
+            if (icon.isNull()) continue;
             const QSizeF size = icon.deviceIndependentSize();
-            QRectF box(look::TwipsRect(ProgramButtons[size_t(i)].iconLeft, 180, 510, 510));
+            QRectF box(look::TwipsRect(button.iconLeft, 180, 510, 510));
             box = QRectF(box.center() - QPointF(size.width(), size.height()) / 2, size);
             painter.drawPixmap(box.topLeft(), icon);
         }
     }
 };
 
+// The start panel's lines. A link opens its program and reads as the program's registered title.
 struct Caption {
     const char* text;
     quint32 colour;
@@ -103,10 +105,10 @@ constexpr std::array<Caption, 7> Captions = {{
      false,
      {}},
     {"Tavren Runes Suite includes the following programs", 0x00FFFF00, 2798, 1920, false, {}},
-    {"Runes Reading Software", 0x0000FFFF, 4305, 2520, true, ProgramKind::RunesReading},
-    {"Runes Numerology", 0x00FF00FF, 4695, 3600, true, ProgramKind::RunesNumerology},
-    {"Runic Tarot", 0x0000FF00, 5160, 4080, true, ProgramKind::RunicTarot},
-    {"Runic Astrology", 0x000080FF, 4920, 3120, true, ProgramKind::RunicAstrology},
+    {nullptr, 0x0000FFFF, 4305, 2520, true, ProgramKind::RunesReading},
+    {nullptr, 0x00FF00FF, 4695, 3600, true, ProgramKind::RunesNumerology},
+    {nullptr, 0x0000FF00, 5160, 4080, true, ProgramKind::RunicTarot},
+    {nullptr, 0x000080FF, 4920, 3120, true, ProgramKind::RunicAstrology},
 }};
 constexpr int DescriptionCaption = 1;
 
@@ -223,8 +225,8 @@ QWidget* frmMDI::BuildProgramButtons(QWidget* parent) {
     picButtonContainer->resize(look::TwipsSize(11655, 800));
     for (int i = 0; i < 4; ++i) {
         const ButtonDesign& b = ProgramButtons[size_t(i)];
-        auto* button =
-            Make<QPushButton>(picButtonContainer, IndexedName("cmdSelectOption", i), QLatin1String(b.caption));
+        const QString title = RegisteredTitle(b.program);
+        auto* button = Make<QPushButton>(picButtonContainer, IndexedName("cmdSelectOption", i), title);
         SetTwipsGeometry(button, b.left, 188, 2130, 495);
         button->setFont(Font(8.25, true));
         controls::FitCaption(button, button->text(), 6);
@@ -236,14 +238,13 @@ QWidget* frmMDI::BuildProgramButtons(QWidget* parent) {
         // The programs can be switched from anywhere, also where the Tab key keeps to the
         // program window in front.
         const QKeySequence keys(Qt::CTRL | Qt::Key(Qt::Key_0 + b.shortcutDigit));
-        auto* open = new QAction(QLatin1String(b.caption), this);
+        auto* open = new QAction(title, this);
         open->setObjectName(IndexedName("actOpenProgram", i));
         open->setShortcut(keys);
         open->setShortcutContext(Qt::WindowShortcut);
         connect(open, &QAction::triggered, this, [this, i] { cmdSelectOption_Click(i); });
         addAction(open);
-        button->setToolTip(
-            QStringLiteral("Opens %1 (%2)").arg(QLatin1String(b.caption), keys.toString(QKeySequence::NativeText)));
+        button->setToolTip(QStringLiteral("Opens %1 (%2)").arg(title, keys.toString(QKeySequence::NativeText)));
     }
     return Picture1;
 }
@@ -295,7 +296,8 @@ QWidget* frmMDI::BuildDocumentArea(QWidget* parent) {
     for (int i = 0; i < 7; ++i) {
         const Caption& c = Captions[size_t(i)];
         const bool description = i == DescriptionCaption;
-        auto* label = MakeLabel<ClickableLabel>(picMain, IndexedName("lblCaption", i), QLatin1String(c.text),
+        const QString text = c.link ? RegisteredTitle(c.program) : QLatin1String(c.text);
+        auto* label = MakeLabel<ClickableLabel>(picMain, IndexedName("lblCaption", i), text,
                                                 Font(description ? 8.25 : 12, true), c.colour);
         if (description) {
             label->setWordWrap(true);
@@ -309,7 +311,7 @@ QWidget* frmMDI::BuildDocumentArea(QWidget* parent) {
             label->setCursor(Qt::PointingHandCursor);
             label->setFocusPolicy(Qt::TabFocus);
             label->SetPressRole(QAccessible::Button);
-            label->setAccessibleDescription(QStringLiteral("Opens ") + QLatin1String(c.text));
+            label->setAccessibleDescription(QStringLiteral("Opens ") + text);
         }
         connect(label, &ClickableLabel::clicked, this, [this, i] { lblCaption_Click(i); });
         connect(label, &ClickableLabel::mouseMoved, this, [this, i] { lblCaption_MouseMove(i); });

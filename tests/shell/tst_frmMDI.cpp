@@ -67,19 +67,26 @@ class tst_frmMDI : public QObject {
     Q_OBJECT
     PrivateSettings m_settings;
 private Q_SLOTS:
-    // Programs as the suite registers them, with their windows in closing order, but no first
-    // windows: the tests open stand-ins by name.
+    // Programs as the suite registers them, with their windows in closing order, their titles and
+    // pictures, but no first windows: the tests open stand-ins by name.
     void initTestCase() {
+        const auto icon = [](int index) { return [index] { return assets::ProgramButtonIcon(index); }; };
         RegisterProgram(ProgramKind::RunesReading,
-                        {{},
-                         {"frmRunesReadingAll", "frmRunesReadingEntry", "frmRunesReadingResult",
-                          "frmRunesReadingSelect", "frmRunesReadingSpread"},
-                         true});
-        RegisterProgram(ProgramKind::RunesNumerology, {{}, {"frmRunesNumerologyMain"}, false});
+                        {.windowNames = {"frmRunesReadingAll", "frmRunesReadingEntry", "frmRunesReadingResult",
+                                         "frmRunesReadingSelect", "frmRunesReadingSpread"},
+                         .besideReadingPanel = true,
+                         .title = "Runes Reading Software",
+                         .icon = icon(0)});
+        RegisterProgram(ProgramKind::RunesNumerology,
+                        {.windowNames = {"frmRunesNumerologyMain"}, .title = "Runes Numerology", .icon = icon(1)});
         RegisterProgram(ProgramKind::RunicTarot,
-                        {{}, {"frmRunicTarotDisplay", "frmRunicTarotMain", "frmRunicTarotSave"}, false});
+                        {.windowNames = {"frmRunicTarotDisplay", "frmRunicTarotMain", "frmRunicTarotSave"},
+                         .title = "Runic Tarot",
+                         .icon = icon(2)});
         RegisterProgram(ProgramKind::RunicAstrology,
-                        {{}, {"frmRunicAstrologyDisplay", "frmRunicAstrologyMain", "frmRunicAstrologySave"}, false});
+                        {.windowNames = {"frmRunicAstrologyDisplay", "frmRunicAstrologyMain", "frmRunicAstrologySave"},
+                         .title = "Runic Astrology",
+                         .icon = icon(3)});
     }
     void init() { unloaded.clear(); }
 
@@ -392,6 +399,36 @@ private Q_SLOTS:
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(desktop.messages.isEmpty());
         RegisterFirstWindow(ProgramKind::RunicTarot, {});
+    }
+
+    // A program's button, its start-panel link and its Ctrl+digit command carry the name it
+    // registered; a program that gave no picture has none beside its button.
+    void buttonsAndLinksNameWhatEachProgramRegistered() {
+        RegisterProgram(ProgramKind::RunicTarot, {.windowNames = {"frmRunicTarotMain"}, .title = "Card & Rune"});
+        {
+            frmMDI mdi;
+            mdi.show();
+            QCOMPARE(mdi.cmdSelectOption[2]->text(), QStringLiteral("Card & Rune"));
+            QVERIFY(mdi.cmdSelectOption[2]->toolTip().startsWith(QStringLiteral("Opens Card & Rune (")));
+            QCOMPARE(mdi.lblCaption[5]->text(), QStringLiteral("Card & Rune"));
+            QCOMPARE(mdi.lblCaption[5]->accessibleDescription(), QStringLiteral("Opens Card & Rune"));
+            QCOMPARE(mdi.findChild<QAction*>(QStringLiteral("actOpenProgram_2"))->text(),
+                     QStringLiteral("Card & Rune"));
+            QCOMPARE(mdi.cmdSelectOption[3]->text(), QStringLiteral("Runic Astrology"));
+            // The bar paints the pictures it was given and leaves a gap for the one it was not.
+            const QImage bar = mdi.picButtonContainer->grab().toImage();
+            const qreal ratio = bar.devicePixelRatio();
+            const auto painted = [&](int button) {
+                const QRect beside(mdi.cmdSelectOption[size_t(button)]->x() - 40, 0, 36, bar.height() / ratio);
+                for (int y = beside.top(); y <= beside.bottom(); ++y)
+                    for (int x = beside.left(); x <= beside.right(); ++x)
+                        if (bar.pixelColor(QPoint(x, y) * ratio) != bar.pixelColor(0, 0)) return true;
+                return false;
+            };
+            QVERIFY(painted(3));
+            QVERIFY(!painted(2));
+        }
+        initTestCase();
     }
 
     // A window too large for the area is drawn smaller as a whole: places, fonts and pictures,
