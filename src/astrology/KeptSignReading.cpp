@@ -76,10 +76,18 @@ journal::PrintedPage Page(const JournalEntry& entry) {
 
 } // namespace
 
+QHash<QString, QString> SignExportCells(const journal::JournalEntry& entry) {
+    if (entry.birthDay <= 0) return {};
+    return {{QStringLiteral("birth date"),
+             QStringLiteral("%1 %2 %3").arg(entry.birthDay).arg(entry.birthMonth).arg(entry.birthYear)}};
+}
+
 journal::KeptProgram KeptAstrologyReadings() {
     journal::KeptProgram kept;
     kept.title = QStringLiteral("Runic Astrology");
+    kept.fields = journal::KeptFields::Birth;
     kept.summary = SignSummary;
+    kept.exportCells = SignExportCells;
     kept.printedPage = Page;
     return kept;
 }

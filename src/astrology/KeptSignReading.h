@@ -3,6 +3,8 @@
 #include "astrology/modRunicAstrology.h"
 #include "journal/JournalEntry.h"
 
+#include <QHash>
+
 namespace journal {
 struct KeptProgram;
 struct PrintedPage;
@@ -17,6 +19,9 @@ journal::JournalEntry SignEntry(journal::JournalProgram program, const BirthEntr
 
 // "Pisces, born 29 February 2000".
 QString SignSummary(const journal::JournalEntry& entry);
+
+// The export's birth date of such a reading: "29 February 2000".
+QHash<QString, QString> SignExportCells(const journal::JournalEntry& entry);
 
 // A printed page holding the birth date and sign, for the program to add its sections to.
 journal::PrintedPage SignPageStart(const journal::JournalEntry& entry);

@@ -10,6 +10,18 @@ namespace journal {
 
 // Which program made an entry. The values are stored in the file: append, never reorder.
 enum class JournalProgram : int { RunesReading = 0, RunesNumerology = 1, RunicAstrology = 2, RunicTarot = 3 };
+// How many program numbers the file knows: 0 up to one less than this.
+constexpr int JournalProgramCount = 4;
+
+// The groups of a record's fields below. Each program says which it keeps (KeptPrograms.h); the
+// journal file stores those and leaves the others out.
+enum class KeptFields : unsigned { None = 0, Cast = 1, Numbers = 2, Birth = 4 };
+constexpr KeptFields operator|(KeptFields a, KeptFields b) {
+    return KeptFields(unsigned(a) | unsigned(b));
+}
+constexpr bool Keeps(KeptFields kept, KeptFields group) {
+    return (unsigned(kept) & unsigned(group)) != 0;
+}
 
 // The program's title as it registered it ("Runes Reading"); empty for one that registered nothing.
 QString ProgramTitle(JournalProgram program);
@@ -31,18 +43,18 @@ struct JournalEntry {
     JournalProgram program = JournalProgram::RunesReading;
     QString name;
 
-    // Runes Reading
+    // KeptFields::Cast (Runes Reading)
     QString birthDate; // as the entry window wrote it
     QString question;
     int runeSet = -1; // 0..4, Gold..Stone
     int spread = -1;  // 0..4, Cross..Single
     QList<JournalStone> stones;
 
-    // Runes Numerology
+    // KeptFields::Numbers (Runes Numerology)
     int letterSum = 0;
     int destinyNumber = 0;
 
-    // Runic Astrology and Runic Tarot
+    // KeptFields::Birth (Runic Astrology and Runic Tarot)
     int birthDay = 0;
     QString birthMonth;
     int birthYear = 0;

@@ -38,10 +38,6 @@ QString Cell(QString text) {
     return text;
 }
 
-QString Number(int value, bool shown) {
-    return shown ? QString::number(value) : QString();
-}
-
 } // namespace
 
 QJsonObject EntryObject(const JournalEntry& entry) {
@@ -113,26 +109,24 @@ QByteArray CsvOf(const QList<JournalEntry>& entries) {
                                 QStringLiteral("notes changed")};
     text += header.join(u',') + QStringLiteral("\r\n");
     for (const JournalEntry& entry : entries) {
-        const bool rune = entry.program == JournalProgram::RunesReading;
-        const bool numerology = entry.program == JournalProgram::RunesNumerology;
-        QString birth = entry.birthDate;
-        if (!rune && !numerology && entry.birthDay > 0)
-            birth = QStringLiteral("%1 %2 %3").arg(entry.birthDay).arg(entry.birthMonth).arg(entry.birthYear);
-        // The spread, rune set and stones columns are the program's to fill.
+        // The program fills the columns that are its own, and may word the question and birth date.
         const KeptProgram* kept = FindKeptProgram(entry.program);
         const QHash<QString, QString> own =
             kept && kept->exportCells ? kept->exportCells(entry) : QHash<QString, QString>();
+        const auto column = [&own](const char* name, const QString& otherwise = QString()) {
+            return own.value(QLatin1String(name), otherwise);
+        };
         const QStringList cells = {entry.uid,
                                    TimeText(entry.time),
                                    ProgramTitle(entry.program),
                                    entry.name,
-                                   rune ? entry.question : entry.Summary(),
-                                   birth,
-                                   own.value(QStringLiteral("spread")),
-                                   own.value(QStringLiteral("rune set")),
-                                   own.value(QStringLiteral("stones")),
-                                   Number(entry.letterSum, numerology),
-                                   Number(entry.destinyNumber, numerology),
+                                   column("question or result", entry.Summary()),
+                                   column("birth date", entry.birthDate),
+                                   column("spread"),
+                                   column("rune set"),
+                                   column("stones"),
+                                   column("letter sum"),
+                                   column("destiny number"),
                                    entry.sign,
                                    entry.notes,
                                    TimeText(entry.notesChanged)};
@@ -171,7 +165,7 @@ bool ReadJournalJson(const QByteArray& bytes, QList<JournalEntry>& entries, QStr
         JournalEntry entry = EntryOf(value.toObject());
         const int program = int(entry.program);
         // A reading without a time or of an unknown program cannot be listed: leave it out.
-        if (!entry.time.isValid() || program < 0 || program > int(JournalProgram::RunicTarot)) continue;
+        if (!entry.time.isValid() || program < 0 || program >= JournalProgramCount) continue;
         entries.append(std::move(entry));
     }
     return true;

@@ -108,10 +108,12 @@ qint64 MSecsOf(const QString& text) {
 // What the list shows of a long question: the list elides it, so more would only cost memory.
 constexpr int ListSummaryChars = 300;
 
+// The fields the entry's program keeps (as it registered them), under the file's own names.
 QJsonObject DetailsOf(const JournalEntry& entry) {
+    const KeptProgram* program = FindKeptProgram(entry.program);
+    const KeptFields kept = program ? program->fields : KeptFields::None;
     QJsonObject details;
-    switch (entry.program) {
-    case JournalProgram::RunesReading: {
+    if (Keeps(kept, KeptFields::Cast)) {
         details[u"birthDate"] = entry.birthDate;
         details[u"runeSet"] = entry.runeSet;
         details[u"spread"] = entry.spread;
@@ -119,19 +121,16 @@ QJsonObject DetailsOf(const JournalEntry& entry) {
         for (const JournalStone& stone : entry.stones)
             stones.append(QJsonArray{stone.slot, stone.rune, stone.facing});
         details[u"stones"] = stones;
-        break;
     }
-    case JournalProgram::RunesNumerology:
+    if (Keeps(kept, KeptFields::Numbers)) {
         details[u"letterSum"] = entry.letterSum;
         details[u"destinyNumber"] = entry.destinyNumber;
-        break;
-    case JournalProgram::RunicAstrology:
-    case JournalProgram::RunicTarot:
+    }
+    if (Keeps(kept, KeptFields::Birth)) {
         details[u"birthDay"] = entry.birthDay;
         details[u"birthMonth"] = entry.birthMonth;
         details[u"birthYear"] = entry.birthYear;
         details[u"sign"] = entry.sign;
-        break;
     }
     return details;
 }

@@ -42,14 +42,17 @@ struct PrintedPage {
 
 struct KeptProgram {
     QString title; // "Runes Reading": the journal's list, the printed page and PDF names
+    // The record's fields the program fills, which the journal file keeps for it.
+    KeptFields fields = KeptFields::None;
     // One line for the journal's list, stored with the entry.
     std::function<QString(const JournalEntry&)> summary;
     // Plain lines about the entry under its title, name and time in the journal window; when
     // not given, the summary.
     std::function<QStringList(const JournalEntry&)> details;
     std::function<PrintedPage(const JournalEntry&)> printedPage;
-    // Cells of its own in a CSV export, by column name ("spread", "rune set", "stones"); the
-    // columns it leaves out stay empty. Optional.
+    // Cells of its own in a CSV export, by column name ("spread", "rune set", "stones", ...). Of
+    // the columns it leaves out, "question or result" holds the summary, "birth date" the
+    // record's birth date, and the others stay empty. Optional.
     std::function<QHash<QString, QString>(const JournalEntry&)> exportCells;
     // Shows the kept reading again in the program's own window, without keeping it anew. It calls
     // `makeRoom` (which closes the other program windows) once it knows it can show the entry,

@@ -180,7 +180,7 @@ QHBoxLayout* frmJournal::BuildSearchRow() {
     auto* programLabel = new QLabel(QStringLiteral("Progr&am:"), this);
     cboProgram = Make<QComboBox>(this, QStringLiteral("cboProgram"));
     cboProgram->addItem(QStringLiteral("All programs"), -1);
-    for (int p = 0; p <= int(journal::JournalProgram::RunicTarot); ++p)
+    for (int p = 0; p < journal::JournalProgramCount; ++p)
         cboProgram->addItem(journal::ProgramTitle(journal::JournalProgram(p)), p);
     cboProgram->setAccessibleName(QStringLiteral("Show the readings of"));
     programLabel->setBuddy(cboProgram);
@@ -242,8 +242,11 @@ QSplitter* frmJournal::BuildListAndDetails() {
     const QFontMetrics metrics(lstEntries->font());
     const QString sampleTime = journal::ShortReadingTimeText(QDateTime(QDate(2026, 12, 28), QTime(23, 58)));
     header->resizeSection(JournalModel::TimeColumn, metrics.horizontalAdvance(sampleTime) + 24);
-    header->resizeSection(JournalModel::ProgramColumn,
-                          metrics.horizontalAdvance(QStringLiteral("Runes Numerology")) + 24);
+    int widestTitle = 0;
+    for (int p = 0; p < journal::JournalProgramCount; ++p)
+        widestTitle =
+            std::max(widestTitle, metrics.horizontalAdvance(journal::ProgramTitle(journal::JournalProgram(p))));
+    header->resizeSection(JournalModel::ProgramColumn, widestTitle + 24);
     header->resizeSection(JournalModel::NameColumn, metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 12);
     lstEntries->installEventFilter(this);
     stkList->addWidget(lstEntries);

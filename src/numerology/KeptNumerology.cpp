@@ -45,7 +45,12 @@ journal::PrintedPage Page(const JournalEntry& entry) {
 journal::KeptProgram KeptNumerologyReadings() {
     journal::KeptProgram kept;
     kept.title = QStringLiteral("Runes Numerology");
+    kept.fields = journal::KeptFields::Numbers;
     kept.summary = Summary;
+    kept.exportCells = [](const journal::JournalEntry& entry) {
+        return QHash<QString, QString>{{QStringLiteral("letter sum"), QString::number(entry.letterSum)},
+                                       {QStringLiteral("destiny number"), QString::number(entry.destinyNumber)}};
+    };
     kept.printedPage = Page;
     return kept;
 }

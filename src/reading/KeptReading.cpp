@@ -194,12 +194,14 @@ journal::PrintedPage Page(const JournalEntry& entry) {
     return page;
 }
 
-// The spread, the rune set and the stones for a CSV export: "Fehu (upright); Isa (merkstave)".
+// The question, the spread, the rune set and the stones for a CSV export: "Fehu (upright); Isa
+// (merkstave)".
 QHash<QString, QString> ExportCells(const JournalEntry& entry) {
     static const std::array<QString, RuneSetCount> setNames = {QStringLiteral("Gold"), QStringLiteral("Ice"),
                                                                QStringLiteral("Jade"), QStringLiteral("Spirit"),
                                                                QStringLiteral("Stone")};
     QHash<QString, QString> cells;
+    cells.insert(QStringLiteral("question or result"), entry.question);
     if (KnownSpread(entry)) cells.insert(QStringLiteral("spread"), SpreadNames[size_t(entry.spread)].toString());
     if (entry.runeSet >= 0 && entry.runeSet < RuneSetCount)
         cells.insert(QStringLiteral("rune set"), setNames[size_t(entry.runeSet)]);
@@ -220,6 +222,7 @@ QHash<QString, QString> ExportCells(const JournalEntry& entry) {
 journal::KeptProgram KeptRuneReadings() {
     journal::KeptProgram kept;
     kept.title = QStringLiteral("Runes Reading");
+    kept.fields = journal::KeptFields::Cast;
     kept.summary = Summary;
     kept.details = Details;
     kept.printedPage = Page;

@@ -48,7 +48,9 @@ journal::PrintedPage Page(const JournalEntry& entry) {
 journal::KeptProgram KeptTarotReadings() {
     journal::KeptProgram kept;
     kept.title = QStringLiteral("Runic Tarot");
+    kept.fields = journal::KeptFields::Birth;
     kept.summary = modRunicAstrology::SignSummary;
+    kept.exportCells = modRunicAstrology::SignExportCells;
     kept.printedPage = Page;
     return kept;
 }

@@ -110,6 +110,44 @@ private Q_SLOTS:
         QCOMPARE(cells[12], notes.startsWith(u'@') ? u'\'' + notes : notes);
     }
 
+    // Each program fills the columns that are its own; the others stay empty.
+    void eachProgramFillsItsOwnColumns_data() {
+        QTest::addColumn<int>("program");
+        // question or result, birth date, letter sum, destiny number, sign
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("rune reading") << int(JournalProgram::RunesReading)
+                                      << QStringList{"Will it hold?", "March/3/1981", "", "", ""};
+        QTest::newRow("numerology") << int(JournalProgram::RunesNumerology)
+                                    << QStringList{"Destiny number 9 (letters add up to 27)", "", "27", "9", ""};
+        QTest::newRow("astrology") << int(JournalProgram::RunicAstrology)
+                                   << QStringList{"Leo, born 14 August 1985", "14 August 1985", "", "", "Leo"};
+        QTest::newRow("tarot") << int(JournalProgram::RunicTarot)
+                               << QStringList{"Leo, born 14 August 1985", "14 August 1985", "", "", "Leo"};
+    }
+    void eachProgramFillsItsOwnColumns() {
+        QFETCH(int, program);
+        QFETCH(QStringList, expected);
+        JournalEntry entry;
+        entry.time = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5));
+        entry.program = JournalProgram(program);
+        entry.name = QStringLiteral("ANNA");
+        if (entry.program == JournalProgram::RunesReading) {
+            entry.birthDate = QStringLiteral("March/3/1981");
+            entry.question = QStringLiteral("Will it hold?");
+        } else if (entry.program == JournalProgram::RunesNumerology) {
+            entry.letterSum = 27;
+            entry.destinyNumber = 9;
+        } else {
+            entry.birthDay = 14;
+            entry.birthMonth = QStringLiteral("August");
+            entry.birthYear = 1985;
+            entry.sign = QStringLiteral("Leo");
+        }
+        const QStringList cells = FirstRow(CsvOf({entry}));
+        QCOMPARE(cells.size(), 14);
+        QCOMPARE((QStringList{cells[4], cells[5], cells[9], cells[10], cells[11]}), expected);
+    }
+
     void jsonKeepsEveryFieldAndNote() {
         JournalEntry rune = Reading(QStringLiteral("Åsa 🜂"), QStringLiteral("Q?\n"), QStringLiteral("noted"));
         JournalEntry tarot;
