@@ -672,16 +672,10 @@ void OpenJournal(frmMDI& window) {
 }
 
 void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit) {
-    auto* journal = new QAction(QStringLiteral("Reading &Journal..."), menu);
-    journal->setObjectName(QStringLiteral("mnuJournal"));
-    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    menu->insertAction(exit, journal);
-    window.addAction(journal);
-    QObject::connect(journal, &QAction::triggered, &window, [&window] { OpenJournal(window); });
-    auto* backUp = new QAction(QStringLiteral("&Back Up Journal..."), menu);
-    backUp->setObjectName(QStringLiteral("mnuBackUpJournal"));
-    menu->insertAction(exit, backUp);
-    QObject::connect(backUp, &QAction::triggered, &window, [&window] { BackUpJournal(&window); });
+    AddWindowCommand(window, menu, exit, QStringLiteral("Reading &Journal..."), QStringLiteral("mnuJournal"),
+                     QKeySequence(Qt::CTRL | Qt::Key_J), [&window] { OpenJournal(window); });
+    AddWindowCommand(window, menu, exit, QStringLiteral("&Back Up Journal..."), QStringLiteral("mnuBackUpJournal"), {},
+                     [&window] { BackUpJournal(&window); });
     menu->insertSeparator(exit)->setObjectName(QStringLiteral("mnuJournalSep"));
     // Print and PDF act on the reading of the window in front.
     journal::AddPrintCommands(

@@ -8,6 +8,7 @@
 #include "shell/Look.h"
 #include "shell/PagedDocument.h"
 #include "shell/PrintCommands.h"
+#include "shell/ProgramWindows.h"
 #include "shell/frmMDI.h"
 
 #include <QAction>
@@ -375,12 +376,8 @@ void OpenRuneLibrary(frmMDI& window) {
 }
 
 void AddRuneLibraryCommands(frmMDI& window, QMenu* menu, QAction* exit) {
-    auto* library = new QAction(QStringLiteral("Rune &Library..."), menu);
-    library->setObjectName(QStringLiteral("mnuRuneLibrary"));
-    library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    menu->insertAction(exit, library);
-    window.addAction(library);
-    QObject::connect(library, &QAction::triggered, &window, [&window] { OpenRuneLibrary(window); });
+    AddWindowCommand(window, menu, exit, QStringLiteral("Rune &Library..."), QStringLiteral("mnuRuneLibrary"),
+                     QKeySequence(Qt::CTRL | Qt::Key_L), [&window] { OpenRuneLibrary(window); });
 }
 
 void AddRuneLibraryToProgramMenu(frmMDI& window, QMenu* menu, QAction* before) {

@@ -1,5 +1,8 @@
 #include "shell/ProgramWindows.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include <algorithm>
 #include <utility>
 
@@ -88,6 +91,19 @@ void RegisterFileMenuCommands(FileMenuCommands commands) {
 
 const std::vector<FileMenuCommands>& RegisteredFileMenuCommands() {
     return fileMenuCommands();
+}
+
+QAction* AddWindowCommand(frmMDI& window, QMenu* menu, QAction* before, const QString& text, const QString& name,
+                          const QKeySequence& keys, std::function<void()> run) {
+    auto* command = new QAction(text, menu);
+    command->setObjectName(name);
+    menu->insertAction(before, command);
+    if (!keys.isEmpty()) {
+        command->setShortcut(keys);
+        window.addAction(command);
+    }
+    QObject::connect(command, &QAction::triggered, &window, std::move(run));
+    return command;
 }
 
 namespace {

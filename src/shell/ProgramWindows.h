@@ -2,6 +2,7 @@
 
 #include "shell/frmMDI.h"
 
+#include <QKeySequence>
 #include <QPixmap>
 #include <QStringList>
 
@@ -59,6 +60,11 @@ QStringList ClosingOrder();
 using FileMenuCommands = std::function<void(frmMDI& window, QMenu* menu, QAction* exit)>;
 void RegisterFileMenuCommands(FileMenuCommands commands);
 const std::vector<FileMenuCommands>& RegisteredFileMenuCommands();
+
+// One such command: `text` named `name`, put into `menu` ahead of `before`, with its shortcut
+// (if any) answered by the main window whichever menus are shown, running `run`.
+QAction* AddWindowCommand(frmMDI& window, QMenu* menu, QAction* before, const QString& text, const QString& name,
+                          const QKeySequence& keys, std::function<void()> run);
 
 // Commands that another part of the suite puts into the File menu of a program window that has
 // one of its own (while such a window is in front its menus replace the main window's). Each is
