@@ -3,10 +3,11 @@
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 
+# ccache: builds in a fresh folder or clone compile only what changed (cmake/BuildCache.cmake).
 # poppler-utils: the printing tests read their PDFs back with pdftotext; valgrind runs one window
 # test under memcheck; clang-format-14 checks the layout of the code (scripts/check-format.sh).
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite fonts-dejavu-core
-          poppler-utils valgrind clang-format-14 "$@")
+          poppler-utils valgrind clang-format-14 ccache "$@")
 
 missing=()
 for p in "${packages[@]}"; do
