@@ -16,7 +16,6 @@
 namespace journal {
 
 namespace {
-const QString RecordingKey = QStringLiteral("Journal/RecordNewReadings");
 int suppressed = 0;
 int generation = 0; // a worker's messages count only while it is the journal's worker
 
@@ -407,11 +406,11 @@ void ReadingJournal::RetryNow() {
 }
 
 bool ReadingJournal::IsRecording() {
-    return AppSettings::Value(RecordingKey, true).toBool();
+    return AppSettings::Get(Setting::JournalRecording).toBool();
 }
 
 void ReadingJournal::SetRecording(bool on) {
-    AppSettings::SetValue(RecordingKey, on);
+    AppSettings::Set(Setting::JournalRecording, on);
 }
 
 void ReadingJournal::Send(WaitingWrite write) {

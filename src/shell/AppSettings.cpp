@@ -10,10 +10,27 @@
 #include <QStandardPaths>
 
 #include <memory>
+#include <type_traits>
 
 namespace AppSettings {
 
 namespace {
+
+constexpr bool RowsFollowTheEnum() {
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        if (static_cast<std::size_t>(Table[i].setting) != i) return false;
+    return true;
+}
+constexpr bool KeysAreDistinct() {
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (Table[i].key.empty()) return false;
+        for (std::size_t j = i + 1; j < Table.size(); ++j)
+            if (Table[i].key == Table[j].key) return false;
+    }
+    return true;
+}
+static_assert(RowsFollowTheEnum(), "AppSettings::Table must list every Setting once, in the enum's order");
+static_assert(KeysAreDistinct(), "two settings would share one stored value");
 
 struct State {
     QString path; // empty: the usual file
@@ -65,8 +82,6 @@ State& Opened() {
     return state;
 }
 
-} // namespace
-
 QVariant Value(const QString& key, const QVariant& fallback) {
     State& state = Opened();
     if (state.file) return state.file->value(key, fallback);
@@ -85,6 +100,41 @@ void SetValue(const QString& key, const QVariant& value) {
         FallBackToMemory(state, QCoreApplication::translate("AppSettings", "The file cannot be written."));
         state.memory.insert(key, value);
     }
+}
+
+const SettingInfo& Row(Setting setting) {
+    // A value of `Setting` without its row fails here in a debug build (and under the sanitizers).
+    Q_ASSERT(static_cast<std::size_t>(setting) < Table.size());
+    return Table[static_cast<std::size_t>(setting)];
+}
+
+QString Key(Setting setting) {
+    const std::string_view key = Row(setting).key;
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+QVariant Default(Setting setting) {
+    return std::visit(
+        [](const auto& value) -> QVariant {
+            using Type = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Type, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<Type, std::string_view>)
+                return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+            else
+                return QVariant(value);
+        },
+        Row(setting).byDefault);
+}
+
+} // namespace
+
+QVariant Get(Setting setting) {
+    return Value(Key(setting), Default(setting));
+}
+
+void Set(Setting setting, const QVariant& value) {
+    SetValue(Key(setting), value);
 }
 
 bool InMemoryOnly() {

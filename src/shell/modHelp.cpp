@@ -60,10 +60,10 @@ void RunUpdateReminder() {
     const auto store = [&] {
         // A store that cannot be written is no reason to stop: the date is kept for this session,
         // and the worst outcome is that the question comes again next time.
-        AppSettings::SetValue(QLatin1String(ReminderKey), today.toString(Qt::ISODate));
+        AppSettings::Set(Setting::LastUpdateReminder, today.toString(Qt::ISODate));
     };
 
-    const QDate stored = QDate::fromString(AppSettings::Value(QLatin1String(ReminderKey)).toString(), Qt::ISODate);
+    const QDate stored = QDate::fromString(AppSettings::Get(Setting::LastUpdateReminder).toString(), Qt::ISODate);
     if (!stored.isValid()) {
         store();
         return;

@@ -5,7 +5,6 @@
 
 class ClickableLabel;
 class QMenu;
-class QSettings;
 class QWidget;
 
 // Web pages of the maker, the common Help menu and the update reminder.
@@ -33,8 +32,7 @@ enum class HelpMenuStyle {
 // Builds `mnuHelp` "&Help" with its items wired to their pages and to the About box.
 QMenu* BuildHelpMenu(QWidget* owner, HelpMenuStyle style);
 
-// Name and section of the reminder's date in the per-user settings.
-inline constexpr const char* ReminderKey = "Settings/LastUpdateReminder";
+// The reminder's date is kept as Setting::LastUpdateReminder.
 inline constexpr int ReminderQuietDays = 14;
 
 // Asks at most once in fifteen days whether to look for a newer version. The settings store may

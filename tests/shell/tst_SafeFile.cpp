@@ -284,10 +284,10 @@ private Q_SLOTS:
             MakeSpecial(kind, QDir(folder).filePath(blocked));
             Notices::Instance().Clear();
             AppSettings::UseFile(QDir(folder).filePath(QStringLiteral("settings.conf")));
-            AppSettings::SetValue(QStringLiteral("Test/Value"), 7);
-            AppSettings::SetValue(QStringLiteral("Test/Value"), 8);
+            AppSettings::Set(Setting::LastUpdateReminder, 7);
+            AppSettings::Set(Setting::LastUpdateReminder, 8);
             QVERIFY(AppSettings::InMemoryOnly());
-            QCOMPARE(AppSettings::Value(QStringLiteral("Test/Value")).toInt(), 8);
+            QCOMPARE(AppSettings::Get(Setting::LastUpdateReminder).toInt(), 8);
             QCOMPARE(Notices::Instance().All().size(), 1);
             QVERIFY(Notices::Instance().Current().contains(QDir::toNativeSeparators(folder)));
         }

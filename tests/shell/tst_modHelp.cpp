@@ -52,7 +52,7 @@ private Q_SLOTS:
         RecordingDesktop desktop;
         desktop.answers = {answerYes ? Desktop::Answer::Yes : Desktop::Answer::No};
         AppSettings::UseFile(freshSettingsPath());
-        if (!stored.isEmpty()) AppSettings::SetValue(QLatin1String(modHelp::ReminderKey), stored);
+        if (!stored.isEmpty()) AppSettings::Set(Setting::LastUpdateReminder, stored);
 
         modHelp::RunUpdateReminder();
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         const QList<QUrl> expectedUrls =
             asks && answerYes ? QList<QUrl>{modHelp::WebPageUrl(WebPage::DownloadPage)} : QList<QUrl>{};
         QCOMPARE(desktop.openedUrls, expectedUrls);
-        QCOMPARE(AppSettings::Value(QLatin1String(modHelp::ReminderKey)).toString(), storedAfter);
+        QCOMPARE(AppSettings::Get(Setting::LastUpdateReminder).toString(), storedAfter);
 
         // Whatever happened, the next start on the same day asks nothing.
         modHelp::RunUpdateReminder();
@@ -76,10 +76,10 @@ private Q_SLOTS:
     void valueOfAnotherTypeCountsAsNone() {
         RecordingDesktop desktop;
         AppSettings::UseFile(freshSettingsPath());
-        AppSettings::SetValue(QLatin1String(modHelp::ReminderKey), QVariantList{1, 2, 3});
+        AppSettings::Set(Setting::LastUpdateReminder, QVariantList{1, 2, 3});
         modHelp::RunUpdateReminder();
         QVERIFY(desktop.messages.isEmpty());
-        QCOMPARE(AppSettings::Value(QLatin1String(modHelp::ReminderKey)).toString(), QStringLiteral("2026-01-15"));
+        QCOMPARE(AppSettings::Get(Setting::LastUpdateReminder).toString(), QStringLiteral("2026-01-15"));
     }
 
     void unwritableStoreNeverStopsTheProgram() {
@@ -95,12 +95,12 @@ private Q_SLOTS:
         QVERIFY(desktop.messages.isEmpty());
         // The date lives on for the session, and the person has been told, once, without a box.
         QVERIFY(AppSettings::InMemoryOnly());
-        QCOMPARE(AppSettings::Value(QLatin1String(modHelp::ReminderKey)).toString(), QStringLiteral("2026-01-15"));
+        QCOMPARE(AppSettings::Get(Setting::LastUpdateReminder).toString(), QStringLiteral("2026-01-15"));
         QVERIFY(Notices::Instance().Current().contains(QStringLiteral("settings.ini")));
 
         // A stale date that cannot be replaced: the question comes, and the program goes on.
         AppSettings::UseFile(blocker + QStringLiteral("/other.ini"));
-        AppSettings::SetValue(QLatin1String(modHelp::ReminderKey), QStringLiteral("2020-01-01"));
+        AppSettings::Set(Setting::LastUpdateReminder, QStringLiteral("2020-01-01"));
         desktop.answers = {Desktop::Answer::Yes};
         modHelp::RunUpdateReminder();
         QCOMPARE(desktop.messages.size(), 1);
