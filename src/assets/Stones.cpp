@@ -173,8 +173,10 @@ void faceMark(QPainter& p, const StoneFace& face, QPointF centre, const QColor& 
     const bool number = symbol.isEmpty();
     if (number) symbol = face.number;
     if (symbol.isEmpty()) return;
-    // Two signs share a wider pill, each with room of its own.
-    const double ry = number ? 15 : 13, rx = symbol.size() > 1 ? ry + 13 : ry;
+    // Two planet signs share a wider pill, each in a half of its own; a number of two digits
+    // is one word and is set as one ("11", never "1|1"), in a pill just wide enough for it.
+    const bool pair = !number && symbol.size() > 1;
+    const double ry = number ? 15 : 13, rx = pair ? ry + 13 : number && symbol.size() > 1 ? ry + 3 : ry;
     QRectF badge(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     QLinearGradient g(badge.topLeft(), badge.bottomLeft());
     g.setColorAt(0, disc.lighter(135));
@@ -187,7 +189,7 @@ void faceMark(QPainter& p, const StoneFace& face, QPointF centre, const QColor& 
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     const QRectF room = number ? badge.adjusted(5, 5.5, -5, -5.5) : badge.adjusted(3.5, 3.5, -3.5, -3.5);
-    if (symbol.size() > 1) {
+    if (pair) {
         const QFont signs = font(QStringLiteral("DejaVu Sans"), 18, QFont::Bold);
         const double half = room.width() / 2;
         for (int k = 0; k < 2; ++k)

@@ -1,6 +1,7 @@
 #include "assets/Painters.h"
 #include "assets/Pictures.h"
 #include "assets/RuneGlyphs.h"
+#include "numerology/modRunesNumerology.h"
 #include "reading/Casting.h"
 
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 using assets::PictureList;
 
@@ -60,6 +62,30 @@ int cornerSpecks(const QImage& card, double reach = 3) {
     return specks;
 }
 
+// The badge cut below the rune of a numerology stone, found from a point inside it: the dark
+// disc and the light numeral on it, up to where the amber of the stone begins. `ink` receives
+// the numeral's pixels.
+QRect badgeAround(const QImage& stone, QPoint seed, std::vector<QPoint>* ink) {
+    const QImage image = stone.convertToFormat(QImage::Format_ARGB32);
+    const auto isInk = [](QRgb c) { return qBlue(c) > 140 && qRed(c) > 200; };
+    const auto isBadge = [&](QRgb c) { return qAlpha(c) == 255 && (qRed(c) < 150 || isInk(c)); };
+    std::vector<char> seen(std::size_t(image.width() * image.height()), 0);
+    std::vector<QPoint> todo{seed};
+    QRect box;
+    while (!todo.empty()) {
+        const QPoint at = todo.back();
+        todo.pop_back();
+        if (!image.valid(at)) continue;
+        char& mark = seen[std::size_t(at.y() * image.width() + at.x())];
+        if (mark || !isBadge(image.pixel(at))) continue;
+        mark = 1;
+        box |= QRect(at, QSize(1, 1));
+        if (isInk(image.pixel(at))) ink->push_back(at);
+        todo.insert(todo.end(), {at + QPoint(1, 0), at - QPoint(1, 0), at + QPoint(0, 1), at - QPoint(0, 1)});
+    }
+    return box;
+}
+
 } // namespace
 
 class tst_Pictures : public QObject {
@@ -90,6 +116,8 @@ private Q_SLOTS:
     void inlaysKeepClearOfTheGiltBorder_data();
     void inlaysKeepClearOfTheGiltBorder();
 
+    void destinyStonesCarryTheirNumber_data();
+    void destinyStonesCarryTheirNumber();
     void tarotCardsHaveClearCornersAndSolidEdges();
     void reversedIsUprightMirroredTopToBottom();
     void runeStonePictureIsThePictureOfItsSet();
@@ -397,6 +425,71 @@ void tst_Pictures::inlaysKeepClearOfTheGiltBorder() {
                 }
         }
     }
+}
+
+void tst_Pictures::destinyStonesCarryTheirNumber_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("picture");
+    for (const modRunesNumerology::DestinyRow& row : modRunesNumerology::DestinyTable)
+        QTest::addRow("destiny %d, %s", int(row.Number), qPrintable(row.RuneName.toString()))
+            << int(row.Number) << row.Picture;
+}
+
+// Every destiny number is cut in the badge below its rune as one number, centred: a two-digit
+// number is a word of its own, not two signs split by a rule as the planet pair is.
+void tst_Pictures::destinyStonesCarryTheirNumber() {
+    QFETCH(int, number);
+    QFETCH(int, picture);
+    const double scale = 3;
+    const QImage stone = assets::PictureImage(PictureList::NumerologyStones, picture, scale);
+    std::vector<QPoint> ink;
+    // The badge sits on the stone's middle line, between the foot of the rune and the rim.
+    QPoint seed(int(56.5 * scale), int(104 * scale));
+    while (seed.y() < int(135 * scale) && qRed(stone.pixel(seed)) >= 150)
+        seed.ry() += 1;
+    const QRect badge = badgeAround(stone, seed, &ink);
+    QVERIFY2(badge.width() > 20 * scale && badge.height() > 20 * scale && badge.height() < 40 * scale,
+             qPrintable(QStringLiteral("no badge found: %1x%2").arg(badge.width()).arg(badge.height())));
+    QVERIFY(!ink.empty());
+
+    // The numeral's columns: one run of ink per digit, and nothing between them.
+    std::vector<int> inkInColumn(std::size_t(badge.width()), 0);
+    QRect inkBox;
+    for (const QPoint& at : ink) {
+        ++inkInColumn[std::size_t(at.x() - badge.left())];
+        inkBox |= QRect(at, QSize(1, 1));
+    }
+    int runs = 0;
+    for (std::size_t x = 0; x < inkInColumn.size(); ++x)
+        runs += inkInColumn[x] > 0 && (x == 0 || inkInColumn[x - 1] == 0);
+    const QString digits = QString::number(number);
+    QCOMPARE(runs, int(digits.size()));
+    QVERIFY2(std::abs(inkBox.center().x() - badge.center().x()) <= scale * 1.5,
+             qPrintable(QStringLiteral("numeral off centre by %1 px").arg(inkBox.center().x() - badge.center().x())));
+
+    // And the ink is that number: laid over the numeral set in the badge's face at the same
+    // size, most of it coincides.
+    QPainterPath expected;
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setBold(true);
+    face.setPixelSize(100);
+    expected.addText(0, 0, face, digits);
+    const QRectF drawn = expected.boundingRect();
+    expected = QTransform()
+                   .translate(inkBox.left(), inkBox.top())
+                   .scale((inkBox.width()) / drawn.width(), (inkBox.height()) / drawn.height())
+                   .translate(-drawn.left(), -drawn.top())
+                   .map(expected);
+    int both = 0;
+    for (const QPoint& at : ink)
+        both += expected.contains(QPointF(at) + QPointF(0.5, 0.5));
+    int setArea = 0;
+    for (int y = inkBox.top(); y <= inkBox.bottom(); ++y)
+        for (int x = inkBox.left(); x <= inkBox.right(); ++x)
+            setArea += expected.contains(QPointF(x + 0.5, y + 0.5));
+    const double overlap = double(both) / double(int(ink.size()) + setArea - both);
+    QVERIFY2(overlap > 0.8,
+             qPrintable(QStringLiteral("the badge does not read %1 (overlap %2)").arg(digits).arg(overlap)));
 }
 
 // A card is shown on coloured panels: its rounded corners must let the panel through, with no
