@@ -148,14 +148,14 @@ void glow(QPainter& p, const QPainterPath& shape, const QColor& colour, double r
     p.restore();
 }
 
-void carve(QPainter& p, const QPainterPath& centre, double width, const Groove& colours) {
+void carve(QPainter& p, const QPainterPath& centre, double width, const Groove& colours, double floorShift) {
     const QPainterPath groove = strokeArea(centre, width);
     p.save();
     p.setPen(Qt::NoPen);
     p.fillPath(groove.translated(0, width * 0.2), flat(colours.lip));
     p.fillPath(groove, flat(colours.wall));
     p.setClipPath(groove, Qt::IntersectClip);
-    p.fillPath(groove.translated(0, width * 0.38), flat(colours.floor));
+    p.fillPath(groove.translated(0, width * floorShift), flat(colours.floor));
     p.restore();
 }
 

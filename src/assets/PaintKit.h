@@ -79,7 +79,9 @@ struct Groove {
     QColor wall;  // the upper wall in shadow
     QColor floor; // the floor of the groove
 };
-void carve(QPainter& p, const QPainterPath& centre, double width, const Groove& colours);
+// `floorShift` is how far (in stroke widths) the lit floor sits below the shadowed wall: deep for
+// a cut that shows its depth, shallow for a cut filled with colour, whose edge only darkens.
+void carve(QPainter& p, const QPainterPath& centre, double width, const Groove& colours, double floorShift = 0.38);
 
 // Text as a path, centred on `centre` (the middle of the ink box). Hinting is off, so the shape is
 // the same on every platform.

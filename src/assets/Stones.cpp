@@ -71,8 +71,8 @@ void carveArea(QPainter& p, const QPainterPath& area, double depth, const Groove
     p.restore();
 }
 
-void cutFace(QPainter& p, const StoneFace& face, const FaceLayout& l, const Groove& g) {
-    if (face.glyph >= 0) carve(p, glyphCentre(face, l), l.strokeWidth, g);
+void cutFace(QPainter& p, const StoneFace& face, const FaceLayout& l, const Groove& g, double floorShift = 0.38) {
+    if (face.glyph >= 0) carve(p, glyphCentre(face, l), l.strokeWidth, g, floorShift);
     if (face.question) carveArea(p, questionArea(l), 3.2, g);
 }
 
@@ -332,7 +332,9 @@ void paintJade(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     });
 
     const FaceLayout l = layoutFor(face, box);
-    cutFace(p, face, l, {QColor(0xd6, 0xff, 0xe0, 120), QColor(0x0a, 0x33, 0x1c), QColor(0xf0, 0xea, 0xc8)});
+    // The cut is filled with pale paint, so only a thin shadow line shows along its upper edge: a
+    // deep wall would show as dark wedges wherever strokes cross at a narrow angle (Dagaz, Mannaz).
+    cutFace(p, face, l, {QColor(0xd6, 0xff, 0xe0, 120), QColor(0x0c, 0x3c, 0x22), QColor(0xf0, 0xea, 0xc8)}, 0.14);
     faceMark(p, face, l.markCentre, QColor(0xee, 0xe6, 0xc0), QColor(0x0a, 0x3a, 0x22));
 
     onStone(p, [&] { specular(p, {box.left() + 34, box.top() + 20}, 24, 11, 220); });
