@@ -18,6 +18,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -103,6 +104,42 @@ int exportAll(const QString& dirName) {
             entries.push_back({QStringLiteral("%1 %2").arg(i).arg(assets::PictureTitle(list, i)), picture});
         }
         ok = contactSheet(name, entries).save(dir.filePath(QStringLiteral("sheet_%1.png").arg(name)), "PNG") && ok;
+    }
+
+    // The stones as the suite's own pages show a reversed or merkstave rune, set by set, each
+    // beside the reading window's turned picture of the same stone.
+    const std::array<QString, 5> setNames = {QStringLiteral("Gold"), QStringLiteral("Ice"), QStringLiteral("Jade"),
+                                             QStringLiteral("Spirit"), QStringLiteral("Stone")};
+    for (int set = 0; set < 5; ++set) {
+        std::vector<Entry> entries;
+        for (int rune = 1; rune <= 25; ++rune) {
+            const QString title = assets::PictureTitle(PictureList(set), rune);
+            const auto page = [&](assets::StoneFacing facing) {
+                return QPixmap::fromImage(assets::FacingStoneImage(set, rune, facing, 1.0));
+            };
+            entries.push_back(
+                {title + QStringLiteral(" window"), assets::MirroredTopToBottom(assets::RuneStonePicture(set, rune))});
+            entries.push_back({title + QStringLiteral(" reversed"), page(assets::StoneFacing::Reversed)});
+            entries.push_back({title + QStringLiteral(" merkstave"), page(assets::StoneFacing::Merkstave)});
+            ok =
+                save(
+                    entries.back().picture,
+                    dir.filePath(
+                        QStringLiteral("FacingStones%1_%2_merkstave.png").arg(setNames[std::size_t(set)]).arg(rune))) &&
+                ok;
+            ok =
+                save(entries[entries.size() - 2].picture,
+                     dir.filePath(
+                         QStringLiteral("FacingStones%1_%2_reversed.png").arg(setNames[std::size_t(set)]).arg(rune))) &&
+                ok;
+        }
+        ok = contactSheet(QStringLiteral("%1 stones on the suite's pages: the window's reversed picture, then "
+                                         "reversed and merkstave")
+                              .arg(setNames[std::size_t(set)]),
+                          entries)
+                 .save(dir.filePath(QStringLiteral("sheet_FacingStones%1.png").arg(setNames[std::size_t(set)])),
+                       "PNG") &&
+             ok;
     }
 
     std::vector<Entry> singles = {{QStringLiteral("SideCollage"), assets::SideCollage()},

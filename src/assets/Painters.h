@@ -19,17 +19,27 @@ enum class StoneStyle { Gold, Ice, Jade, Spirit, Field, Lapis, Amber };
 
 enum class Planet { None, Sun, Moon, MercuryVenus, Mars, Jupiter, Saturn };
 
+// How a stone lies. Whichever way it lies the light falls from above, as on a table under a
+// lamp: only the rune (and the stone's outline) turn.
+enum class Lie {
+    Upright,
+    OnItsSide,  // the stone lies on its long side, the top of the rune to the right
+    UpsideDown, // the rune mirrored top to bottom, as the reading window shows a reversed rune
+};
+
 struct StoneFace {
     int glyph = -1;        // index into RuneGlyphs; -1 for a blank face
     bool question = false; // a question mark in place of a rune
     QString number;        // a small numeral cut below the rune
     Planet planet = Planet::None;
+    Lie lie = Lie::Upright;
 };
 
 inline constexpr double StoneWidth = 113;
 inline constexpr double StoneHeight = 151;
 
-// A stone in the box (0, 0, 113, 151); `seed` varies its outline and markings.
+// A stone in the box (0, 0, 113, 151), or (0, 0, 151, 113) when it lies on its side; `seed`
+// varies its outline and markings, the same for every way it lies.
 void paintStone(QPainter& p, StoneStyle style, std::uint32_t seed, const StoneFace& face);
 
 // The centre line of the gilt border inside a Lapis stone of `seed` (the stones of the stars):

@@ -258,14 +258,50 @@ QPixmap Picture(PictureList list, int index, double zoom) {
                   [&](QPainter& p) { paintListPicture(p, list, index - 1); });
 }
 
+namespace {
+
+// A picture of nominal `size` painted afresh at `scale`, for a page rather than a screen.
+template <typename Paint> QImage paintedImage(QSize size, qreal scale, Paint&& paint) {
+    QImage image(std::max(1, int(std::lround(size.width() * scale))),
+                 std::max(1, int(std::lround(size.height() * scale))), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (scale >= 1) {
+        kit::paintInBands(image, scale, paint);
+        return image;
+    }
+    // A painter takes a device-pixel ratio below 1 as 1, so a smaller picture is painted at
+    // ratio 1 with the scale in the painter.
+    kit::paintInBands(image, 1.0, [&](QPainter& p) {
+        p.scale(scale, scale);
+        paint(p);
+    });
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+} // namespace
+
 QImage PictureImage(PictureList list, int index, qreal scale) {
     if (int(list) < 0 || int(list) >= PictureListCount || index < 1 || index > Count(list) || scale <= 0) return {};
-    const QSize size = PictureSize(list);
-    QImage image(int(std::lround(size.width() * scale)), int(std::lround(size.height() * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    kit::paintInBands(image, scale, [&](QPainter& p) { paintListPicture(p, list, index - 1); });
-    return image;
+    return paintedImage(PictureSize(list), scale, [&](QPainter& p) { paintListPicture(p, list, index - 1); });
+}
+
+QSize FacingStoneSize(StoneFacing facing) {
+    const QSize upright(int(art::StoneWidth), int(art::StoneHeight));
+    return facing == StoneFacing::Merkstave ? upright.transposed() : upright;
+}
+
+QImage FacingStoneImage(int set, int rune, StoneFacing facing, qreal scale) {
+    if (set < 0 || set > 4 || rune < 1 || rune > int(ReadingRunes.size()) || scale <= 0) return {};
+    if (facing != StoneFacing::Merkstave && facing != StoneFacing::Reversed) facing = StoneFacing::Upright;
+    StoneFace face = runeFace(ReadingRunes[std::size_t(rune - 1)]);
+    face.lie = facing == StoneFacing::Merkstave  ? art::Lie::OnItsSide
+               : facing == StoneFacing::Reversed ? art::Lie::UpsideDown
+                                                 : art::Lie::Upright;
+    // The seed of the reading's own picture, so the stone is the one the reading showed.
+    const auto seed = std::uint32_t(set * 100 + rune);
+    return paintedImage(FacingStoneSize(facing), scale,
+                        [&](QPainter& p) { art::paintStone(p, StoneStyle(set), seed, face); });
 }
 
 QString PictureTitle(PictureList list, int index) {

@@ -50,8 +50,22 @@ QImage PictureImage(PictureList list, int index, qreal scale);
 // Picture `rune` (1..25) of rune set `set` (0..4).
 QPixmap RuneStonePicture(int set, int rune);
 
-// The same picture mirrored top to bottom, as a reversed rune is shown.
+// The same picture mirrored top to bottom, as the reading window shows a reversed rune.
 QPixmap MirroredTopToBottom(const QPixmap& picture);
+
+// How a drawn rune lies, in the order of the reading's facings (0 upright, 1 merkstave,
+// 2 reversed), so a facing converts by its value.
+enum class StoneFacing { Upright, Merkstave, Reversed };
+
+// Stone `rune` (1..25) of rune set `set` (0..4) as the suite's own pages (the printed reading,
+// the rune library) show a facing: the stone is always lit from above and only the rune turns.
+// Reversed, the rune is cut mirrored top to bottom (the shape the reading window shows) in an
+// upright stone; merkstave, the stone lies on its side with the top of the rune to the right.
+// Painted afresh at `scale` times FacingStoneSize(facing), any scale above 0, with that device-
+// pixel ratio; a null image outside the lists. Not cached.
+QImage FacingStoneImage(int set, int rune, StoneFacing facing, qreal scale);
+// 113 x 151, or 151 x 113 for a stone lying on its side (merkstave).
+QSize FacingStoneSize(StoneFacing facing);
 
 QPixmap NumerologyPlaceholder(); // 113x151, shown before the first numerology result
 QPixmap NumerologyPlaceholder(double zoom);

@@ -19,10 +19,13 @@ namespace {
 
 using namespace kit;
 
-// The stone's box: most of the picture, a little narrower or shorter from stone to stone.
-QRectF bodyFor(std::uint32_t seed) {
+// The stone's box: most of the picture, a little narrower or shorter from stone to stone. A
+// stone on its side has the same size turned, in a picture turned the same way, still with room
+// for its shadow below.
+QRectF bodyFor(std::uint32_t seed, Lie lie = Lie::Upright) {
     Rng rng(seed * 101 + 7);
     const double w = 101 - rng.range(0, 8), h = 139 - rng.range(0, 7);
+    if (lie == Lie::OnItsSide) return QRectF(75.5 - h / 2, 4 + (101 - w) / 2, h, w);
     return QRectF(56.5 - w / 2, 4 + (139 - h) / 2, w, h);
 }
 
@@ -45,14 +48,29 @@ FaceLayout layoutFor(const StoneFace& face, const QRectF& body) {
     const bool number = !face.number.isEmpty() && face.planet == Planet::None;
     const bool extra = number || face.planet != Planet::None;
     const double h = number ? 56 : extra ? 60 : 74;
-    const double cy = body.center().y() - (number ? 15 : extra ? 12 : 2);
+    // A bare rune sits a little above the middle, where the light is; on a stone lying on its
+    // side the turned rune is narrow from top to bottom and sits in the middle.
+    const double cy = body.center().y() - (number ? 15 : extra ? 12 : face.lie == Lie::OnItsSide ? 0 : 2);
     return {QRectF(body.center().x() - h / 2, cy - h / 2, h, h), extra ? 8.0 : 9.0,
             QPointF(body.center().x(), body.bottom() - (number ? 27 : 24))};
 }
 
+// The rune's centre line in `box`, turned as the stone lies.
+QPainterPath lyingGlyph(const StoneFace& face, const QRectF& box, double aspect = 0.6) {
+    if (face.glyph < 0) return {};
+    const QPainterPath upright = RuneGlyphPath(face.glyph, box, aspect);
+    const QPointF c = box.center();
+    QTransform turn;
+    turn.translate(c.x(), c.y());
+    if (face.lie == Lie::OnItsSide) turn.rotate(90);
+    if (face.lie == Lie::UpsideDown) turn.scale(1, -1);
+    turn.translate(-c.x(), -c.y());
+    return turn.map(upright);
+}
+
 // The centre line of what is cut into the face (the rune, or a question mark's area).
 QPainterPath glyphCentre(const StoneFace& face, const FaceLayout& l) {
-    return face.glyph >= 0 ? RuneGlyphPath(face.glyph, l.glyphBox) : QPainterPath();
+    return lyingGlyph(face, l.glyphBox);
 }
 
 QPainterPath questionArea(const FaceLayout& l) {
@@ -204,7 +222,7 @@ void faceMark(QPainter& p, const StoneFace& face, QPointF centre, const QColor& 
 }
 
 void paintGold(QPainter& p, std::uint32_t seed, const StoneFace& face) {
-    const QRectF box = bodyFor(seed);
+    const QRectF box = bodyFor(seed, face.lie);
     const QPainterPath outline = pebble(box, seed, 10, 0.045, 0.55);
 
     QLinearGradient rim(0, box.top(), 0, box.bottom());
@@ -241,7 +259,7 @@ void paintGold(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 }
 
 void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
-    const QRectF box = bodyFor(seed);
+    const QRectF box = bodyFor(seed, face.lie);
     Rng rng(seed * 31 + 5);
     const QPainterPath outline = pebble(box, seed, 9, 0.11, 0.45, false);
 
@@ -305,7 +323,7 @@ void paintIce(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 }
 
 void paintJade(QPainter& p, std::uint32_t seed, const StoneFace& face) {
-    const QRectF box = bodyFor(seed);
+    const QRectF box = bodyFor(seed, face.lie);
     Rng rng(seed * 17 + 3);
     const QPainterPath outline = pebble(box, seed, 9, 0.07, 0.3);
 
@@ -343,7 +361,7 @@ void paintJade(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 }
 
 void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
-    const QRectF outer = bodyFor(seed);
+    const QRectF outer = bodyFor(seed, face.lie);
     Rng rng(seed * 13 + 11);
     const QRectF box = outer.adjusted(4, 4, -4, -3);
     const QPainterPath outline = pebble(box, seed, 8, 0.06, 0.2);
@@ -401,7 +419,7 @@ void paintSpirit(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 }
 
 void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
-    const QRectF box = bodyFor(seed);
+    const QRectF box = bodyFor(seed, face.lie);
     Rng rng(seed * 7 + 1);
     const QPainterPath outline = pebble(box, seed, 11, 0.14, 0.35);
 
@@ -491,7 +509,7 @@ void paintField(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 }
 
 void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
-    const QRectF box = bodyFor(seed);
+    const QRectF box = bodyFor(seed, face.lie);
     Rng rng(seed * 19 + 23);
     const QPainterPath outline = pebble(box, seed, 10, 0.04, 0.7);
 
@@ -514,7 +532,7 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     });
 
     // A gilt border inside the rim marks these as the stones of the stars.
-    const QPainterPath border = inlayBorder(seed);
+    const QPainterPath border = scaledAbout(outline, box.center(), 1 - 14 / box.width(), 1 - 14 / box.height());
     QLinearGradient gilt(0, box.top(), 0, box.bottom());
     gilt.setColorAt(0, QColor(0xff, 0xf0, 0xa8));
     gilt.setColorAt(0.5, QColor(0xd8, 0xa4, 0x30));
@@ -535,7 +553,7 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
     const bool mannaz = face.glyph == RuneGlyphIndex(u"Mannaz");
     if (mannaz) l.strokeWidth = 5.6;
     l.markCentre += QPointF(0, -5.5);
-    const QPainterPath centre = mannaz ? RuneGlyphPath(face.glyph, l.glyphBox, 0.78) : glyphCentre(face, l);
+    const QPainterPath centre = mannaz ? lyingGlyph(face, l.glyphBox, 0.78) : glyphCentre(face, l);
     if (!centre.isEmpty()) {
         const QPainterPath inlay = strokeArea(centre, l.strokeWidth, Qt::RoundCap, Qt::RoundJoin).simplified();
         p.fillPath(inlay.translated(0.6, 1.6), flat(QColor(0, 0, 0x20, 140)));
@@ -555,7 +573,7 @@ void paintLapis(QPainter& p, std::uint32_t seed, const StoneFace& face) {
 }
 
 void paintAmber(QPainter& p, std::uint32_t seed, const StoneFace& face) {
-    const QRectF box = bodyFor(seed);
+    const QRectF box = bodyFor(seed, face.lie);
     Rng rng(seed * 29 + 17);
     const QPainterPath outline = pebble(box, seed, 9, 0.08, 0.2);
 

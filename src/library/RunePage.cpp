@@ -353,10 +353,10 @@ QImage StoneImage(int runeSet, int runeNumber, qreal scale) {
 }
 
 QImage FacingStone(const LibraryRune& rune, int runeSet, Facing facing, qreal scale) {
-    QImage stone = StoneImage(runeSet, rune.RuneNumber(), scale);
-    if (facing == Facing::Reversed) return stone.mirrored(false, true);
-    if (facing == Facing::Merkstave) return stone.transformed(QTransform().rotate(90), Qt::SmoothTransformation);
-    return stone;
+    if (facing == Facing::Upright) return StoneImage(runeSet, rune.RuneNumber(), scale);
+    // Painted lying that way, still lit from above: only the rune turns.
+    return assets::FacingStoneImage(std::clamp(runeSet, 0, modRunesReading::RuneSetCount - 1), rune.RuneNumber(),
+                                    assets::StoneFacing(int(facing)), scale);
 }
 
 void WritePage(QTextDocument& document, const LibraryRune& rune, const PageStyle& style) {

@@ -117,6 +117,15 @@ QStringList Details(const JournalEntry& entry) {
     return lines;
 }
 
+// A stone of the reading for the printed page: a reversed rune is cut upside down in a stone
+// still lit from above (turning the whole picture over, as the result window does, would put the
+// light below); merkstave shows unchanged, as there.
+QImage PrintedStone(int runeSet, const JournalStone& stone) {
+    const auto facing =
+        stone.facing == int(Facing::Reversed) ? assets::StoneFacing::Reversed : assets::StoneFacing::Upright;
+    return assets::FacingStoneImage(runeSet, stone.rune, facing, journal::PrintPictureScale);
+}
+
 // Each stone of a rune reading as it lay: a 3 x 3 grid with the stones of the spread in their
 // places, small, each with the name of its place beneath it. Pixels at 96 dpi times the print scale.
 QImage SpreadPicture(const JournalEntry& entry, QSizeF* size) {
@@ -139,10 +148,10 @@ QImage SpreadPicture(const JournalEntry& entry, QSizeF* size) {
         const QRectF place((stone.slot % 3) * Cell, (stone.slot / 3) * (Cell + Caption), Cell, Cell + Caption);
         const QRectF box(place.center().x() - Stone / 2.0, place.top() + (Cell - Stone) / 2.0, Stone, Stone);
         if (entry.runeSet >= 0 && entry.runeSet < RuneSetCount) {
-            QImage picture =
-                assets::PictureImage(assets::PictureList(entry.runeSet), stone.rune, journal::PrintPictureScale);
-            if (stone.facing == int(Facing::Reversed)) picture = picture.mirrored(false, true);
-            painter.drawImage(box, picture);
+            // The stone keeps its own proportions, standing the full height of its box.
+            const QImage picture = PrintedStone(entry.runeSet, stone);
+            const double width = box.height() * picture.width() / std::max(1, picture.height());
+            painter.drawImage(QRectF(box.center().x() - width / 2, box.top(), width, box.height()), picture);
         } else {
             painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
             painter.drawRoundedRect(box, 6, 6);
@@ -183,10 +192,7 @@ journal::PrintedPage Page(const JournalEntry& entry) {
                                                                              : RuneMeanings[index];
         section.paragraphs = journal::PrintedParagraphs(meaning);
         if (entry.runeSet >= 0 && entry.runeSet < RuneSetCount) {
-            section.picture =
-                assets::PictureImage(assets::PictureList(entry.runeSet), stone.rune, journal::PrintPictureScale);
-            // A reversed stone lies upside down, as the result window shows it.
-            if (stone.facing == int(Facing::Reversed)) section.picture = section.picture.mirrored(false, true);
+            section.picture = PrintedStone(entry.runeSet, stone);
             section.pictureSize = QSizeF(nominal);
         }
         page.sections.push_back(std::move(section));

@@ -18,6 +18,7 @@
 using assets::PictureList;
 
 Q_DECLARE_METATYPE(PictureList)
+Q_DECLARE_METATYPE(assets::StoneFacing)
 
 namespace {
 
@@ -86,6 +87,21 @@ QRect badgeAround(const QImage& stone, QPoint seed, std::vector<QPoint>* ink) {
     return box;
 }
 
+// The mean brightness of the stone's own pixels (its soft shadow and the clear ground left out)
+// between two fractions of the picture's height.
+double brightness(const QImage& picture, double from, double to) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    int count = 0;
+    for (int y = int(image.height() * from); y < int(image.height() * to); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= 200) {
+                sum += qGray(image.pixel(x, y));
+                ++count;
+            }
+    return count ? sum / count : 0;
+}
+
 } // namespace
 
 class tst_Pictures : public QObject {
@@ -120,6 +136,8 @@ private Q_SLOTS:
     void destinyStonesCarryTheirNumber();
     void tarotCardsHaveClearCornersAndSolidEdges();
     void reversedIsUprightMirroredTopToBottom();
+    void stonesOnOurPagesKeepTheLightFromAbove_data();
+    void stonesOnOurPagesKeepTheLightFromAbove();
     void runeStonePictureIsThePictureOfItsSet();
     void picturesAreCachedAndRepaintAlike();
     void selectionPointerHasTwoColoursAndItsTip();
@@ -519,6 +537,43 @@ void tst_Pictures::reversedIsUprightMirroredTopToBottom() {
             QVERIFY(reversed.toImage() != upright.toImage());
         }
     }
+}
+
+void tst_Pictures::stonesOnOurPagesKeepTheLightFromAbove_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<assets::StoneFacing>("facing");
+    const char* sets[] = {"gold", "ice", "jade", "spirit", "field"};
+    for (int set = 0; set < 5; ++set) {
+        QTest::addRow("%s, reversed", sets[set]) << set << assets::StoneFacing::Reversed;
+        QTest::addRow("%s, merkstave", sets[set]) << set << assets::StoneFacing::Merkstave;
+    }
+}
+
+// The printed reading and the library show a reversed or merkstave stone lit as it lies on the
+// table, from above: only the rune turns. (The reading window turns the whole picture over.)
+void tst_Pictures::stonesOnOurPagesKeepTheLightFromAbove() {
+    QFETCH(int, set);
+    QFETCH(assets::StoneFacing, facing);
+    const int fehu = 8, isa = 12;
+    const QImage upright = assets::PictureImage(PictureList(set), fehu, 1);
+    const QImage turned = assets::FacingStoneImage(set, fehu, facing, 1);
+    QCOMPARE(turned.size(), assets::FacingStoneSize(facing));
+    QCOMPARE(assets::FacingStoneImage(set, fehu, facing, 2).size(), assets::FacingStoneSize(facing) * 2);
+    QVERIFY(turned != upright);
+    // Lit from above: brighter at the top than at the foot, as the upright stone is, and unlike
+    // the reading window's turned picture.
+    QVERIFY(brightness(upright, 0, 0.35) > brightness(upright, 0.65, 1));
+    QVERIFY2(brightness(turned, 0, 0.35) > brightness(turned, 0.65, 1),
+             qPrintable(
+                 QStringLiteral("top %1, foot %2").arg(brightness(turned, 0, 0.35)).arg(brightness(turned, 0.65, 1))));
+    const QImage window = upright.mirrored(false, true);
+    QVERIFY(brightness(window, 0, 0.35) < brightness(window, 0.65, 1));
+    // Isa reads the same both ways up: reversed on a page it is the upright stone itself.
+    if (facing == assets::StoneFacing::Reversed)
+        QCOMPARE(assets::FacingStoneImage(set, isa, facing, 1), assets::PictureImage(PictureList(set), isa, 1));
+    QCOMPARE(assets::FacingStoneImage(set, fehu, assets::StoneFacing::Upright, 1), upright);
+    QVERIFY(assets::FacingStoneImage(set, 26, facing, 1).isNull());
+    QVERIFY(assets::FacingStoneImage(set, 0, facing, 1).isNull());
 }
 
 void tst_Pictures::runeStonePictureIsThePictureOfItsSet() {

@@ -198,6 +198,8 @@ private Q_SLOTS:
         QVERIFY(words > 50);
     }
 
+    // A reversed stone is printed with its rune upside down in a stone still lit from above, not
+    // as the result window's picture turned over with the light coming from below.
     void reversedStonesArePrintedUpsideDown() {
         QTextDocument document;
         WritePrintout(document, ReadingOf(CrossStones));
@@ -208,9 +210,12 @@ private Q_SLOTS:
             document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("printout:picture/2"))).value<QImage>();
         QVERIFY(!upright.isNull());
         const QImage wunjo = assets::PictureImage(assets::PictureList::StonesJade, 25, 3.0);
-        QCOMPARE(reversed.convertToFormat(QImage::Format_ARGB32),
-                 wunjo.mirrored(false, true).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(
+            reversed.convertToFormat(QImage::Format_ARGB32),
+            assets::FacingStoneImage(2, 25, assets::StoneFacing::Reversed, 3.0).convertToFormat(QImage::Format_ARGB32));
         QVERIFY(reversed.convertToFormat(QImage::Format_ARGB32) != wunjo.convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(reversed.convertToFormat(QImage::Format_ARGB32) !=
+                wunjo.mirrored(false, true).convertToFormat(QImage::Format_ARGB32));
     }
 
     // The spread is drawn small beside its description: a stone in each place where one lay,
