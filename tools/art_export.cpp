@@ -7,6 +7,7 @@
 //                                 DIR/16x16/apps/NAME.png and so on
 
 #include "assets/Pictures.h"
+#include "assets/RuneGlyphs.h"
 
 #include <QColor>
 #include <QDir>
@@ -87,6 +88,56 @@ QImage contactSheet(const QString& title, const std::vector<Entry>& entries) {
     return sheet;
 }
 
+// Small pictures side by side on one ground, at their own pixels (ratio 1), `gap` pixels apart.
+QPixmap strip(const std::vector<QPixmap>& pictures, const QColor& ground, int gap = 4) {
+    int width = gap, height = 0;
+    for (const QPixmap& picture : pictures) {
+        width += picture.width() + gap;
+        height = std::max(height, picture.height());
+    }
+    QImage image(width, height + 2 * gap, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    QPainter p(&image);
+    int x = gap;
+    for (const QPixmap& picture : pictures) {
+        QImage own = picture.toImage();
+        own.setDevicePixelRatio(1);
+        p.drawImage(QPoint(x, gap), own);
+        x += picture.width() + gap;
+    }
+    p.end();
+    return QPixmap::fromImage(std::move(image));
+}
+
+QPixmap enlarged(const QPixmap& picture, int times) {
+    return picture.scaled(picture.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The library list's small stones, every rune, at the ratios of common screens, on a light and
+// a dark list, then the first strip enlarged to show its pixels.
+bool exportSmallStones(const QDir& dir) {
+    std::vector<Entry> rows;
+    QPixmap first;
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        std::vector<QPixmap> stones;
+        for (int glyph = -1; glyph < assets::RuneGlyphCount; ++glyph)
+            stones.push_back(assets::SmallRuneStone(glyph, QSize(22, 22), ratio));
+        for (const QColor& ground : {QColor(Qt::white), QColor(0x2a, 0x2a, 0x2e)}) {
+            const QPixmap row = strip(stones, ground);
+            if (first.isNull()) first = row;
+            rows.push_back({QStringLiteral("22 x 22 at %1 %, %2 list")
+                                .arg(ratio * 100)
+                                .arg(ground.lightness() > 128 ? QStringLiteral("light") : QStringLiteral("dark")),
+                            row});
+        }
+    }
+    rows.push_back({QStringLiteral("at 100 %, four times"), enlarged(first, 4)});
+    bool ok = save(first, dir.filePath(QStringLiteral("SmallRuneStones.png")));
+    return contactSheet(QStringLiteral("Small rune stones (Blank, then the futhark)"), rows)
+               .save(dir.filePath(QStringLiteral("sheet_SmallRuneStones.png")), "PNG") &&
+           ok;
+}
+
 int exportAll(const QString& dirName) {
     QDir dir(dirName);
     if (!dir.mkpath(QStringLiteral("."))) {
@@ -141,6 +192,8 @@ int exportAll(const QString& dirName) {
                        "PNG") &&
              ok;
     }
+
+    ok = exportSmallStones(dir) && ok;
 
     std::vector<Entry> singles = {{QStringLiteral("SideCollage"), assets::SideCollage()},
                                   {QStringLiteral("NumerologyPlaceholder"), assets::NumerologyPlaceholder()},

@@ -580,4 +580,77 @@ void paintProgramIcon(QPainter& p, int size) {
     }
 }
 
+void paintSmallRuneStone(QImage& image, int glyph, int line) {
+    const int w = image.width(), h = image.height();
+    if (w < 8 || h < 8) return;
+    line = std::max(1, line);
+    // The stone: a lit body inside a rim of whole pixels, its corners rounded.
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double round = std::max(2.0, h / 6.0);
+        QPainterPath body;
+        body.addRoundedRect(QRectF(0, 0, w, h), round, round);
+        QLinearGradient lit(0, 0, w * 0.6, h);
+        lit.setColorAt(0, QColor(0xfa, 0xf6, 0xec));
+        lit.setColorAt(0.55, QColor(0xe2, 0xda, 0xc8));
+        lit.setColorAt(1, QColor(0xbc, 0xb2, 0x9c));
+        p.fillPath(body, lit);
+        QPainterPath rim;
+        rim.addRoundedRect(QRectF(line / 2.0, line / 2.0, w - line, h - line), round - line / 2.0, round - line / 2.0);
+        p.strokePath(rim, QPen(QColor(0x6a, 0x60, 0x50), line));
+    }
+    if (glyph < 0 || glyph >= RuneGlyphCount) return;
+
+    // The rune on a grid of whole pixels: its rows run from the top of the stave to its foot,
+    // its columns over the glyph's own width, an even number of steps so that a rune symmetric
+    // about its stave stays symmetric. Each stroke is set as a staircase of `line`-square dots.
+    const RuneGlyph& g = RuneGlyphs[std::size_t(glyph)];
+    double minX = 1, maxX = 0;
+    for (int k = 0; k < g.strokeCount; ++k)
+        for (int i = 0; i < g.strokes[std::size_t(k)].count; ++i) {
+            minX = std::min(minX, g.strokes[std::size_t(k)].points[std::size_t(i)].x);
+            maxX = std::max(maxX, g.strokes[std::size_t(k)].points[std::size_t(i)].x);
+        }
+    const int margin = line + std::max(2, int(std::lround(h * 0.14)));
+    const int rows = h - 2 * margin - line; // steps from the top of the stave to its foot
+    // A little wider than the big stones' runes (0.6 of the height): at this size the strokes of
+    // Mannaz, Dagaz and Berkano need every column they can get to stay apart.
+    const int room = w - 2 * (2 * line + 1) - line;
+    const int cols = std::min(2 * int(std::lround((maxX - minX) * rows * 0.78 / 2)), room - room % 2);
+    const int left = (w - cols - line) / 2, top = margin;
+    const auto at = [&](GlyphPoint point) {
+        const double u = maxX > minX ? (point.x - minX) / (maxX - minX) : 0.5;
+        return QPoint(left + int(std::lround(u * cols)), top + int(std::lround(point.y * rows)));
+    };
+    const QColor ink(0x2e, 0x22, 0x16);
+    QPainter p(&image);
+    const auto dot = [&](int x, int y) { p.fillRect(QRect(x, y, line, line), ink); };
+    const auto stroke = [&](QPoint a, QPoint b) {
+        // Bresenham: every step moves one pixel along the longer axis.
+        const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
+        const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
+        int err = dx + dy, x = a.x(), y = a.y();
+        for (;;) {
+            dot(x, y);
+            if (x == b.x() && y == b.y()) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    };
+    for (int k = 0; k < g.strokeCount; ++k) {
+        const GlyphStroke& st = g.strokes[std::size_t(k)];
+        for (int i = 1; i < st.count; ++i)
+            stroke(at(st.points[std::size_t(i - 1)]), at(st.points[std::size_t(i)]));
+        if (st.closed) stroke(at(st.points[std::size_t(st.count - 1)]), at(st.points[0]));
+    }
+}
+
 } // namespace assets::art

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class QImage;
 class QPainter;
 
 // The painters behind Pictures.h. Each paints one picture in its nominal coordinates (the
@@ -55,5 +56,10 @@ void paintSideCollage(QPainter& p);                  // 241x748
 void paintSelectionPointer(QPainter& p);             // 32x32, black and white only
 void paintProgramButtonIcon(QPainter& p, int index); // 32x32
 void paintProgramIcon(QPainter& p, int size);        // size x size
+
+// A small stone for a list, drawn pixel by pixel into the whole of `image` (about 16 x 22 device
+// pixels and up): its rim and the rune's strokes fall on whole pixels, `line` pixels wide, so
+// nothing smudges into grey. `glyph` indexes RuneGlyphs; -1 leaves the stone bare.
+void paintSmallRuneStone(QImage& image, int glyph, int line);
 
 } // namespace assets::art

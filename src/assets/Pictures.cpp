@@ -344,6 +344,26 @@ QPixmap MirroredTopToBottom(const QPixmap& picture) {
     return QPixmap::fromImage(std::move(flipped));
 }
 
+QPixmap SmallRuneStone(int glyph, QSize box, qreal ratio) {
+    if (box.isEmpty() || ratio <= 0) return {};
+    const QSize pixels(int(std::lround(box.width() * ratio)), int(std::lround(box.height() * ratio)));
+    // Strokes one pixel wide up to 35 pixels of height (22 at 150 %), then wider in step with it:
+    // two pixels are too heavy for the small bows of Wunjo and Perthro below that.
+    const int line = std::max(1, int(pixels.height() / 36) + 1);
+    QImage stone(std::min(pixels.width(), int(std::lround(pixels.height() * 0.72))), pixels.height(),
+                 QImage::Format_ARGB32_Premultiplied);
+    stone.fill(Qt::transparent);
+    art::paintSmallRuneStone(stone, glyph, line);
+    QImage tile(pixels, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter p(&tile);
+        p.drawImage(QPoint((pixels.width() - stone.width()) / 2, 0), stone);
+    }
+    tile.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(tile));
+}
+
 QPixmap NumerologyPlaceholder() {
     return cached(KeyPlaceholder, 0, {113, 151}, [](QPainter& p) {
         StoneFace face;

@@ -67,6 +67,12 @@ QImage FacingStoneImage(int set, int rune, StoneFacing facing, qreal scale);
 // 113 x 151, or 151 x 113 for a stone lying on its side (merkstave).
 QSize FacingStoneSize(StoneFacing facing);
 
+// Rune `glyph` (an index into RuneGlyphs; -1 for Blank, a bare stone) on a small stone for a
+// list, drawn for its size on the pixel grid (thin strokes of whole pixels, no grey smudge), as
+// tall as `box` and about 0.7 as wide, centred in it. `box` is in device-independent pixels
+// (a list's icon size, about 22 x 22); the pixmap has `ratio` times its pixels and that ratio.
+QPixmap SmallRuneStone(int glyph, QSize box, qreal ratio);
+
 QPixmap NumerologyPlaceholder(); // 113x151, shown before the first numerology result
 QPixmap NumerologyPlaceholder(double zoom);
 QPixmap SideCollage(); // 241x748, the side panel of the reading

@@ -94,26 +94,9 @@ namespace {
 constexpr int PreferredWidth = 1060;
 constexpr int PreferredHeight = 760;
 
-// The rune's glyph for the list, drawn in ink on a small stone-coloured tile; Blank is an empty
-// tile.
+// The rune on a small stone for the list, drawn for its size; Blank is a bare stone.
 QIcon GlyphIcon(const LibraryRune& rune, int size, qreal ratio) {
-    QPixmap tile(QSize(size, size) * ratio);
-    tile.setDevicePixelRatio(ratio);
-    tile.fill(Qt::transparent);
-    QPainter painter(&tile);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(1.5, 0.5, size - 3, size - 1);
-    painter.setPen(QPen(QColor(120, 110, 95), 1));
-    painter.setBrush(QColor(236, 230, 218));
-    painter.drawRoundedRect(box, 4, 4);
-    if (rune.glyph >= 0) {
-        QPen ink(QColor(40, 30, 20), std::max(1.5, size / 11.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(ink);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(
-            assets::RuneGlyphPath(rune.glyph, box.adjusted(size * 0.2, size * 0.18, -size * 0.2, -size * 0.18)));
-    }
-    return QIcon(tile);
+    return QIcon(assets::SmallRuneStone(rune.glyph, QSize(size, size), ratio));
 }
 
 } // namespace

@@ -142,6 +142,8 @@ private Q_SLOTS:
     void picturesAreCachedAndRepaintAlike();
     void selectionPointerHasTwoColoursAndItsTip();
     void programIconOffersEverySize();
+    void smallRuneStonesAreDrawnForTheirSize_data();
+    void smallRuneStonesAreDrawnForTheirSize();
 };
 
 void tst_Pictures::listsHaveTheirCountAndSize_data() {
@@ -631,6 +633,66 @@ void tst_Pictures::programIconOffersEverySize() {
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     QCOMPARE(assets::ProgramIconPicture(256).size(), QSize(256, 256));
     QVERIFY(distinctColours(assets::ProgramIconPicture(256).toImage()) >= 200);
+}
+
+void tst_Pictures::smallRuneStonesAreDrawnForTheirSize_data() {
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("22 px list at 100 %") << QSize(22, 22) << qreal(1);
+    QTest::newRow("20 px list at 100 %") << QSize(20, 20) << qreal(1);
+    QTest::newRow("22 px list at 125 %") << QSize(22, 22) << qreal(1.25);
+    QTest::newRow("22 px list at 150 %") << QSize(22, 22) << qreal(1.5);
+    QTest::newRow("22 px list at 200 %") << QSize(22, 22) << qreal(2);
+}
+
+// The library's list shows each rune on a stone of about 16 x 22 pixels. Drawn as a shrunken big
+// stone its strokes ran together into dark blobs (Berkano, Dagaz) and Ehwaz could not be told
+// from Mannaz: here every stroke is a line of whole pixels, never a filled patch, and every
+// rune differs from every other by more than a stray pixel or two.
+void tst_Pictures::smallRuneStonesAreDrawnForTheirSize() {
+    QFETCH(QSize, box);
+    QFETCH(qreal, ratio);
+    const QColor ink(0x2e, 0x22, 0x16);
+    const int line = int(std::lround(box.height() * ratio)) / 36 + 1;
+    std::vector<QImage> stones;
+    for (int glyph = -1; glyph < assets::RuneGlyphCount; ++glyph) {
+        const QPixmap stone = assets::SmallRuneStone(glyph, box, ratio);
+        QCOMPARE(stone.devicePixelRatio(), ratio);
+        QCOMPARE(stone.deviceIndependentSize().toSize(), box);
+        const QImage image = stone.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString name =
+            glyph < 0 ? QStringLiteral("Blank") : assets::RuneGlyphs[std::size_t(glyph)].name.toString();
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const auto isInk = [&](int px, int py) { return image.pixel(px, py) == ink.rgb(); };
+                if (!isInk(x, y)) continue;
+                ++inked;
+                // No patch of ink more than twice a stroke across. (Where two strokes cross or
+                // part at a narrow angle they touch over about that much; that is a joint.)
+                const int patch = 2 * line + 1;
+                bool blob = x + patch <= image.width() && y + patch <= image.height();
+                for (int dy = 0; blob && dy < patch; ++dy)
+                    for (int dx = 0; blob && dx < patch; ++dx)
+                        blob = isInk(x + dx, y + dy);
+                QVERIFY2(!blob, qPrintable(QStringLiteral("%1 has a blob at %2, %3").arg(name).arg(x).arg(y)));
+            }
+        // Blank is a bare stone; every rune has its strokes, in solid ink.
+        QVERIFY2(glyph < 0 ? inked == 0 : inked >= 8 * line, qPrintable(name));
+        stones.push_back(image);
+    }
+    for (std::size_t a = 0; a < stones.size(); ++a)
+        for (std::size_t b = a + 1; b < stones.size(); ++b) {
+            int differ = 0;
+            for (int y = 0; y < stones[a].height(); ++y)
+                for (int x = 0; x < stones[a].width(); ++x)
+                    differ += (stones[a].pixel(x, y) == ink.rgb()) != (stones[b].pixel(x, y) == ink.rgb());
+            QVERIFY2(
+                differ >= 6 * line,
+                qPrintable(
+                    QStringLiteral("runes %1 and %2 differ in %3 pixels").arg(int(a) - 1).arg(int(b) - 1).arg(differ)));
+        }
+    QVERIFY(assets::SmallRuneStone(0, QSize(), 1).isNull());
 }
 
 QTEST_MAIN(tst_Pictures)
