@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,36 @@ bool exportSmallStones(const QDir& dir) {
            ok;
 }
 
+// The library page's small cards and sign medallions: at real size, then painted three times as
+// large, as a printed page has them.
+bool exportSmallPictures(const QDir& dir) {
+    bool ok = true;
+    const auto sheet = [&](const QString& name, int count, const std::function<QImage(int, qreal)>& paint,
+                           const std::function<QString(int)>& title) {
+        std::vector<Entry> entries;
+        for (int i = 1; i <= count; ++i) {
+            const QPixmap picture = QPixmap::fromImage(paint(i, 1.0));
+            ok = save(picture, dir.filePath(QStringLiteral("%1_%2.png").arg(name).arg(i))) && ok;
+            entries.push_back({title(i), picture});
+        }
+        std::vector<QPixmap> real, large;
+        for (int i = 1; i <= count; ++i) {
+            real.push_back(QPixmap::fromImage(paint(i, 1.0)));
+            QImage big = paint(i, 3.0);
+            big.setDevicePixelRatio(1);
+            large.push_back(QPixmap::fromImage(big));
+        }
+        entries.push_back({QStringLiteral("all at real size"), strip(real, Qt::white)});
+        ok = contactSheet(name, entries).save(dir.filePath(QStringLiteral("sheet_%1.png").arg(name)), "PNG") && ok;
+        ok = strip(large, Qt::white).save(dir.filePath(QStringLiteral("sheet_%1_x3.png").arg(name)), "PNG") && ok;
+    };
+    sheet(QStringLiteral("SmallTarotCards"), assets::Count(PictureList::TarotCards), assets::SmallTarotCardImage,
+          [](int i) { return assets::PictureTitle(PictureList::TarotCards, i); });
+    sheet(QStringLiteral("SmallSunSigns"), assets::Count(PictureList::SunSigns), assets::SmallSunSignImage,
+          [](int i) { return assets::PictureTitle(PictureList::SunSigns, i); });
+    return ok;
+}
+
 int exportAll(const QString& dirName) {
     QDir dir(dirName);
     if (!dir.mkpath(QStringLiteral("."))) {
@@ -194,6 +225,7 @@ int exportAll(const QString& dirName) {
     }
 
     ok = exportSmallStones(dir) && ok;
+    ok = exportSmallPictures(dir) && ok;
 
     std::vector<Entry> singles = {{QStringLiteral("SideCollage"), assets::SideCollage()},
                                   {QStringLiteral("NumerologyPlaceholder"), assets::NumerologyPlaceholder()},

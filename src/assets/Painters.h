@@ -49,6 +49,8 @@ QPainterPath inlayBorder(std::uint32_t seed);
 
 void paintSunSign(QPainter& p, int sign);         // 200x200, sign 0..11 (Aries..Pisces)
 void paintTarotCard(QPainter& p, int card);       // 142x250, card 0..16 in list order
+void paintSmallSunSign(QPainter& p, int sign);    // 48x48, the sign's medallion alone
+void paintSmallTarotCard(QPainter& p, int card);  // 46x74, the card without its name plate
 void paintSpreadDiagram(QPainter& p, int spread); // 63x84, spread 0..4 (Cross..Single)
 // Where a spread layout puts its stones, in casting order (empty for an unknown spread).
 std::vector<QRectF> spreadStonePlaces(int spread);

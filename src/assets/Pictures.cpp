@@ -344,6 +344,16 @@ QPixmap MirroredTopToBottom(const QPixmap& picture) {
     return QPixmap::fromImage(std::move(flipped));
 }
 
+QImage SmallTarotCardImage(int card, qreal scale) {
+    if (card < 1 || card > Count(PictureList::TarotCards) || scale <= 0) return {};
+    return paintedImage(SmallTarotCardSize, scale, [card](QPainter& p) { art::paintSmallTarotCard(p, card - 1); });
+}
+
+QImage SmallSunSignImage(int sign, qreal scale) {
+    if (sign < 1 || sign > Count(PictureList::SunSigns) || scale <= 0) return {};
+    return paintedImage(SmallSunSignSize, scale, [sign](QPainter& p) { art::paintSmallSunSign(p, sign - 1); });
+}
+
 QPixmap SmallRuneStone(int glyph, QSize box, qreal ratio) {
     if (box.isEmpty() || ratio <= 0) return {};
     const QSize pixels(int(std::lround(box.width() * ratio)), int(std::lround(box.height() * ratio)));

@@ -73,6 +73,17 @@ QSize FacingStoneSize(StoneFacing facing);
 // (a list's icon size, about 22 x 22); the pixmap has `ratio` times its pixels and that ratio.
 QPixmap SmallRuneStone(int glyph, QSize box, qreal ratio);
 
+// Small pictures for a page that names what they show beside them (the rune library's tarot
+// and sun-sign sections), painted afresh at `scale` times their nominal size (any scale above 0,
+// that device-pixel ratio); a null image outside the range. Not cached.
+// Card `card` (1..17, the TarotCards list's order) without its name plate: frame, numeral, scene.
+QImage SmallTarotCardImage(int card, qreal scale);
+inline constexpr QSize SmallTarotCardSize{46, 74};
+// Sign `sign` (1..12, Aries..Pisces) as its medallion alone: the element's colours, a gilt ring
+// and the sign's glyph.
+QImage SmallSunSignImage(int sign, qreal scale);
+inline constexpr QSize SmallSunSignSize{48, 48};
+
 QPixmap NumerologyPlaceholder(); // 113x151, shown before the first numerology result
 QPixmap NumerologyPlaceholder(double zoom);
 QPixmap SideCollage(); // 241x748, the side panel of the reading

@@ -275,4 +275,53 @@ void paintSunSign(QPainter& p, int sign) {
     giltEdge(p);
 }
 
+void paintSmallSunSign(QPainter& p, int sign) {
+    // The medallion alone, for a page where the sign's name stands beside it: the band of
+    // glyphs, the rays and the ribbon would only be noise at this size.
+    const SignStyle& s = Signs[std::size_t(sign)];
+    const ElementColours ec = elementColours(s.element);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF m(24, 24);
+    const double ringOuter = 23.2, ringInner = 19.4;
+    QPainterPath ring;
+    ring.addEllipse(m, ringOuter, ringOuter);
+    ring.addEllipse(m, ringInner, ringInner);
+    ring.setFillRule(Qt::OddEvenFill);
+    QLinearGradient sheen(0, m.y() - ringOuter, 0, m.y() + ringOuter);
+    sheen.setColorAt(0, QColor(0xff, 0xf2, 0xc0));
+    sheen.setColorAt(0.25, QColor(0xe0, 0xaa, 0x38));
+    sheen.setColorAt(0.5, QColor(0xff, 0xe2, 0x8a));
+    sheen.setColorAt(0.75, QColor(0xb8, 0x80, 0x22));
+    sheen.setColorAt(1, QColor(0x8a, 0x58, 0x10));
+    p.fillPath(ring, sheen);
+    QRadialGradient disc(QPointF(m.x() - 5, m.y() - 7), 26);
+    disc.setColorAt(0, ec.light);
+    disc.setColorAt(0.45, ec.mid);
+    disc.setColorAt(1, ec.deep);
+    p.setPen(Qt::NoPen);
+    p.setBrush(disc);
+    p.drawEllipse(m, ringInner, ringInner);
+    QRadialGradient halo(m, 15);
+    halo.setColorAt(0, withAlpha(ec.glow, 70));
+    halo.setColorAt(1, withAlpha(ec.glow, 0));
+    p.setBrush(halo);
+    p.drawEllipse(m, 15, 15);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x5a, 0x36, 0x06), 0.9));
+    p.drawEllipse(m, ringOuter, ringOuter);
+    p.drawEllipse(m, ringInner, ringInner);
+    // The glyph as large as the disc allows, in bright gilt with a dark edge, so that it stands
+    // clear of the disc's colours at real size.
+    const QPainterPath glyph =
+        textPathFitted(QString(QChar(s.glyph)), font(QStringLiteral("DejaVu Sans"), 30, QFont::Bold),
+                       QRectF(m.x() - 13.5, m.y() - 13, 27, 26));
+    p.fillPath(glyph.translated(0.6, 1.1), flat(QColor(0, 0, 0, 120)));
+    p.strokePath(glyph, QPen(QColor(0x3a, 0x20, 0x02), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QLinearGradient bright(0, m.y() - 13, 0, m.y() + 13);
+    bright.setColorAt(0, QColor(0xff, 0xfa, 0xe0));
+    bright.setColorAt(0.5, QColor(0xff, 0xd8, 0x60));
+    bright.setColorAt(1, QColor(0xd8, 0x9a, 0x2a));
+    p.fillPath(glyph, bright);
+}
+
 } // namespace assets::art

@@ -1440,4 +1440,37 @@ void paintTarotCard(QPainter& p, int card) {
     p.fillPath(name, QBrush(gilt(plate.top() + 8, plate.bottom() - 8)));
 }
 
+void paintSmallTarotCard(QPainter& p, int card) {
+    // The card without its name plate, for a page that names it beside the picture: the frame,
+    // the numeral and the scene, laid out like the full card.
+    const CardInfo& info = Cards[std::size_t(card)];
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer(0.5, 0.5, 45, 73);
+    QPainterPath edge;
+    edge.addRoundedRect(outer, 4, 4);
+    p.fillPath(edge, vertical(0, 74, QColor(0x2c, 0x24, 0x46), QColor(0x14, 0x10, 0x24)));
+    QPainterPath face;
+    face.addRoundedRect(outer.adjusted(2, 2, -2, -2), 2.5, 2.5);
+    QLinearGradient parchment(0, 0, 46, 74);
+    parchment.setColorAt(0, QColor(0xfb, 0xf3, 0xdc));
+    parchment.setColorAt(1, QColor(0xe6, 0xd4, 0xa8));
+    p.fillPath(face, parchment);
+    const QPainterPath numeral =
+        textPathFitted(QString::fromUtf16(info.numeral), font(QStringLiteral("DejaVu Serif"), 9, QFont::Bold),
+                       QRectF(8, 4.2, 30, 8.6));
+    p.fillPath(numeral, QColor(0x3a, 0x22, 0x10));
+    const double k = 38.0 / EW;
+    const QRectF window(4, 15, EW * k, EH * k);
+    QPainterPath windowPath;
+    windowPath.addRoundedRect(window, 1.5, 1.5);
+    p.fillPath(windowPath, vertical(window.top(), window.bottom(), info.skyTop, info.skyBottom));
+    p.save();
+    p.setClipPath(windowPath);
+    p.translate(window.topLeft());
+    p.scale(k, k);
+    paintScene(p, card);
+    p.restore();
+    p.strokePath(windowPath, QPen(Ink, 0.8));
+}
+
 } // namespace assets::art

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void programIconOffersEverySize();
     void smallRuneStonesAreDrawnForTheirSize_data();
     void smallRuneStonesAreDrawnForTheirSize();
+    void smallCardsAndSignsAreFinishedAndDistinct();
 };
 
 void tst_Pictures::listsHaveTheirCountAndSize_data() {
@@ -693,6 +694,36 @@ void tst_Pictures::smallRuneStonesAreDrawnForTheirSize() {
                     QStringLiteral("runes %1 and %2 differ in %3 pixels").arg(int(a) - 1).arg(int(b) - 1).arg(differ)));
         }
     QVERIFY(assets::SmallRuneStone(0, QSize(), 1).isNull());
+}
+
+// The library page sets a small card beside each tarot card's name and a sign's medallion beside
+// each sun sign: finished pictures at their size on screen and at a printer's scale, every one
+// its own, the card's corners clear like the big card's.
+void tst_Pictures::smallCardsAndSignsAreFinishedAndDistinct() {
+    const auto check = [](const QString& what, int count, QSize size, QImage (*paint)(int, qreal)) {
+        QList<QImage> pictures;
+        for (int i = 1; i <= count; ++i) {
+            const QImage picture = paint(i, 1.0);
+            QVERIFY2(!picture.isNull(), qPrintable(what));
+            QCOMPARE(picture.size(), size);
+            QCOMPARE(paint(i, 3.0).size(), size * 3);
+            QCOMPARE(paint(i, 0.5).size(), size / 2);
+            QVERIFY2(distinctColours(picture) >= 100, qPrintable(QStringLiteral("%1 %2").arg(what).arg(i)));
+            for (const QImage& other : pictures)
+                QVERIFY2(other != picture, qPrintable(QStringLiteral("%1 %2 repeats another").arg(what).arg(i)));
+            pictures << picture;
+        }
+        QVERIFY(paint(0, 1.0).isNull());
+        QVERIFY(paint(count + 1, 1.0).isNull());
+        QVERIFY(paint(1, 0).isNull());
+    };
+    check(QStringLiteral("card"), assets::Count(PictureList::TarotCards), assets::SmallTarotCardSize,
+          assets::SmallTarotCardImage);
+    check(QStringLiteral("sign"), assets::Count(PictureList::SunSigns), assets::SmallSunSignSize,
+          assets::SmallSunSignImage);
+    for (int i = 1; i <= assets::Count(PictureList::TarotCards); ++i)
+        QVERIFY2(cornerSpecks(assets::SmallTarotCardImage(i, 3.0), 1.5) == 0,
+                 qPrintable(assets::PictureTitle(PictureList::TarotCards, i)));
 }
 
 QTEST_MAIN(tst_Pictures)
