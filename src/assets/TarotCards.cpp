@@ -129,17 +129,38 @@ void chariot(QPainter& p) {
     for (int side : {-1, 1})
         wing(p, {59 + side * 4.0, 104}, {59 + side * 22.0, 100}, 5, QColor(0xe8, 0xa8, 0x30), 4);
     shape(p, ellipse({59, 105}, 4.2, 4.2), Red, 0.8);
-    // The two sphinxes that draw it, one black and one white, lying before it.
+    // The two sphinxes that draw it, the black one on the left and the white one on the right:
+    // lions' bodies lying on the ground before the car, their long backs running out to either
+    // side, their forepaws stretched towards the middle and their heads raised to face us.
     for (int side : {-1, 1}) {
         const bool dark = side < 0;
-        const QPointF c(59 + side * 21.0, 148);
+        const double x0 = 59 + side * 15.0; // the breast
+        auto at = [&](double u, double y) { return QPointF(x0 + side * u, y); };
         const QColor body = dark ? QColor(0x3a, 0x36, 0x3e) : QColor(0xf2, 0xee, 0xe6);
-        const QBrush fur(vertical(c.y() - 14, c.y() + 8, mix(body, Qt::white, 0.2), mix(body, Qt::black, 0.15)));
-        shape(p, ellipse(c + QPointF(side * 10, -4), 12, 6), fur, 0.9); // the long back lying behind
-        shape(p, ellipse(c + QPointF(0, -2), 7.5, 7), fur, 0.9);        // the breast
-        for (double dx : {-3.8, 3.8})
-            shape(p, ellipse(c + QPointF(dx, 6.5), 3, 2.4), fur, 0.8);
-        sphinxHead(p, c + QPointF(0, -15), dark, 1.15);
+        const QBrush fur(vertical(132, 156, mix(body, Qt::white, 0.22), mix(body, Qt::black, 0.18)));
+        // The tail, curled forward along the haunch.
+        QPainterPath tail(at(38, 149));
+        tail.cubicTo(at(44, 152), at(44, 157), at(34, 156.5));
+        p.strokePath(tail, inkPen(2.8));
+        p.strokePath(tail, QPen(fur, 1.4, Qt::SolidLine, Qt::RoundCap));
+        shape(p, ellipse(at(33, 156.3), 2.2, 1.4), dark ? QColor(0x1a, 0x18, 0x1e) : QColor(0xc8, 0xc0, 0xb0), 0.5);
+        // The far foreleg, then the body from the breast to the rump, then the haunch drawn up
+        // under it with its hind paw.
+        tube(p, {at(2, 150), at(-6, 153)}, 4.2, fur);
+        shape(p,
+              smoothClosed({at(-4, 147), at(1, 139), at(12, 136.5), at(26, 137), at(37, 141), at(39, 149),
+                            at(30, 154.5), at(8, 155), at(-2, 153)}),
+              fur, 1.0);
+        shape(p, ellipse(at(29, 147), 9, 7.5), fur, 0.9);
+        shape(p, ellipse(at(21.5, 154.5), 4.4, 2.2), fur, 0.8);
+        // The near foreleg, stretched out with its paw flat on the ground, the far paw beside it.
+        shape(p, ellipse(at(-7.5, 152.8), 3.2, 2.1), fur, 0.7);
+        tube(p, {at(5, 152), at(-9, 155.5)}, 4.6, fur);
+        shape(p, ellipse(at(-10.5, 155.8), 3.6, 2.3), fur, 0.8);
+        // The breast under the raised head, one with the body (no line between them), filling
+        // between the lappets of the headcloth.
+        p.fillPath(ellipse(at(0.5, 144), 6, 6.5), fur);
+        sphinxHead(p, at(1, 130), dark, 1.1);
     }
 }
 
@@ -294,36 +315,62 @@ void emperor(QPainter& p) {
     // Bare red mountains.
     shape(p, peaks({{-2, 96}, {14, 70}, {26, 84}, {44, 58}, {60, 80}, {76, 60}, {96, 86}, {108, 66}, {120, 80}}),
           vertical(58, EH, QColor(0xb8, 0x5a, 0x38), QColor(0x6a, 0x2c, 0x1c)), 1.0);
-    // The throne, with ram's heads at its top corners and on its arms.
+    // The stone throne: its high back with ram's heads at the top corners, the seat he sits on,
+    // the arms his hands rest on, each with a ram's head at its front.
     const QColor stone(0xb4, 0xb0, 0xb0);
     shape(p, rect(26, 30, 66, 116), cloth(stone, 26, 92), 1.1);
-    shape(p, rect(18, 96, 14, 50), cloth(stone, 18, 32), 1.0);
-    shape(p, rect(86, 96, 14, 50), cloth(stone, 86, 100), 1.0);
-    for (const QPointF& at : {QPointF(31, 34), QPointF(87, 34), QPointF(25, 96), QPointF(93, 96)})
+    for (const QPointF& at : {QPointF(31, 34), QPointF(87, 34)})
         ramHead(p, at, 6);
-    // The emperor: red robe over armour, white beard, crown, ankh sceptre and orb.
-    for (double dx : {-6.0, 6.0})
-        tube(p, {{59 + dx, 124}, {59 + dx * 1.2, 142}}, 5, QBrush(cloth(Silver, 50, 68)));
-    for (double dx : {-6.0, 6.0})
-        shape(p, ellipse({59 + dx * 1.25, 143}, 4, 2), QColor(0x6a, 0x6a, 0x74), 0.7);
-    robe(p, {59, 62}, 12, 128, 24, Red, 4);
-    shape(p, rect(52, 66, 14, 16), cloth(Silver, 52, 66), 0.7); // the breastplate
-    arm(p, {{48, 66}, {40, 80}, {42, 90}}, 5, Red);
-    arm(p, {{70, 66}, {78, 80}, {78, 90}}, 5, Red);
+    shape(p, rect(28, 104, 62, 42), vertical(104, 146, QColor(0x7a, 0x76, 0x78), QColor(0x9a, 0x96, 0x98)), 1.0);
+    shape(p, rect(25, 97, 68, 8), vertical(97, 105, mix(stone, Qt::white, 0.35), stone), 1.0); // the seat's edge
+    for (double x : {14.0, 88.0}) {
+        shape(p, rect(x, 86, 16, 60), cloth(stone, x, x + 16), 1.0);
+        shape(p, rect(x - 1, 82, 18, 5), vertical(82, 87, mix(stone, Qt::white, 0.35), stone), 0.9);
+    }
+    for (const QPointF& at : {QPointF(22, 96), QPointF(96, 96)})
+        ramHead(p, at, 5.5);
+
+    // The emperor sits square on it: armoured shins and feet planted on the step, a red robe
+    // falling from his knees, his lap, then the robe over his armour above the waist.
+    for (double dx : {-7.0, 7.0}) {
+        tube(p, {{59 + dx, 120}, {59 + dx * 1.1, 141}}, 5.5, QBrush(cloth(Silver, 50, 68)));
+        shape(p, ellipse({59 + dx * 1.15, 143}, 4.2, 2.1), QColor(0x6a, 0x6a, 0x74), 0.7);
+    }
+    const QPainterPath skirt = polygon({{38, 100}, {80, 100}, {79, 134}, {59, 136}, {39, 134}});
+    shape(p, skirt, cloth(Red, 38, 80), 1.0);
+    p.save();
+    p.setClipPath(skirt, Qt::IntersectClip);
+    p.setPen(flatPen(withAlpha(mix(Red, Ink, 0.6), 150), 0.8));
+    for (double x : {46.0, 53.0, 65.0, 72.0})
+        p.drawLine(QPointF(x, 106), QPointF(x + (x - 59) * 0.08, 135));
+    // The parting between the knees, where the cloth hangs into the lap.
+    p.drawLine(QPointF(59, 104), QPointF(59, 128));
+    p.restore();
+    robe(p, {59, 60}, 12, 98, 16, Red, 2);
+    shape(p, rect(52, 64, 14, 15), cloth(Silver, 52, 66), 0.7); // the breastplate
+    // The lap: his thighs coming towards us side by side, the light on their tops, the rounds
+    // of the knees at the front.
+    const QPainterPath lap =
+        ellipse({49.5, 96.5}, 11.5, 7).united(ellipse({68.5, 96.5}, 11.5, 7)).united(rect(44, 90, 30, 6));
+    shape(p, lap, vertical(89, 104, mix(Red, Qt::white, 0.35), mix(Red, Ink, 0.2)), 1.0);
+    p.strokePath(curve({{59, 93}, {59.3, 98}, {59, 103}}), QPen(flat(withAlpha(mix(Red, Ink, 0.7), 190)), 0.9));
+    // His forearms lie along the arms of the throne, the hands over the rams' heads.
+    arm(p, {{48, 64}, {40, 76}, {30, 84}}, 5, Red);
+    arm(p, {{70, 64}, {78, 76}, {88, 84}}, 5, Red);
     // Ankh in his right hand.
-    staff(p, {42, 72}, {42, 104}, 2.2, QBrush(gilt(72, 104)));
-    QPainterPath loop = ellipse({42, 67}, 3.4, 4.6).subtracted(ellipse({42, 67}, 1.6, 2.8));
+    staff(p, {30, 66}, {30, 96}, 2.2, QBrush(gilt(66, 96)));
+    QPainterPath loop = ellipse({30, 61}, 3.4, 4.6).subtracted(ellipse({30, 61}, 1.6, 2.8));
     shape(p, loop, Gold, 0.7);
-    tube(p, {{37.5, 73}, {46.5, 73}}, 1.8, Gold);
-    hand(p, {42, 90}, 2.3);
+    tube(p, {{25.5, 67}, {34.5, 67}}, 1.8, Gold);
+    hand(p, {30, 84}, 2.4);
     // The orb in his left.
-    shape(p, ellipse({78, 84}, 5, 5), gilt(79, 89), 0.8);
-    tube(p, {{78, 79}, {78, 75}}, 1.2, Gold);
-    tube(p, {{76.5, 76.5}, {79.5, 76.5}}, 1.0, Gold);
-    hand(p, {78, 90}, 2.3);
-    head(p, {59, 52}, 7.5, {White, HairStyle::Short, true, White});
-    crown(p, {59, 46}, 15, 9, 4);
-    // The steps before the throne.
+    shape(p, ellipse({88, 78}, 5, 5), gilt(73, 83), 0.8);
+    tube(p, {{88, 73}, {88, 69}}, 1.2, Gold);
+    tube(p, {{86.5, 70.5}, {89.5, 70.5}}, 1.0, Gold);
+    hand(p, {88, 84}, 2.4);
+    head(p, {59, 50}, 7.5, {White, HairStyle::Short, true, White});
+    crown(p, {59, 44}, 15, 9, 4);
+    // The step under his feet.
     shape(p, rect(10, 146, 98, 16), vertical(146, EH, QColor(0xa0, 0x9a, 0x96), QColor(0x6a, 0x64, 0x62)), 1.0);
 }
 
@@ -904,9 +951,11 @@ void strength(QPainter& p) {
     tube(p, {{89, 130}, {91, 138}, {89, 146}}, 6.5, fur);
     for (double x : {81.0, 89.0, 104.0, 111.0})
         shape(p, ellipse({x + 1.5, 146.5}, 4, 2.2), fur, 0.7);
-    lionHead(p, {70, 104}, 17);
     // The woman in white, a garland of roses at her waist and in her hair, closing his jaws: one
-    // hand over his muzzle, the other under his chin.
+    // hand over his muzzle, the other under his chin. She stands close to him, so her arms reach
+    // him bent at the elbow.
+    p.save();
+    p.translate(6, 0);
     const QPainterPath dress = smoothClosed({{36, 52},
                                              {29.5, 55},
                                              {30.5, 66},
@@ -933,7 +982,20 @@ void strength(QPainter& p) {
     p.restore();
     for (int i = 0; i < 5; ++i)
         rose(p, {32.5 + i * 3.8, 80.0 + std::sin(i * 1.3) * 1.0}, 1.8);
-    // A sleeve widening from the shoulder to a full cuff, the hand beyond it.
+    // His head raised to her, in front of the edge of her skirt.
+    const QPointF lion(71, 94);
+    lionHead(p, lion, 16);
+    // His jaws, still a little apart, between her hands.
+    shape(p,
+          smoothClosed({lion + QPointF(-4.2, 5), lion + QPointF(0, 3.9), lion + QPointF(4.2, 5), lion + QPointF(0, 8)}),
+          QColor(0x7a, 0x1c, 0x18), 0.7);
+    for (int side : {-1, 1})
+        shape(p,
+              polygon(
+                  {lion + QPointF(side * 2.5, 4.6), lion + QPointF(side * 1.5, 4.6), lion + QPointF(side * 2.0, 6.3)}),
+              White, 0.4);
+    // Her arms bend at the elbow, the full white sleeves widening to the cuff: the far arm from
+    // her left shoulder down to his chin, the near arm across her body to his muzzle.
     const auto sleeve = [&](std::vector<QPointF> path, double from, double to) {
         std::vector<QPointF> left, right;
         for (std::size_t i = 0; i < path.size(); ++i) {
@@ -947,18 +1009,15 @@ void strength(QPainter& p) {
         left.insert(left.end(), right.begin(), right.end());
         shape(p, smoothClosed(left), cloth(White, path.front().x() - 6, path.back().x() + 6), 1.0);
     };
-    // His jaws, still a little apart, between her hands.
-    shape(p, smoothClosed({{65.5, 109.5}, {70, 108.3}, {74.5, 109.5}, {70, 112.6}}), QColor(0x7a, 0x1c, 0x18), 0.7);
-    for (int side : {-1, 1})
-        shape(p, polygon({{70 + side * 2.6, 109}, {70 + side * 1.6, 109}, {70 + side * 2.1, 110.8}}), White, 0.4);
-    sleeve({{49, 57}, {56, 76}, {63, 100}}, 5.5, 8);
-    hand(p, {68.5, 106.2}, 2.7);
-    sleeve({{31, 59}, {40, 92}, {60, 113}}, 5.5, 8);
-    hand(p, {67, 115}, 2.7);
+    sleeve({{48.5, 57.5}, {51, 68}, {52.5, 78}, {56, 90}, {61, 100}}, 6.5, 10);
+    hand(p, lion + QPointF(-5.5, 9), 2.9);
+    sleeve({{32, 59}, {35, 70}, {38.5, 80}, {49, 88}, {58, 94}}, 7, 10.5);
+    hand(p, lion + QPointF(-6.5, 1.5), 2.9);
     head(p, {40, 42}, 7, {Blond, HairStyle::Long, false, White, 0.6});
     for (int i = 0; i < 5; ++i)
         shape(p, ellipse({34.0 + i * 3.0, 35.5 + std::abs(i - 2) * 0.8}, 1.6, 1.6), Red, 0.4);
     drawLemniscate(p, {40, 25}, 8);
+    p.restore();
 }
 
 void sunCard(QPainter& p) {
