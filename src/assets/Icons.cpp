@@ -346,33 +346,39 @@ void strokeDigit(QPainter& p, char digit, const QRectF& box, const QColor& colou
 void paintProgramButtonIcon(QPainter& p, int index) {
     p.setRenderHint(QPainter::Antialiasing);
     switch (index) {
-    case 0: { // Runes Reading: three stones being cast.
-        const std::array<std::pair<const Material*, QStringView>, 3> stones = {
-            {{&FieldMaterial, u"Raidho"}, {&JadeMaterial, u"Ansuz"}, {&GoldMaterial, u"Fehu"}}};
-        // Side by side, barely overlapping, so that each rune still reads at this size.
-        const std::array<QPointF, 3> at = {QPointF(6.2, 11.5), QPointF(25.8, 11.5), QPointF(16, 20.5)};
-        const std::array<double, 3> angle = {-8, 8, 0};
-        for (std::size_t i = 0; i < 3; ++i) {
-            p.save();
-            p.translate(at[i]);
-            p.rotate(angle[i]);
-            const QRectF box(-5.4, -7.6, 10.8, 15.2);
-            softShadow(p, pebble(box, std::uint32_t(50 + i), 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 1);
-            iconStone(p, box, *stones[i].first, stones[i].second, 1.6, std::uint32_t(50 + i), 0.9);
-            p.restore();
+    case 0: { // Runes Reading: two stones just cast, one a little above and behind the other.
+        // Two stones are as many as this size holds with runes that still read: each stone
+        // stands straight on the pixel grid, so the strokes of its rune stay crisp.
+        const std::array<std::pair<const Material*, QStringView>, 2> stones = {
+            {{&FieldMaterial, u"Raidho"}, {&GoldMaterial, u"Fehu"}}};
+        const std::array<QRectF, 2> boxes = {QRectF(2, 2, 15, 20), QRectF(15, 10, 15, 20)};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const QRectF& box = boxes[i];
+            const QPainterPath outline = pebble(box, std::uint32_t(50 + i), 9, 0.04, 0.55);
+            softShadow(p, outline, {0.6, 1.2}, 2, 150, 1);
+            iconStone(p, box, *stones[i].first, {}, 0, std::uint32_t(50 + i), 1);
+            const QRectF glyphBox(box.center().x() - 6, box.top() + 4, 12, 12);
+            p.strokePath(RuneGlyphPath(RuneGlyphIndex(stones[i].second), glyphBox),
+                         QPen(stones[i].first->ink, 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         }
         break;
     }
-    case 1: { // Runes Numerology: a stone carrying a number, with digits about it.
-        const QRectF box(2, 3, 19.5, 26.5);
+    case 1: { // Runes Numerology: a stone carrying a number before a slip of figures.
+        // The slip is the suite's parchment, its figures in the stone's own brown, and it keeps
+        // a clear margin from the icon's edge.
+        QPainterPath slip;
+        slip.addRoundedRect(QRectF(15.5, 3.5, 13, 25), 2, 2);
+        softShadow(p, slip, {0.6, 1.2}, 2, 130, 1);
+        p.fillPath(slip, vertical(3.5, 28.5, QColor(0xfc, 0xf4, 0xdc), QColor(0xe4, 0xd0, 0x9c)));
+        p.strokePath(slip, QPen(QColor(0x8a, 0x5c, 0x1c), 1));
+        const QColor figures(0x7a, 0x34, 0x06);
+        strokeDigit(p, '1', QRectF(22, 6, 4, 5.5), figures, 1.3);
+        strokeDigit(p, '3', QRectF(22, 13.2, 4, 5.5), figures, 1.3);
+        strokeDigit(p, '9', QRectF(22, 20.4, 4, 5.5), figures, 1.3);
+        const QRectF box(2, 3.5, 18.5, 25.5);
         softShadow(p, pebble(box, 61, 9, 0.06, 0.35), {0.6, 1.2}, 2, 150, 1);
         iconStone(p, box, AmberMaterial, {}, 0, 61, 1);
-        strokeDigit(p, '7', QRectF(6.8, 9, 10, 15), QColor(0x3a, 0x14, 0x00), 3.2);
-        // The column of digits keeps a clear margin from the icon's edges.
-        const QColor blue(0x1a, 0x3a, 0x8a);
-        strokeDigit(p, '1', QRectF(23.8, 4, 4.6, 6.6), blue, 1.5);
-        strokeDigit(p, '3', QRectF(23.8, 12.7, 4.6, 6.6), blue, 1.5);
-        strokeDigit(p, '9', QRectF(23.8, 21.4, 4.6, 6.6), blue, 1.5);
+        strokeDigit(p, '7', QRectF(6.5, 9.5, 9.5, 14), QColor(0x3a, 0x14, 0x00), 3);
         break;
     }
     case 2: { // Runic Tarot: a card with a rune, another behind it.
