@@ -230,7 +230,7 @@ int exportAll(const QString& dirName) {
     std::vector<Entry> singles = {{QStringLiteral("SideCollage"), assets::SideCollage()},
                                   {QStringLiteral("NumerologyPlaceholder"), assets::NumerologyPlaceholder()},
                                   {QStringLiteral("SelectionPointer"), assets::SelectionPointerPicture()}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < assets::ProgramButtonIconCount; ++i)
         singles.push_back({QStringLiteral("ProgramButtonIcon_%1").arg(i), assets::ProgramButtonIcon(i)});
     singles.push_back({QStringLiteral("ProgramIcon_256"), assets::ProgramIconPicture(256)});
     for (const Entry& e : singles)

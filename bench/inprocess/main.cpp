@@ -5,8 +5,12 @@
 #include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "assets/Pictures.h"
+#include "astrology/frmRunicAstrologyDisplay.h"
+#include "astrology/frmRunicAstrologyMain.h"
 #include "library/frmRuneLibrary.h"
 #include "reading/ReadingState.h"
+#include "reading/frmRunesReadingEntry.h"
+#include "reading/frmRunesReadingResult.h"
 #include "shell/ChildForm.h"
 #include "shell/frmMDI.h"
 
@@ -60,7 +64,7 @@ void paintEverything() {
     assets::NumerologyPlaceholder();
     assets::SideCollage();
     assets::SelectionPointerPicture();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < assets::ProgramButtonIconCount; ++i)
         assets::ProgramButtonIcon(i);
     assets::ProgramIcon();
 }
@@ -71,8 +75,7 @@ struct ReadingRun {
     frmMDI& mdi;
 
     QAbstractButton* entryButton(const char* name) const {
-        return mdi.FindProgramWindow(QStringLiteral("frmRunesReadingEntry"))
-            ->findChild<QAbstractButton*>(QLatin1String(name));
+        return mdi.FindProgramWindow<frmRunesReadingEntry>()->findChild<QAbstractButton*>(QLatin1String(name));
     }
     void prepare() {
         mdi.OpenProgram(ProgramKind::RunesReading);
@@ -86,7 +89,7 @@ struct ReadingRun {
         entryButton("cmdNext")->click();
         while (!modRunesReading::ReadingTextWritten)
             QCoreApplication::processEvents();
-        mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult"))->repaint();
+        mdi.FindProgramWindow<frmRunesReadingResult>()->repaint();
     }
 };
 
@@ -96,7 +99,7 @@ struct AstrologyRun {
     frmMDI& mdi;
     int sign = 0;
 
-    ChildForm* input() const { return mdi.FindProgramWindow(QStringLiteral("frmRunicAstrologyMain")); }
+    ChildForm* input() const { return mdi.FindProgramWindow<frmRunicAstrologyMain>(); }
     void prepare() {
         mdi.OpenProgram(ProgramKind::RunicAstrology);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -110,7 +113,7 @@ struct AstrologyRun {
         // Pending layout and the main window's menu change go first; then the window with its
         // frame is painted once in full (grab paints even where the platform shows nothing).
         QCoreApplication::processEvents();
-        mdi.FindProgramWindow(QStringLiteral("frmRunicAstrologyDisplay"))->SubWindow()->grab();
+        mdi.FindProgramWindow<frmRunicAstrologyDisplay>()->SubWindow()->grab();
     }
 };
 
@@ -123,7 +126,7 @@ struct LibraryRun {
     int day = 0;
 
     void prepare() {
-        if (ChildForm* open = mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary"))) open->CloseForm();
+        if (ChildForm* open = mdi.FindProgramWindow<frmRuneLibrary>()) open->CloseForm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         desktop.today = QDate(2026, 1, 1).addDays(day++);
         mdi.ShowStartPanel(false);
@@ -132,7 +135,7 @@ struct LibraryRun {
     void run() {
         OpenRuneLibrary(mdi);
         QCoreApplication::processEvents();
-        mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary"))->SubWindow()->grab();
+        mdi.FindProgramWindow<frmRuneLibrary>()->SubWindow()->grab();
     }
 };
 

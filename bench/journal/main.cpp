@@ -276,14 +276,14 @@ int main(int argc, char** argv) {
         std::vector<double> times;
         std::vector<double> cpu;
         for (int i = 0; i < Runs; ++i) {
-            if (ChildForm* open = mdi.FindProgramWindow(QStringLiteral("frmJournal"))) open->CloseForm();
+            if (ChildForm* open = mdi.FindProgramWindow<frmJournal>()) open->CloseForm();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
             QElapsedTimer timer;
             timer.start();
             const double start = ThreadMs();
             OpenJournal(mdi);
-            auto* form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+            auto* form = mdi.FindProgramWindow<frmJournal>();
             form->lstEntries->viewport()->repaint();
             cpu.push_back(ThreadMs() - start);
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
@@ -291,7 +291,7 @@ int main(int argc, char** argv) {
         reportWindow(QStringLiteral("journal window: open and paint the first screen"), times, cpu, "50 ms");
     }
 
-    auto* form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+    auto* form = mdi.FindProgramWindow<frmJournal>();
     for (const QStringList* terms : {&common, &rare}) {
         const QString kind = terms == &common ? QStringLiteral("common") : QStringLiteral("rare");
         for (const QString& term : *terms) {

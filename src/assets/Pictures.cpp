@@ -424,7 +424,7 @@ QCursor SelectionPointer() {
 }
 
 QPixmap ProgramButtonIcon(int index) {
-    if (index < 0 || index > 3) return {};
+    if (index < 0 || index >= ProgramButtonIconCount) return {};
     return cached(KeyButtonIcon, index, {32, 32}, [index](QPainter& p) { art::paintProgramButtonIcon(p, index); });
 }
 

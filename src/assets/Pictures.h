@@ -91,10 +91,13 @@ QPixmap SideCollage(); // 241x748, the side panel of the reading
 // the panel that shows it keeps its own copy), for the screens' device-pixel ratio or `ratio`.
 QPixmap SideCollage(QSize box);
 QPixmap SideCollage(QSize box, qreal ratio);
-QPixmap SelectionPointerPicture();    // 32x32, two colours
-QCursor SelectionPointer();           // the pointer made from that picture
-QPixmap ProgramButtonIcon(int index); // 32x32, index 0..3 = Runes Reading, Numerology, Tarot, Astrology
-QIcon ProgramIcon();                  // the suite's icon, at several sizes
+QPixmap SelectionPointerPicture(); // 32x32, two colours
+QCursor SelectionPointer();        // the pointer made from that picture
+// The programs' pictures for their buttons, 32x32: index 0..3 = Runes Reading, Numerology, Tarot,
+// Astrology (the order in which the shell lists the programs); none for any other index.
+constexpr int ProgramButtonIconCount = 4;
+QPixmap ProgramButtonIcon(int index);
+QIcon ProgramIcon(); // the suite's icon, at several sizes
 
 // The program icon painted at `size` x `size` device pixels (for exporting it as a file).
 QPixmap ProgramIconPicture(int size);

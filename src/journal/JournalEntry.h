@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ProgramKind.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -8,10 +10,26 @@
 // needs and leaves the others at their defaults; the journal stores them all the same way.
 namespace journal {
 
-// Which program made an entry. The values are stored in the file: append, never reorder.
-enum class JournalProgram : int { RunesReading = 0, RunesNumerology = 1, RunicAstrology = 2, RunicTarot = 3 };
+// Which program made an entry: the program's stored number (shell/ProgramKind.h), so each
+// JournalProgram is the ProgramKind of the same name.
+enum class JournalProgram : int {
+    RunesReading = StoredProgramNumber(ProgramKind::RunesReading),
+    RunesNumerology = StoredProgramNumber(ProgramKind::RunesNumerology),
+    RunicAstrology = StoredProgramNumber(ProgramKind::RunicAstrology),
+    RunicTarot = StoredProgramNumber(ProgramKind::RunicTarot),
+};
+// The values are in every journal file and export already written: a new program takes the next
+// number, and these never change.
+static_assert(int(JournalProgram::RunesReading) == 0 && int(JournalProgram::RunesNumerology) == 1 &&
+                  int(JournalProgram::RunicAstrology) == 2 && int(JournalProgram::RunicTarot) == 3,
+              "the journal file's program numbers never change");
 // How many program numbers the file knows: 0 up to one less than this.
-constexpr int JournalProgramCount = 4;
+constexpr int JournalProgramCount = ProgramCount;
+
+// The journal's name for a program of the suite.
+constexpr JournalProgram JournalProgramOf(ProgramKind kind) {
+    return JournalProgram(StoredProgramNumber(kind));
+}
 
 // The groups of a record's fields below. Each program says which it keeps (KeptPrograms.h); the
 // journal file stores those and leaves the others out.

@@ -3,6 +3,7 @@
 #include "journal/KeptPrograms.h"
 #include "journal/ReadingJournal.h"
 #include "journal/ReadingPrintout.h"
+#include "journal/frmJournal.h"
 #include "shell/ChildForm.h"
 #include "shell/Desktop.h"
 #include "shell/PrintCommands.h"
@@ -82,7 +83,7 @@ bool OpenKeptReading(QWidget* parent, const JournalEntry& entry) {
     if (!mdi) return false;
     const KeptProgram* kept = FindKeptProgram(entry.program);
     // The journal the person came from stays open behind the reading.
-    const ChildForm* journal = mdi->FindProgramWindow(QStringLiteral("frmJournal"));
+    const ChildForm* journal = mdi->FindProgramWindow<frmJournal>();
     const auto makeRoom = [mdi, journal] { mdi->MakeRoomForProgram(journal); };
     // A reading shown again is not a new reading.
     const NotRecording notAgain;

@@ -668,7 +668,7 @@ bool frmJournal::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenJournal(frmMDI& window) {
-    window.ShowOrActivate(QStringLiteral("frmJournal"), [] { return new frmJournal; });
+    window.ShowOrActivate<frmJournal>();
 }
 
 void AddJournalCommands(frmMDI& window, QMenu* menu, QAction* exit) {
@@ -741,5 +741,5 @@ void RegisterJournal() {
         return true;
     }();
     Q_UNUSED(registered);
-    RegisterOtherWindow(QStringLiteral("frmJournal"));
+    RegisterOtherWindow<frmJournal>();
 }

@@ -355,7 +355,7 @@ bool frmRuneLibrary::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenRuneLibrary(frmMDI& window) {
-    window.ShowOrActivate(QStringLiteral("frmRuneLibrary"), [] { return new frmRuneLibrary; });
+    window.ShowOrActivate<frmRuneLibrary>();
 }
 
 void AddRuneLibraryCommands(frmMDI& window, QMenu* menu, QAction* exit) {

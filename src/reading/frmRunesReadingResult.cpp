@@ -7,6 +7,9 @@
 #include "reading/ReadingDocument.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
+#include "reading/frmRunesReadingEntry.h"
+#include "reading/frmRunesReadingSelect.h"
+#include "reading/frmRunesReadingSpread.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Controls.h"
 #include "shell/Desktop.h"
@@ -261,10 +264,14 @@ void frmRunesReadingResult::Command1_Click() {
     SelectedRuneSet = RuneSet::Gold;
     SelectedSpread = SpreadKind::Cross;
     if (frmMDI* mdi = frmMDI::Instance()) {
-        for (const char* name :
-             {"frmRunesReadingResult", "frmRunesReadingSelect", "frmRunesReadingSpread", "frmRunesReadingEntry"}) {
-            if (ChildForm* form = mdi->FindProgramWindow(QLatin1String(name))) form->CloseForm();
-        }
+        // Each looked for as it comes: closing one window may close or open another.
+        const auto close = [](ChildForm* form) {
+            if (form) form->CloseForm();
+        };
+        close(mdi->FindProgramWindow<frmRunesReadingResult>());
+        close(mdi->FindProgramWindow<frmRunesReadingSelect>());
+        close(mdi->FindProgramWindow<frmRunesReadingSpread>());
+        close(mdi->FindProgramWindow<frmRunesReadingEntry>());
     }
     ReadingGenerator().Seed(Desktop::Current().RandomSeed());
     OpenEntryWindow();

@@ -18,6 +18,12 @@ class QMenu;
 // and the main window's closing then go by what was registered.
 using FirstWindowFactory = std::function<ChildForm*()>;
 
+// The name of a window of class `Window` (`frmRunicTarotMain`): every window is named after its class.
+template <class Window> QString WindowName() {
+    static_assert(QtPrivate::HasQ_OBJECT_Macro<Window>::Value, "a window named by its class declares Q_OBJECT");
+    return QLatin1String(Window::staticMetaObject.className());
+}
+
 // Every member has a default, so a registration names only what it gives.
 struct ProgramWindows {
     FirstWindowFactory firstWindow{};
@@ -50,6 +56,9 @@ QPixmap RegisteredIcon(ProgramKind kind);
 // Windows that are not a program's but close with them when the person picks another program
 // (the journal's window, for one). They close after every program's windows.
 void RegisterOtherWindow(const QString& name);
+template <class Window> void RegisterOtherWindow() {
+    RegisterOtherWindow(WindowName<Window>());
+}
 
 // Every window name above, in closing order: each program's in registration order, then the others.
 QStringList ClosingOrder();

@@ -31,7 +31,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 using controls::IndexedName;
 using controls::Make;
@@ -55,14 +57,37 @@ struct ButtonDesign {
     ProgramKind program;
     int left;
     int iconLeft;
-    int shortcutDigit; // Ctrl+digit opens the program: the buttons' order on screen, left to right
 };
-constexpr std::array<ButtonDesign, 4> ProgramButtons = {{
-    {ProgramKind::RunesReading, 720, 120, 1},
-    {ProgramKind::RunesNumerology, 6480, 5880, 3},
-    {ProgramKind::RunicTarot, 9360, 8760, 4},
-    {ProgramKind::RunicAstrology, 3600, 3000, 2},
+constexpr std::array<ButtonDesign, ProgramCount> ProgramButtons = {{
+    {ProgramKind::RunesReading, 720, 120},
+    {ProgramKind::RunesNumerology, 6480, 5880},
+    {ProgramKind::RunicTarot, 9360, 8760},
+    {ProgramKind::RunicAstrology, 3600, 3000},
 }};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < ProgramButtons.size(); ++i)
+            if (ProgramIndex(ProgramButtons[i].program) != int(i)) return false;
+        return true;
+    }(),
+    "one button per program, in ProgramKind order (cmdSelectOption_N)");
+
+// The buttons' indices as they sit on screen, left to right: the keyboard goes through them in this
+// order, and Ctrl+1 opens the leftmost.
+constexpr std::array<int, ProgramCount> ButtonsLeftToRight = [] {
+    std::array<int, ProgramCount> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [](int a, int b) { return ProgramButtons[std::size_t(a)].left < ProgramButtons[std::size_t(b)].left; });
+    return order;
+}();
+
+// The digit of the Ctrl+digit that opens the program of button `index`.
+constexpr int ShortcutDigit(int index) {
+    for (std::size_t i = 0; i < ButtonsLeftToRight.size(); ++i)
+        if (ButtonsLeftToRight[i] == index) return int(i) + 1;
+    return 0;
+}
 
 // The strip holding the program buttons, with each program's picture painted left of its button.
 // The pictures are part of the strip, not controls of their own: a screen reader hears each
@@ -94,7 +119,7 @@ struct Caption {
     bool link;
     ProgramKind program;
 };
-constexpr std::array<Caption, 7> Captions = {{
+constexpr std::array<Caption, frmMDI::StartPanelHeadings + ProgramCount> Captions = {{
     {"Welcome to Tavren Runes Suite", 0x00FFFF00, 4110, 240, false, {}},
     {"Welcome to the esoteric world of Runes stones! Let the rune stones forecast your future and also give you the "
      "true meanings of relationships with astrology, numerology and tarot. Click on the softwares one by one to know "
@@ -111,6 +136,25 @@ constexpr std::array<Caption, 7> Captions = {{
     {nullptr, 0x000080FF, 4920, 3120, true, ProgramKind::RunicAstrology},
 }};
 constexpr int DescriptionCaption = 1;
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < Captions.size(); ++i) {
+            const int link = int(i) - frmMDI::StartPanelHeadings;
+            if (Captions[i].link != (link >= 0)) return false;
+            if (link >= 0 && ProgramIndex(Captions[i].program) != link) return false;
+        }
+        return true;
+    }(),
+    "the headings, then one link per program in ProgramKind order (lblCaption_3 is the first program's)");
+
+// The links' indices as they are listed on the start panel, top to bottom.
+constexpr std::array<int, ProgramCount> LinksTopToBottom = [] {
+    std::array<int, ProgramCount> order{};
+    std::iota(order.begin(), order.end(), frmMDI::StartPanelHeadings);
+    std::sort(order.begin(), order.end(),
+              [](int a, int b) { return Captions[std::size_t(a)].top < Captions[std::size_t(b)].top; });
+    return order;
+}();
 
 struct StepLabel {
     const char* caption;
@@ -223,7 +267,7 @@ QWidget* frmMDI::BuildProgramButtons(QWidget* parent) {
     Picture1 = strip(parent, "Picture1", 900, WindowBack);
     picButtonContainer = Make<ProgramButtonBar>(Picture1, QStringLiteral("picButtonContainer"));
     picButtonContainer->resize(look::TwipsSize(11655, 800));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ProgramCount; ++i) {
         const ButtonDesign& b = ProgramButtons[size_t(i)];
         const QString title = RegisteredTitle(b.program);
         auto* button = Make<QPushButton>(picButtonContainer, IndexedName("cmdSelectOption", i), title);
@@ -237,7 +281,7 @@ QWidget* frmMDI::BuildProgramButtons(QWidget* parent) {
 
         // The programs can be switched from anywhere, also where the Tab key keeps to the
         // program window in front.
-        const QKeySequence keys(Qt::CTRL | Qt::Key(Qt::Key_0 + b.shortcutDigit));
+        const QKeySequence keys(Qt::CTRL | Qt::Key(Qt::Key_0 + ShortcutDigit(i)));
         auto* open = new QAction(title, this);
         open->setObjectName(IndexedName("actOpenProgram", i));
         open->setShortcut(keys);
@@ -293,7 +337,7 @@ QWidget* frmMDI::BuildDocumentArea(QWidget* parent) {
     picMain = Make<QWidget>(m_client, QStringLiteral("picMain"));
     SetBackColour(picMain, 0x00000000);
     picMain->setMouseTracking(true);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < int(Captions.size()); ++i) {
         const Caption& c = Captions[size_t(i)];
         const bool description = i == DescriptionCaption;
         const QString text = c.link ? RegisteredTitle(c.program) : QLatin1String(c.text);
@@ -350,9 +394,12 @@ QWidget* frmMDI::BuildBottomBar(QWidget* parent) {
 // The keyboard follows the screen from top to bottom: the banner link, the start panel's
 // programs as they are listed, the program buttons from left to right, then Exit.
 void frmMDI::SetKeyboardOrder() {
-    const std::array<QWidget*, 10> keyboardOrder = {
-        lblElvanorBanner,   lblCaption[3],      lblCaption[6],      lblCaption[4],      lblCaption[5],
-        cmdSelectOption[0], cmdSelectOption[3], cmdSelectOption[1], cmdSelectOption[2], cmdMdiExit};
+    std::vector<QWidget*> keyboardOrder{lblElvanorBanner};
+    for (int link : LinksTopToBottom)
+        keyboardOrder.push_back(lblCaption[size_t(link)]);
+    for (int button : ButtonsLeftToRight)
+        keyboardOrder.push_back(cmdSelectOption[size_t(button)]);
+    keyboardOrder.push_back(cmdMdiExit);
     for (std::size_t i = 1; i < keyboardOrder.size(); ++i)
         QWidget::setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 }
@@ -426,9 +473,7 @@ void frmMDI::ShowStartPanel(bool visible) {
 }
 
 QPushButton* frmMDI::ProgramButton(ProgramKind kind) const {
-    for (std::size_t i = 0; i < ProgramButtons.size(); ++i)
-        if (ProgramButtons[i].program == kind) return cmdSelectOption[i];
-    return cmdSelectOption[0];
+    return cmdSelectOption[size_t(ProgramIndex(kind))];
 }
 
 void frmMDI::ShowReadingSidePanel(bool visible) {
@@ -529,9 +574,9 @@ void TrimWindowMenu(QMdiSubWindow* sub, const ChildForm* form) {
 }
 } // namespace
 
-void frmMDI::ShowOrActivate(const QString& name, const std::function<ChildForm*()>& make) {
+void frmMDI::ShowOrActivate(const QMetaObject& type, const std::function<ChildForm*()>& make) {
     ShowStartPanel(false);
-    if (ChildForm* open = FindProgramWindow(name)) {
+    if (ChildForm* open = FindProgramWindow(type)) {
         m_mdiArea->setActiveSubWindow(open->SubWindow());
         return;
     }
@@ -570,11 +615,11 @@ QMdiSubWindow* frmMDI::ShowChild(ChildForm* form) {
     return sub;
 }
 
-ChildForm* frmMDI::FindProgramWindow(const QString& name) const {
+ChildForm* frmMDI::FindProgramWindow(const QMetaObject& type) const {
     const QList<QMdiSubWindow*> subs = m_mdiArea->subWindowList();
     for (QMdiSubWindow* sub : subs) {
         auto* form = qobject_cast<ChildForm*>(sub->widget());
-        if (form && !form->IsClosed() && form->objectName() == name) return form;
+        if (form && !form->IsClosed() && type.cast(form)) return form;
     }
     return nullptr;
 }

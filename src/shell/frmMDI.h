@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/PanelPicture.h"
+#include "shell/ProgramKind.h"
 
 #include <QEvent>
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <type_traits>
 
 class ChildForm;
 class ClickableLabel;
@@ -17,7 +19,6 @@ class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 
-enum class ProgramKind { RunesReading, RunesNumerology, RunicTarot, RunicAstrology };
 enum class ReadingStep { EnterData, Runes, Spread, Result };
 
 // Takes the maximize command away from a top-level window: no maximize box and nothing in the
@@ -64,10 +65,16 @@ public:
     // Puts `form` into the document area, runs its loading steps and shows it.
     QMdiSubWindow* ShowChild(ChildForm* form);
     // For the windows that sit above the programs (the journal, the rune library): brings the open
-    // window called `name` to the front, or shows a new one from `make`; the start panel goes.
-    void ShowOrActivate(const QString& name, const std::function<ChildForm*()>& make);
-    // The open program window of that name, or nullptr.
-    ChildForm* FindProgramWindow(const QString& name) const;
+    // `Window` to the front, or shows a new one; the start panel goes.
+    template <class Window> void ShowOrActivate() {
+        ShowOrActivate(WindowClass<Window>(), [] { return new Window; });
+    }
+    // The open window of the document area that is a `Window` (`frmRunicTarotMain`), or nullptr.
+    template <class Window> Window* FindProgramWindow() const {
+        return static_cast<Window*>(FindProgramWindow(WindowClass<Window>()));
+    }
+    // The same for a class chosen while the program runs (`&frmRunicTarotMain::staticMetaObject`).
+    ChildForm* FindProgramWindow(const QMetaObject& type) const;
     QMdiArea* DocumentArea() const { return m_mdiArea; }
     // The button that opens that program.
     QPushButton* ProgramButton(ProgramKind kind) const;
@@ -79,11 +86,13 @@ public:
     ClickableLabel* lblElvanorBanner = nullptr;
     QWidget* Picture1 = nullptr;
     QWidget* picButtonContainer = nullptr;
-    std::array<QPushButton*, 4> cmdSelectOption{};
+    std::array<QPushButton*, ProgramCount> cmdSelectOption{}; // the programs' buttons, in ProgramKind order
     QWidget* picRunesReadingTop = nullptr;
     std::array<QLabel*, 9> lblScreenInfo{};
     QWidget* picMain = nullptr;
-    std::array<ClickableLabel*, 7> lblCaption{};
+    // The start panel's lines: its headings, then a link to each program in ProgramKind order.
+    static constexpr int StartPanelHeadings = 3;
+    std::array<ClickableLabel*, StartPanelHeadings + ProgramCount> lblCaption{};
     PanelPicture* picLeft = nullptr;
     QWidget* PicCoBrand = nullptr;
     QPushButton* cmdMdiExit = nullptr;
@@ -98,6 +107,13 @@ protected:
 
 private:
     int m_noticeWidthTwips = 0; // the room of the notice line and its button
+    template <class Window> static const QMetaObject& WindowClass() {
+        static_assert(std::is_base_of_v<ChildForm, Window>, "only program windows sit in the document area");
+        // Without it the class would answer with its base's meta-object and match its siblings.
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<Window>::Value, "a window found by its class declares Q_OBJECT");
+        return Window::staticMetaObject;
+    }
+    void ShowOrActivate(const QMetaObject& type, const std::function<ChildForm*()>& make);
     void BuildStrips();
     QWidget* BuildBanner(QWidget* parent);
     QWidget* BuildProgramButtons(QWidget* parent);

@@ -3,6 +3,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildInfo.h.in ${CMAKE_CURRENT_BINARY_D
 target_include_directories(tavren_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 target_sources(tavren_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ProgramKind.h
     ${CMAKE_CURRENT_LIST_DIR}/Look.h
     ${CMAKE_CURRENT_LIST_DIR}/Look.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.h

@@ -1,9 +1,19 @@
 #include "RecordingDesktop.h"
 #include "app/Programs.h"
+#include "astrology/frmRunicAstrologyDisplay.h"
+#include "astrology/frmRunicAstrologyMain.h"
+#include "journal/frmJournal.h"
+#include "numerology/frmRunesNumerologyMain.h"
+#include "reading/frmRunesReadingEntry.h"
+#include "reading/frmRunesReadingResult.h"
+#include "reading/frmRunesReadingSelect.h"
+#include "reading/frmRunesReadingSpread.h"
 #include "shell/ChildForm.h"
 #include "shell/FocusRing.h"
 #include "shell/Look.h"
 #include "shell/frmMDI.h"
+#include "tarot/frmRunicTarotDisplay.h"
+#include "tarot/frmRunicTarotMain.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -177,11 +187,11 @@ class tst_KeyboardWalk : public QObject {
         for (const QString& s : RingFaultsAround(window))
             m_faults << where + u": " + s;
     }
-    QWidget* Program(const char* name) const {
-        ChildForm* form = m_mdi->FindProgramWindow(QLatin1String(name));
+    QWidget* Program(const QMetaObject& window) const {
+        ChildForm* form = m_mdi->FindProgramWindow(window);
         return form && form->isVisible() ? form : nullptr;
     }
-    template <typename T = QWidget> T* In(const char* window, const char* control) const {
+    template <typename T = QWidget> T* In(const QMetaObject& window, const char* control) const {
         QWidget* form = Program(window);
         return form ? form->findChild<T*>(QLatin1String(control)) : nullptr;
     }
@@ -248,43 +258,44 @@ private Q_SLOTS:
 
         // Runes Reading: entry, rune set, spread, result.
         Keys(Qt::CTRL | Qt::Key_1);
-        QTRY_VERIFY(Program("frmRunesReadingEntry"));
+        QTRY_VERIFY(Program(frmRunesReadingEntry::staticMetaObject));
         Check(QStringLiteral("reading entry"), m_mdi);
         Keys(Qt::ALT | Qt::Key_N);
-        QTRY_VERIFY(Program("frmRunesReadingSelect"));
+        QTRY_VERIFY(Program(frmRunesReadingSelect::staticMetaObject));
         Check(QStringLiteral("rune sets"), m_mdi);
-        In<QWidget>("frmRunesReadingSelect", "picCatagory_0")->setFocus(Qt::TabFocusReason);
+        In<QWidget>(frmRunesReadingSelect::staticMetaObject, "picCatagory_0")->setFocus(Qt::TabFocusReason);
         Keys(Qt::Key_Space);
-        QTRY_VERIFY(Program("frmRunesReadingSpread"));
+        QTRY_VERIFY(Program(frmRunesReadingSpread::staticMetaObject));
         Check(QStringLiteral("spreads"), m_mdi);
-        In<QWidget>("frmRunesReadingSpread", "picCatagory_0")->setFocus(Qt::TabFocusReason);
+        In<QWidget>(frmRunesReadingSpread::staticMetaObject, "picCatagory_0")->setFocus(Qt::TabFocusReason);
         Keys(Qt::Key_Space);
-        QTRY_VERIFY(Program("frmRunesReadingResult"));
+        QTRY_VERIFY(Program(frmRunesReadingResult::staticMetaObject));
         Check(QStringLiteral("reading result"), m_mdi);
-        In<QPushButton>("frmRunesReadingResult", "Command3")->click();
+        In<QPushButton>(frmRunesReadingResult::staticMetaObject, "Command3")->click();
         QTRY_VERIFY(m_mdi->picMain->isVisible());
 
         // Runes Numerology: the name, then both pages of the reading.
         Keys(Qt::CTRL | Qt::Key_3);
-        QTRY_VERIFY(Program("frmRunesNumerologyMain"));
+        QTRY_VERIFY(Program(frmRunesNumerologyMain::staticMetaObject));
         Check(QStringLiteral("numerology entry"), m_mdi);
-        QTest::keyClicks(In<QLineEdit>("frmRunesNumerologyMain", "txtName"), QStringLiteral("Ann"));
+        QTest::keyClicks(In<QLineEdit>(frmRunesNumerologyMain::staticMetaObject, "txtName"), QStringLiteral("Ann"));
         Keys(Qt::ALT | Qt::Key_G);
-        QTRY_VERIFY(In<QWidget>("frmRunesNumerologyMain", "picNumerology")->isVisible());
+        QTRY_VERIFY(In<QWidget>(frmRunesNumerologyMain::staticMetaObject, "picNumerology")->isVisible());
         Check(QStringLiteral("numerology number"), m_mdi);
-        In<QTabBar>("frmRunesNumerologyMain", "TS")->setCurrentIndex(1);
-        QTRY_VERIFY(In<QWidget>("frmRunesNumerologyMain", "picRunes")->isVisible());
+        In<QTabBar>(frmRunesNumerologyMain::staticMetaObject, "TS")->setCurrentIndex(1);
+        QTRY_VERIFY(In<QWidget>(frmRunesNumerologyMain::staticMetaObject, "picRunes")->isVisible());
         Check(QStringLiteral("numerology runes"), m_mdi);
 
         // Runic Astrology and Runic Tarot: entry, every page of the result, the report.
         const struct {
             QKeyCombination keys;
-            const char* input;
-            const char* result;
-        } birthPrograms[] = {{Qt::CTRL | Qt::Key_2, "frmRunicAstrologyMain", "frmRunicAstrologyDisplay"},
-                             {Qt::CTRL | Qt::Key_4, "frmRunicTarotMain", "frmRunicTarotDisplay"}};
+            const QMetaObject& input;
+            const QMetaObject& result;
+        } birthPrograms[] = {
+            {Qt::CTRL | Qt::Key_2, frmRunicAstrologyMain::staticMetaObject, frmRunicAstrologyDisplay::staticMetaObject},
+            {Qt::CTRL | Qt::Key_4, frmRunicTarotMain::staticMetaObject, frmRunicTarotDisplay::staticMetaObject}};
         for (const auto& program : birthPrograms) {
-            const QString name = QLatin1String(program.input);
+            const QString name = QLatin1String(program.input.className());
             Keys(program.keys);
             QTRY_VERIFY(Program(program.input));
             Check(name, m_mdi);
@@ -294,13 +305,13 @@ private Q_SLOTS:
             for (QTabBar* tabs : Program(program.result)->findChildren<QTabBar*>()) {
                 for (int i = 0; i < tabs->count(); ++i) {
                     tabs->setCurrentIndex(i);
-                    Check(QStringLiteral("%1 page %2").arg(QLatin1String(program.result)).arg(i), m_mdi);
+                    Check(QStringLiteral("%1 page %2").arg(QLatin1String(program.result.className())).arg(i), m_mdi);
                 }
             }
             Keys(Qt::ALT | Qt::Key_P);
             QTRY_VERIFY(ModalWindow());
             QWidget* report = ModalWindow();
-            Check(QStringLiteral("%1 report").arg(QLatin1String(program.result)), report);
+            Check(QStringLiteral("%1 report").arg(QLatin1String(program.result.className())), report);
             report->close();
             QTRY_VERIFY(!ModalWindow());
             // Offscreen, no window manager hands the activation back.
@@ -310,7 +321,7 @@ private Q_SLOTS:
 
         // The journal, opened from the File menu.
         m_mdi->findChild<QAction*>(QStringLiteral("mnuJournal"))->trigger();
-        QTRY_VERIFY(Program("frmJournal"));
+        QTRY_VERIFY(Program(frmJournal::staticMetaObject));
         Check(QStringLiteral("journal"), m_mdi);
 
         // The About box.
@@ -352,18 +363,23 @@ private Q_SLOTS:
     void endingAProgramPutsTheFocusOnItsButton() {
         const struct {
             QKeyCombination open;
-            const char* window;
+            const QMetaObject& window;
             int button;
             std::function<void(tst_KeyboardWalk*)> end;
         } programs[] = {
-            {Qt::CTRL | Qt::Key_1, "frmRunesReadingEntry", 0,
-             [](tst_KeyboardWalk* t) { t->In<QPushButton>("frmRunesReadingEntry", "Command2")->click(); }},
-            {Qt::CTRL | Qt::Key_3, "frmRunesNumerologyMain", 1,
+            {Qt::CTRL | Qt::Key_1, frmRunesReadingEntry::staticMetaObject, 0,
              [](tst_KeyboardWalk* t) {
-                 t->Program("frmRunesNumerologyMain")->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+                 t->In<QPushButton>(frmRunesReadingEntry::staticMetaObject, "Command2")->click();
              }},
-            {Qt::CTRL | Qt::Key_4, "frmRunicTarotMain", 2, [](tst_KeyboardWalk* t) { t->Keys(Qt::ALT | Qt::Key_E); }},
-            {Qt::CTRL | Qt::Key_2, "frmRunicAstrologyMain", 3,
+            {Qt::CTRL | Qt::Key_3, frmRunesNumerologyMain::staticMetaObject, 1,
+             [](tst_KeyboardWalk* t) {
+                 t->Program(frmRunesNumerologyMain::staticMetaObject)
+                     ->findChild<QAction*>(QStringLiteral("mnuExit"))
+                     ->trigger();
+             }},
+            {Qt::CTRL | Qt::Key_4, frmRunicTarotMain::staticMetaObject, 2,
+             [](tst_KeyboardWalk* t) { t->Keys(Qt::ALT | Qt::Key_E); }},
+            {Qt::CTRL | Qt::Key_2, frmRunicAstrologyMain::staticMetaObject, 3,
              [](tst_KeyboardWalk* t) { t->Keys(Qt::ALT | Qt::Key_E); }},
         };
         for (const auto& program : programs) {
@@ -371,7 +387,7 @@ private Q_SLOTS:
             QTRY_VERIFY(Program(program.window));
             QTRY_VERIFY(Program(program.window)->isAncestorOf(QApplication::focusWidget()));
             program.end(this);
-            QTRY_VERIFY2(!Program(program.window), program.window);
+            QTRY_VERIFY2(!Program(program.window), program.window.className());
             QTRY_COMPARE(QApplication::focusWidget(),
                          static_cast<QWidget*>(m_mdi->cmdSelectOption[size_t(program.button)]));
         }
@@ -387,7 +403,7 @@ private Q_SLOTS:
     void ringShowsOnlyWhileTheKeyboardIsInUse() {
         QTRY_VERIFY(FocusRing::Instance()->Frame());
         QTest::mouseClick(m_mdi->cmdSelectOption[1], Qt::LeftButton);
-        QTRY_VERIFY(Program("frmRunesNumerologyMain"));
+        QTRY_VERIFY(Program(frmRunesNumerologyMain::staticMetaObject));
         QTRY_VERIFY(QApplication::focusWidget());
         QVERIFY(!FocusRing::Instance()->Frame());
         Keys(Qt::Key_Tab);
@@ -418,28 +434,27 @@ private Q_SLOTS:
     // reading once more instead of closing the window and losing the entry.
     void backFromAReadingLandsOnGenerate_data() {
         QTest::addColumn<int>("digit");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("astrology") << 2 << "frmRunicAstrologyMain"
-                                   << "frmRunicAstrologyDisplay";
-        QTest::newRow("tarot") << 4 << "frmRunicTarotMain"
-                               << "frmRunicTarotDisplay";
+        QTest::addColumn<const QMetaObject*>("input");
+        QTest::addColumn<const QMetaObject*>("result");
+        QTest::newRow("astrology") << 2 << &frmRunicAstrologyMain::staticMetaObject
+                                   << &frmRunicAstrologyDisplay::staticMetaObject;
+        QTest::newRow("tarot") << 4 << &frmRunicTarotMain::staticMetaObject << &frmRunicTarotDisplay::staticMetaObject;
     }
     void backFromAReadingLandsOnGenerate() {
         QFETCH(int, digit);
-        QFETCH(QString, input);
-        QFETCH(QString, result);
+        QFETCH(const QMetaObject*, input);
+        QFETCH(const QMetaObject*, result);
         Keys(Qt::CTRL | Qt::Key(Qt::Key_0 + digit));
-        QTRY_VERIFY(Program(input.toLatin1().constData()));
-        QTest::keyClicks(In<QLineEdit>(input.toLatin1().constData(), "txtName"), QStringLiteral("ANN"));
-        auto* generate = In<QPushButton>(input.toLatin1().constData(), "cmdRunicAstrology");
+        QTRY_VERIFY(Program(*input));
+        QTest::keyClicks(In<QLineEdit>(*input, "txtName"), QStringLiteral("ANN"));
+        auto* generate = In<QPushButton>(*input, "cmdRunicAstrology");
         generate->setFocus(Qt::TabFocusReason);
         Keys(Qt::Key_Space);
-        QTRY_VERIFY(Program(result.toLatin1().constData()));
+        QTRY_VERIFY(Program(*result));
         Keys(Qt::ALT | Qt::Key_B);
-        QTRY_VERIFY(Program(input.toLatin1().constData()));
+        QTRY_VERIFY(Program(*input));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(generate));
-        QCOMPARE(In<QLineEdit>(input.toLatin1().constData(), "txtName")->text(), QStringLiteral("ANN"));
+        QCOMPARE(In<QLineEdit>(*input, "txtName")->text(), QStringLiteral("ANN"));
         QVERIFY(FocusRing::Instance()->Frame());
     }
 };

@@ -29,7 +29,6 @@
 
 namespace {
 
-const QString InputName = QStringLiteral("frmRunicAstrologyMain");
 const QString ResultName = QStringLiteral("frmRunicAstrologyDisplay");
 const QString OnlyLetters = QStringLiteral("Please Enter Only Alphabet !");
 
@@ -46,12 +45,8 @@ struct OpenedAstrology {
         mdi.OpenProgram(ProgramKind::RunicAstrology);
     }
 
-    frmRunicAstrologyMain* input() const {
-        return qobject_cast<frmRunicAstrologyMain*>(mdi.FindProgramWindow(InputName));
-    }
-    frmRunicAstrologyDisplay* result() const {
-        return qobject_cast<frmRunicAstrologyDisplay*>(mdi.FindProgramWindow(ResultName));
-    }
+    frmRunicAstrologyMain* input() const { return mdi.FindProgramWindow<frmRunicAstrologyMain>(); }
+    frmRunicAstrologyDisplay* result() const { return mdi.FindProgramWindow<frmRunicAstrologyDisplay>(); }
     bool inputShown() const { return input() && input()->SubWindow()->isVisible(); }
     bool resultShown() const { return result() && result()->SubWindow()->isVisible(); }
     bool startPanelShown() const { return mdi.picMain->isVisible(); }

@@ -47,13 +47,8 @@ struct Astrology {
         mdi.show();
         mdi.OpenProgram(ProgramKind::RunicAstrology);
     }
-    frmRunicAstrologyMain* input() const {
-        return qobject_cast<frmRunicAstrologyMain*>(mdi.FindProgramWindow(QStringLiteral("frmRunicAstrologyMain")));
-    }
-    frmRunicAstrologyDisplay* result() const {
-        return qobject_cast<frmRunicAstrologyDisplay*>(
-            mdi.FindProgramWindow(QStringLiteral("frmRunicAstrologyDisplay")));
-    }
+    frmRunicAstrologyMain* input() const { return mdi.FindProgramWindow<frmRunicAstrologyMain>(); }
+    frmRunicAstrologyDisplay* result() const { return mdi.FindProgramWindow<frmRunicAstrologyDisplay>(); }
     bool resultShown() const { return result() && result()->SubWindow()->isVisible(); }
     void generateFor(const QString& name, int day, int month, int year) const {
         QTest::keyClicks(input()->txtName, name);

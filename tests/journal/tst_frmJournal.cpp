@@ -1,6 +1,8 @@
 #include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "astrology/BirthInputForm.h"
+#include "astrology/frmRunicAstrologyDisplay.h"
+#include "astrology/frmRunicAstrologyMain.h"
 #include "journal/JournalExport.h"
 #include "journal/JournalModel.h"
 #include "journal/ReadingJournal.h"
@@ -14,6 +16,8 @@
 #include "shell/Notices.h"
 #include "shell/SharedState.h"
 #include "shell/frmMDI.h"
+#include "tarot/frmRunicTarotDisplay.h"
+#include "tarot/frmRunicTarotMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +103,7 @@ struct OpenedJournal {
         mdi.show();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
-        form = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        form = mdi.FindProgramWindow<frmJournal>();
         QVERIFY(form);
         QTRY_VERIFY(form->Model()->IsLoadedSoFar()); // the list shows the journal as read
     }
@@ -120,7 +124,7 @@ frmRunesReadingResult* CastReading(frmMDI& mdi) {
     SelectedSpread = SpreadKind::Cross;
     OpenResultWindow();
     if (!QTest::qWaitFor([] { return ReadingTextWritten; }, 2000)) return nullptr;
-    return qobject_cast<frmRunesReadingResult*>(mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
+    return mdi.FindProgramWindow<frmRunesReadingResult>();
 }
 
 // What a person sees of a result window: each stone's picture and captions, and the written text.
@@ -208,7 +212,7 @@ private Q_SLOTS:
         QTest::keyClick(&w.mdi, Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(w.mdi.DocumentArea()->subWindowList().size(), 1);
         w.mdi.ReturnToStartPanel();
-        QTRY_VERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        QTRY_VERIFY(!w.mdi.FindProgramWindow<frmJournal>());
     }
 
     void anEmptyJournalSaysSo() {
@@ -442,26 +446,24 @@ private Q_SLOTS:
         QVERIFY(!castTitle.contains(QStringLiteral("kept")));
         QTRY_COMPARE(CountInFile(), 1);
         mdi.ReturnToStartPanel();
-        QTRY_VERIFY(!mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
+        QTRY_VERIFY(!mdi.FindProgramWindow<frmRunesReadingResult>());
         modShared::UserName = QStringLiteral("someone else");
         ReadingQuestion.clear();
 
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
-        auto* journal = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        auto* journal = mdi.FindProgramWindow<frmJournal>();
         QVERIFY(journal);
         QTRY_VERIFY(journal->cmdOpen->isEnabled());
         QTest::keyClick(journal->lstEntries, Qt::Key_Return);
         frmRunesReadingResult* again = nullptr;
-        QTRY_VERIFY((again = qobject_cast<frmRunesReadingResult*>(
-                         mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")))) &&
-                    ReadingTextWritten);
+        QTRY_VERIFY((again = mdi.FindProgramWindow<frmRunesReadingResult>()) && ReadingTextWritten);
         QCOMPARE(Seen(*again), original);
         // Only the window's title says that this is a kept reading, and when it was kept.
         const QString keptAt = ShortReadingTimeText(NewestInFile()->time);
         QCOMPARE(again->windowTitle(), castTitle + QStringLiteral(" (kept ") + keptAt + u')');
         QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0); // seeing it again keeps nothing new
         QCOMPARE(CountInFile(), 1);
-        QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmJournal"))); // the journal stays open behind it
+        QVERIFY(mdi.FindProgramWindow<frmJournal>()); // the journal stays open behind it
 
         // The main window's print commands act on the reading in front.
         QTemporaryDir dir;
@@ -480,13 +482,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         auto computeFor = [&mdi](const QString& name) {
             mdi.OpenProgram(ProgramKind::RunesNumerology);
-            auto* form =
-                qobject_cast<frmRunesNumerologyMain*>(mdi.FindProgramWindow(QStringLiteral("frmRunesNumerologyMain")));
+            auto* form = mdi.FindProgramWindow<frmRunesNumerologyMain>();
             form->txtName->setText(name);
             form->cmdNumerologyRunes->click();
         };
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
-        auto* journal = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        auto* journal = mdi.FindProgramWindow<frmJournal>();
         QVERIFY(journal);
         QVERIFY(journal->chkRecord->isChecked());
         journal->chkRecord->click();
@@ -502,12 +503,11 @@ private Q_SLOTS:
         mdi.ReturnToStartPanel();
 
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
-        journal = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        journal = mdi.FindProgramWindow<frmJournal>();
         QVERIFY(journal);
         QTRY_VERIFY(journal->cmdOpen->isEnabled());
         journal->cmdOpen->click();
-        auto* form =
-            qobject_cast<frmRunesNumerologyMain*>(mdi.FindProgramWindow(QStringLiteral("frmRunesNumerologyMain")));
+        auto* form = mdi.FindProgramWindow<frmRunesNumerologyMain>();
         QVERIFY(form);
         QTRY_VERIFY(form->Frame2->isVisible());
         QCOMPARE(form->lblLabel[1]->text(), QString::number(NewestInFile()->destinyNumber));
@@ -517,32 +517,33 @@ private Q_SLOTS:
 
     void astrologyAndTarotAreKeptAndShownAgain_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("result");
+        QTest::addColumn<const QMetaObject*>("input");
+        QTest::addColumn<const QMetaObject*>("result");
         QTest::addColumn<int>("program");
-        QTest::newRow("astrology") << int(ProgramKind::RunicAstrology) << "frmRunicAstrologyMain"
-                                   << "frmRunicAstrologyDisplay" << int(JournalProgram::RunicAstrology);
-        QTest::newRow("tarot") << int(ProgramKind::RunicTarot) << "frmRunicTarotMain"
-                               << "frmRunicTarotDisplay" << int(JournalProgram::RunicTarot);
+        QTest::newRow("astrology") << int(ProgramKind::RunicAstrology) << &frmRunicAstrologyMain::staticMetaObject
+                                   << &frmRunicAstrologyDisplay::staticMetaObject
+                                   << int(JournalProgram::RunicAstrology);
+        QTest::newRow("tarot") << int(ProgramKind::RunicTarot) << &frmRunicTarotMain::staticMetaObject
+                               << &frmRunicTarotDisplay::staticMetaObject << int(JournalProgram::RunicTarot);
     }
     void astrologyAndTarotAreKeptAndShownAgain() {
         QFETCH(int, kind);
-        QFETCH(QString, input);
-        QFETCH(QString, result);
+        QFETCH(const QMetaObject*, input);
+        QFETCH(const QMetaObject*, result);
         QFETCH(int, program);
         RecordingDesktop desktop;
         frmMDI mdi;
         mdi.show();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         mdi.OpenProgram(ProgramKind(kind));
-        auto* form = qobject_cast<BirthInputForm*>(mdi.FindProgramWindow(input));
+        auto* form = qobject_cast<BirthInputForm*>(mdi.FindProgramWindow(*input));
         QVERIFY(form);
         form->txtName->setText(QStringLiteral("Leif"));
         form->cmbDate->setCurrentIndex(13); // 14
         form->cmbMonth->setCurrentIndex(1); // February
         form->cmbYear->setCurrentIndex(form->cmbYear->findText(QStringLiteral("1976")));
         form->cmdRunicAstrology_Click();
-        QVERIFY(mdi.FindProgramWindow(result));
+        QVERIFY(mdi.FindProgramWindow(*result));
         QTRY_COMPARE(CountInFile(), 1);
         const std::optional<JournalEntry> kept = NewestInFile();
         QCOMPARE(int(kept->program), program);
@@ -552,21 +553,21 @@ private Q_SLOTS:
         // The result window's File menu prints the reading on screen.
         QTemporaryDir dir;
         desktop.printToPdf = {dir.filePath(QStringLiteral("sign.pdf"))};
-        ChildForm* shown = mdi.FindProgramWindow(result);
+        ChildForm* shown = mdi.FindProgramWindow(*result);
         shown->findChild<QAction*>(QStringLiteral("mnuPrintReading"))->trigger();
         QVERIFY(desktop.printToPdf.isEmpty()); // the printer was asked for
         QVERIFY(PdfText(dir.filePath(QStringLiteral("sign.pdf"))).contains(QStringLiteral("Aquarius")));
 
         mdi.ReturnToStartPanel();
         QTest::keyClick(&mdi, Qt::Key_J, Qt::ControlModifier);
-        auto* journal = qobject_cast<frmJournal*>(mdi.FindProgramWindow(QStringLiteral("frmJournal")));
+        auto* journal = mdi.FindProgramWindow<frmJournal>();
         QVERIFY(journal);
         QTRY_VERIFY(journal->cmdOpen->isEnabled());
         journal->cmdOpen->click();
-        QVERIFY(mdi.FindProgramWindow(result));
-        QVERIFY2(mdi.FindProgramWindow(result)->windowTitle().endsWith(QStringLiteral(" (kept ") +
-                                                                       ShortReadingTimeText(kept->time) + u')'),
-                 qPrintable(mdi.FindProgramWindow(result)->windowTitle()));
+        QVERIFY(mdi.FindProgramWindow(*result));
+        QVERIFY2(mdi.FindProgramWindow(*result)->windowTitle().endsWith(QStringLiteral(" (kept ") +
+                                                                        ShortReadingTimeText(kept->time) + u')'),
+                 qPrintable(mdi.FindProgramWindow(*result)->windowTitle()));
         QCOMPARE(modShared::UserName, QStringLiteral("Leif"));
         QTRY_COMPARE(ReadingJournal::Instance().WaitingCount(), 0); // shown again, not kept again
         QCOMPARE(CountInFile(), 1);
@@ -604,10 +605,10 @@ private Q_SLOTS:
         QCOMPARE(w.desktop.messages[0].text,
                  QStringLiteral("This reading cannot be shown again because its record in the journal is incomplete."));
         QCOMPARE(w.desktop.messages[0].icon, Desktop::Icon::Error);
-        QVERIFY(w.mdi.FindProgramWindow(QStringLiteral("frmJournal")));
-        QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
-        QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunicAstrologyDisplay")));
-        QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunicTarotDisplay")));
+        QVERIFY(w.mdi.FindProgramWindow<frmJournal>());
+        QVERIFY(!w.mdi.FindProgramWindow<frmRunesReadingResult>());
+        QVERIFY(!w.mdi.FindProgramWindow<frmRunicAstrologyDisplay>());
+        QVERIFY(!w.mdi.FindProgramWindow<frmRunicTarotDisplay>());
         QCOMPARE(CountInFile(), 1);
     }
 

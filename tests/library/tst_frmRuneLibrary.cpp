@@ -61,7 +61,7 @@ struct OpenedLibrary {
         mdi.show();
         QVERIFY(QTest::qWaitForWindowActive(&mdi));
         QTest::keyClick(&mdi, Qt::Key_L, Qt::ControlModifier);
-        form = qobject_cast<frmRuneLibrary*>(mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
+        form = mdi.FindProgramWindow<frmRuneLibrary>();
     }
 };
 
@@ -136,7 +136,7 @@ private Q_SLOTS:
         }
         // The one command answers Ctrl+L while a program's menus are shown.
         QTest::keyClick(&mdi, Qt::Key_L, Qt::ControlModifier);
-        QTRY_VERIFY(mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
+        QTRY_VERIFY(mdi.FindProgramWindow<frmRuneLibrary>());
     }
 
     void searchAsYouTypeNarrowsTheList() {
@@ -175,19 +175,19 @@ private Q_SLOTS:
 
     void signAndCardLinksOpenReadingsWithoutKeepingThem_data() {
         QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("sign") << QStringLiteral("astrology:Gemini") << QStringLiteral("frmRunicAstrologyDisplay");
-        QTest::newRow("card") << QStringLiteral("tarot:Gemini") << QStringLiteral("frmRunicTarotDisplay");
+        QTest::addColumn<const QMetaObject*>("window");
+        QTest::newRow("sign") << QStringLiteral("astrology:Gemini") << &frmRunicAstrologyDisplay::staticMetaObject;
+        QTest::newRow("card") << QStringLiteral("tarot:Gemini") << &frmRunicTarotDisplay::staticMetaObject;
     }
     void signAndCardLinksOpenReadingsWithoutKeepingThem() {
         QFETCH(QString, link);
-        QFETCH(QString, window);
+        QFETCH(const QMetaObject*, window);
         OpenedLibrary w;
         QVERIFY(w.form);
         const int kept = KeptOrWaiting();
         w.form->ShowRune(PositionOf(QStringLiteral("Ehwas")));
         Q_EMIT w.form->txtPage->anchorClicked(QUrl(link));
-        ChildForm* shown = w.mdi.FindProgramWindow(window);
+        ChildForm* shown = w.mdi.FindProgramWindow(*window);
         QVERIFY(shown);
         if (auto* astrology = qobject_cast<frmRunicAstrologyDisplay*>(shown))
             QCOMPARE(astrology->lblSunSign->text(), QStringLiteral("Gemini"));
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(!w.mdi.picMain->isVisible());
         QVERIFY(w.form->SubWindow()->isVisible());
         // The library stays open behind the reading.
-        QVERIFY(w.mdi.FindProgramWindow(QStringLiteral("frmRuneLibrary")));
+        QVERIFY(w.mdi.FindProgramWindow<frmRuneLibrary>());
     }
 
     void printsAndSavesThePageThroughTheDesktop() {

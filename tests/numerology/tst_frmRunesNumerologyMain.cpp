@@ -28,8 +28,6 @@
 
 namespace {
 
-const QString WindowName = QStringLiteral("frmRunesNumerologyMain");
-
 // The main window with Runes Numerology opened, as a person would have it after a click on the
 // program's button.
 struct OpenedNumerology {
@@ -44,7 +42,7 @@ struct OpenedNumerology {
         mdi.show();
         active = QTest::qWaitForWindowActive(&mdi);
         mdi.OpenProgram(ProgramKind::RunesNumerology);
-        form = mdi.FindProgramWindow(WindowName);
+        form = mdi.FindProgramWindow<frmRunesNumerologyMain>();
     }
 
     template <typename T> T* get(const char* name) const {
@@ -291,7 +289,7 @@ private Q_SLOTS:
             w.form->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         else
             w.form->SubWindow()->close();
-        QTRY_VERIFY(!w.mdi.FindProgramWindow(WindowName));
+        QTRY_VERIFY(!w.mdi.FindProgramWindow<frmRunesNumerologyMain>());
         QVERIFY(w.mdi.picMain->isVisible());
         QVERIFY(w.desktop.messages.isEmpty());
     }

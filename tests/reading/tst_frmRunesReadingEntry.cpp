@@ -2,6 +2,8 @@
 #include "app/Programs.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
+#include "reading/frmRunesReadingEntry.h"
+#include "reading/frmRunesReadingResult.h"
 #include "shell/ChildForm.h"
 #include "shell/ClickableLabel.h"
 #include "shell/Look.h"
@@ -50,7 +52,7 @@ struct Reading {
 
     template <typename T> T* control(const QString& name) {
         // In the open entry window: a closed one lingers until the event loop deletes it.
-        ChildForm* entry = mdi.FindProgramWindow(Entry);
+        ChildForm* entry = mdi.FindProgramWindow<frmRunesReadingEntry>();
         auto* widget = entry ? entry->findChild<T*>(name) : nullptr;
         if (!widget) qWarning("no control %s", qPrintable(name));
         return widget;
@@ -129,7 +131,7 @@ private Q_SLOTS:
         r.mdi.SetReadingStep(ReadingStep::Result); // a trail left from an earlier reading
         r.mdi.OpenProgram(ProgramKind::RunesReading);
         QCOMPARE(r.openWindows(), QStringList{Entry});
-        ChildForm* entry = r.mdi.FindProgramWindow(Entry);
+        ChildForm* entry = r.mdi.FindProgramWindow<frmRunesReadingEntry>();
         QCOMPARE(entry->windowTitle(), QStringLiteral("Tavren Runes Reading Software"));
         QCOMPARE(entry->size(), QSize(533, 454)); // 7995 x 6810 twips
         QVERIFY(entry->Menus().isEmpty());
@@ -484,13 +486,13 @@ private Q_SLOTS:
         r.mdi.ShowReadingSidePanel(false);
 
         OpenEntryWindow();
-        r.mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult"))->CloseForm();
+        r.mdi.FindProgramWindow<frmRunesReadingResult>()->CloseForm();
         QTRY_COMPARE(r.openWindows(), QStringList{Entry});
         QCOMPARE(r.name()->text(), QStringLiteral("Input Name"));
         QCOMPARE(SelectedRuneSet, RuneSet::ChooseLater);
         QCOMPARE(r.lastStepShown(), 2);
         QVERIFY(r.mdi.picLeft->isVisible());
-        QMdiSubWindow* frame = r.mdi.FindProgramWindow(Entry)->SubWindow();
+        QMdiSubWindow* frame = r.mdi.FindProgramWindow<frmRunesReadingEntry>()->SubWindow();
         const int left = (look::ScreenWidthTwips() - frmMDI::ReadingSidePanelWidth() - look::Twips(frame->width())) / 2;
         QCOMPARE(frame->pos(), look::TwipsPoint(left, 0));
     }

@@ -1,9 +1,11 @@
 #include "RecordingDesktop.h"
 #include "app/Programs.h"
 #include "assets/Pictures.h"
+#include "numerology/frmRunesNumerologyMain.h"
 #include "reading/ReadingDocument.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingWindows.h"
+#include "reading/frmRunesReadingEntry.h"
 #include "reading/frmRunesReadingResult.h"
 #include "shell/Look.h"
 #include "shell/SharedState.h"
@@ -32,7 +34,7 @@ frmRunesReadingResult* openResult(frmMDI& mdi, RuneSet set, SpreadKind spread) {
     SelectedRuneSet = set;
     SelectedSpread = spread;
     OpenResultWindow();
-    auto* result = qobject_cast<frmRunesReadingResult*>(mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
+    auto* result = mdi.FindProgramWindow<frmRunesReadingResult>();
     // The reading is cast when the window is first activated.
     if (!result || !QTest::qWaitFor([] { return ReadingTextWritten; }, 2000)) return nullptr;
     return result;
@@ -300,8 +302,8 @@ private Q_SLOTS:
         QCOMPARE(desktop.seedRequests, 1);
         QTest::mouseClick(mdi.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
 
-        QTRY_VERIFY(!mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
-        ChildForm* entry = mdi.FindProgramWindow(QStringLiteral("frmRunesReadingEntry"));
+        QTRY_VERIFY(!mdi.FindProgramWindow<frmRunesReadingResult>());
+        ChildForm* entry = mdi.FindProgramWindow<frmRunesReadingEntry>();
         QVERIFY(entry);
         QCOMPARE(desktop.seedRequests, 2); // the generator is seeded again
         QVERIFY(!ReadingTextWritten);
@@ -329,10 +331,10 @@ private Q_SLOTS:
         mdi.show();
         QVERIFY(openResult(mdi, RuneSet::Gold, SpreadKind::Fork));
         if (closeBox)
-            mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult"))->SubWindow()->close();
+            mdi.FindProgramWindow<frmRunesReadingResult>()->SubWindow()->close();
         else
             QTest::mouseClick(mdi.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
-        QTRY_VERIFY(!mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
+        QTRY_VERIFY(!mdi.FindProgramWindow<frmRunesReadingResult>());
         QVERIFY(mdi.picMain->isVisible());
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(!mdi.picRunesReadingTop->isVisible());
@@ -345,11 +347,11 @@ private Q_SLOTS:
         mdi.show();
         QVERIFY(openResult(mdi, RuneSet::Gold, SpreadKind::Cross));
         mdi.OpenProgram(ProgramKind::RunesNumerology);
-        QVERIFY(!mdi.FindProgramWindow(QStringLiteral("frmRunesReadingResult")));
+        QVERIFY(!mdi.FindProgramWindow<frmRunesReadingResult>());
         QVERIFY(!mdi.picLeft->isVisible());
         QVERIFY(!mdi.picRunesReadingTop->isVisible());
         QVERIFY(!mdi.picMain->isVisible());
-        QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmRunesNumerologyMain")));
+        QVERIFY(mdi.FindProgramWindow<frmRunesNumerologyMain>());
     }
 };
 

@@ -60,7 +60,7 @@ struct Reading {
     }
     ChildForm* window() {
         const QStringList open = openWindows();
-        return open.size() == 1 ? mdi.FindProgramWindow(open.first()) : nullptr;
+        return open.size() == 1 ? mdi.FindProgramWindow<ChildForm>() : nullptr;
     }
     template <typename T> T* control(const QString& name) { return window()->findChild<T*>(name); }
     ClickableLabel* picture(int i) { return control<ClickableLabel>(QStringLiteral("picCatagory_%1").arg(i)); }

@@ -49,6 +49,23 @@ protected:
     void Form_Unload() override { unloaded << objectName(); }
 };
 
+// A window of a class of its own, for finding windows by their class.
+class OtherForm final : public ChildForm {
+    Q_OBJECT
+public:
+    OtherForm() : ChildForm(QStringLiteral("frmOther")) { SetClientSizeTwips(6000, 3000); }
+};
+
+// The open stand-in called `name`: the stand-ins are all of one class and go by the names of the
+// windows they stand in for.
+ChildForm* openStandIn(const frmMDI& mdi, const QString& name) {
+    for (QMdiSubWindow* sub : mdi.DocumentArea()->subWindowList()) {
+        auto* form = qobject_cast<ChildForm*>(sub->widget());
+        if (form && !form->IsClosed() && form->objectName() == name) return form;
+    }
+    return nullptr;
+}
+
 void moveMouseOver(QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -275,7 +292,7 @@ private Q_SLOTS:
             QCOMPARE(caption->text(QAccessible::Name), mdi.lblCaption[size_t(i)]->text());
         }
         QVERIFY(press(mdi.lblCaption[5])); // Runic Tarot
-        QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmRunicTarotMain")));
+        QVERIFY(openStandIn(mdi, QStringLiteral("frmRunicTarotMain")));
         QCOMPARE(QAccessible::queryAccessibleInterface(mdi.lblCaption[0])->role(), QAccessible::StaticText);
         RegisterFirstWindow(ProgramKind::RunicTarot, {});
     }
@@ -313,6 +330,26 @@ private Q_SLOTS:
         QCOMPARE(desktop.openedUrls.size(), 1);
     }
 
+    // A window is found by its class, whatever its name; a window on its way out is not found.
+    void programWindowsAreFoundByTheirClass() {
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(!mdi.FindProgramWindow<OtherForm>());
+        mdi.ShowChild(new TestForm(QStringLiteral("frmOther")));
+        QVERIFY(!mdi.FindProgramWindow<OtherForm>());
+        mdi.ShowOrActivate<OtherForm>();
+        OtherForm* other = mdi.FindProgramWindow<OtherForm>();
+        QVERIFY(other);
+        QCOMPARE(mdi.FindProgramWindow(OtherForm::staticMetaObject), other);
+        // Asked again, the open window comes to the front instead of a second one.
+        mdi.DocumentArea()->setActiveSubWindow(mdi.DocumentArea()->subWindowList().first());
+        mdi.ShowOrActivate<OtherForm>();
+        QCOMPARE(mdi.DocumentArea()->subWindowList().size(), 2);
+        QCOMPARE(mdi.DocumentArea()->currentSubWindow(), other->SubWindow());
+        other->CloseForm();
+        QVERIFY(!mdi.FindProgramWindow<OtherForm>());
+    }
+
     void programWindowsCloseInTheirOrder() {
         frmMDI mdi;
         mdi.show();
@@ -322,14 +359,14 @@ private Q_SLOTS:
                                  "frmRunesNumerologyMain", "frmRunesReadingAll",   "frmRunicAstrologyMain"};
         for (const QString& name : opened)
             mdi.ShowChild(new TestForm(name));
-        mdi.FindProgramWindow(QStringLiteral("frmRunicTarotMain"))->SubWindow()->hide();
+        openStandIn(mdi, QStringLiteral("frmRunicTarotMain"))->SubWindow()->hide();
         QPointer<QMdiSubWindow> other = mdi.ShowChild(new TestForm(QStringLiteral("frmSomethingElse")));
 
         mdi.CloseProgramWindows();
         QCOMPARE(unloaded, (QStringList{"frmRunesReadingAll", "frmRunesReadingEntry", "frmRunesNumerologyMain",
                                         "frmRunicTarotMain", "frmRunicAstrologyMain", "frmRunicAstrologySave"}));
         for (const QString& name : opened)
-            QVERIFY(!mdi.FindProgramWindow(name));
+            QVERIFY(!openStandIn(mdi, name));
         QTRY_COMPARE(mdi.DocumentArea()->subWindowList().size(), 1);
         QVERIFY(other);
 
@@ -389,7 +426,7 @@ private Q_SLOTS:
         RegisterFirstWindow(ProgramKind::RunicTarot, [] { return new TestForm(QStringLiteral("frmRunicTarotMain")); });
         RegisterFirstWindow(ProgramKind::RunicAstrology, {});
         mdi.cmdSelectOption[2]->click(); // Runic Tarot
-        QVERIFY(mdi.FindProgramWindow(QStringLiteral("frmRunicTarotMain")));
+        QVERIFY(openStandIn(mdi, QStringLiteral("frmRunicTarotMain")));
         QVERIFY(!mdi.picMain->isVisible());
         QVERIFY(desktop.messages.isEmpty());
 

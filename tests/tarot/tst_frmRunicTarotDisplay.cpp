@@ -302,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(!w.mdi.picMain->isVisible());
         w.form->SubWindow()->close();
         QVERIFY(w.mdi.picMain->isVisible());
-        QVERIFY(!w.mdi.FindProgramWindow(QStringLiteral("frmRunicTarotDisplay")));
+        QVERIFY(!w.mdi.FindProgramWindow<frmRunicTarotDisplay>());
     }
 
     void bannerOpensTheForum() {

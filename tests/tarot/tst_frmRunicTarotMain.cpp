@@ -24,9 +24,6 @@
 
 namespace {
 
-const QString InputName = QStringLiteral("frmRunicTarotMain");
-const QString DisplayName = QStringLiteral("frmRunicTarotDisplay");
-
 // The value controls of the result window, in the order the expectations below list them.
 const QStringList ValueControls{
     "lblCorrespondingRuneStone",
@@ -62,10 +59,8 @@ struct OpenedTarot {
         mdi.cmdSelectOption[2]->click();
     }
 
-    frmRunicTarotMain* input() const { return qobject_cast<frmRunicTarotMain*>(mdi.FindProgramWindow(InputName)); }
-    frmRunicTarotDisplay* display() const {
-        return qobject_cast<frmRunicTarotDisplay*>(mdi.FindProgramWindow(DisplayName));
-    }
+    frmRunicTarotMain* input() const { return mdi.FindProgramWindow<frmRunicTarotMain>(); }
+    frmRunicTarotDisplay* display() const { return mdi.FindProgramWindow<frmRunicTarotDisplay>(); }
     bool inputOnScreen() const { return input() && input()->SubWindow()->isVisible(); }
 
     // Types `name` and picks the date by list item, as a person would, then generates.

@@ -39,12 +39,8 @@ struct Tarot {
         mdi.show();
         mdi.OpenProgram(ProgramKind::RunicTarot);
     }
-    frmRunicTarotMain* input() const {
-        return qobject_cast<frmRunicTarotMain*>(mdi.FindProgramWindow(QStringLiteral("frmRunicTarotMain")));
-    }
-    frmRunicTarotDisplay* result() const {
-        return qobject_cast<frmRunicTarotDisplay*>(mdi.FindProgramWindow(QStringLiteral("frmRunicTarotDisplay")));
-    }
+    frmRunicTarotMain* input() const { return mdi.FindProgramWindow<frmRunicTarotMain>(); }
+    frmRunicTarotDisplay* result() const { return mdi.FindProgramWindow<frmRunicTarotDisplay>(); }
     bool resultShown() const { return result() && result()->SubWindow()->isVisible(); }
     frmRunicTarotSave* report() const {
         for (QWidget* window : QApplication::topLevelWidgets())
