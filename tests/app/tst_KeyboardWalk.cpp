@@ -178,6 +178,8 @@ class tst_KeyboardWalk : public QObject {
     RecordingDesktop* m_desktop = nullptr;
     frmMDI* m_mdi = nullptr;
     QStringList m_faults;
+    // Program windows met on the way whose name is not their class's.
+    QStringList m_misnamed;
 
     // Every check of the walk, for the window in front as it is now.
     void Check(const QString& where, QWidget* window) {
@@ -215,12 +217,22 @@ private Q_SLOTS:
         m_mdi->show();
         QVERIFY(QTest::qWaitForWindowActive(m_mdi));
         m_faults.clear();
+        // The main window closes program windows by name, and the programs register those names
+        // as their windows' class names: every window has to carry its class's name.
+        m_misnamed.clear();
+        connect(m_mdi->DocumentArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            const QWidget* form = sub ? sub->widget() : nullptr;
+            if (form && form->objectName() != QLatin1String(form->metaObject()->className()))
+                m_misnamed << form->objectName() + u" is a " + QLatin1String(form->metaObject()->className());
+        });
     }
     void cleanup() {
+        m_mdi->DocumentArea()->disconnect(this);
         delete m_mdi;
         delete m_desktop;
         m_mdi = nullptr;
         m_desktop = nullptr;
+        QVERIFY2(m_misnamed.isEmpty(), qPrintable(m_misnamed.join(u'\n')));
     }
 
     // The walk's own check finds what it looks for: two reachable controls on one key, or two
