@@ -74,7 +74,7 @@ const QString RareName = QStringLiteral("Qvistorpquay Jacqueline");
 
 JournalEntry Sample(int i, QRandomGenerator& random) {
     JournalEntry entry;
-    entry.program = JournalProgram(i % 4);
+    entry.program = JournalProgram(i % journal::JournalProgramCount);
     entry.time = QDateTime(QDate(2010, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 3607);
     entry.name = i % 8333 == 0 ? RareName : QString::fromLatin1(Names[i % 8]) + u' ' + QString::number(i);
     entry.question =

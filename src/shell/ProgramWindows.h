@@ -27,7 +27,8 @@ template <class Window> QString WindowName() {
 // Every member has a default, so a registration names only what it gives.
 struct ProgramWindows {
     FirstWindowFactory firstWindow{};
-    // The object names of the program's windows, in the order in which they are closed.
+    // The object names of the program's windows (WindowName<frmRunicTarotMain>()), in the order in
+    // which they are closed.
     QStringList windowNames{};
     // The first window sits right of the reading's side picture, with the step trail above it.
     bool besideReadingPanel = false;
