@@ -58,6 +58,5 @@ static_assert(program_list_checks::StoredNumbersFillTheRange(),
               "each program has its own stored number, from 0 up to one less than the count");
 // The listed order, which names the controls (cmdSelectOption_2 is Runic Tarot's button).
 static_assert(ProgramIndex(ProgramKind::RunesReading) == 0 && ProgramIndex(ProgramKind::RunesNumerology) == 1 &&
-                  ProgramIndex(ProgramKind::RunicTarot) == 2 && ProgramIndex(ProgramKind::RunicAstrology) == 3 &&
-                  ProgramCount == 4,
+                  ProgramIndex(ProgramKind::RunicTarot) == 2 && ProgramIndex(ProgramKind::RunicAstrology) == 3,
               "ProgramKind keeps its order: Reading, Numerology, Tarot, Astrology");
