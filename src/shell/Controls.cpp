@@ -3,6 +3,7 @@
 #include "shell/Look.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
@@ -46,13 +47,24 @@ void LimitToWholeCharacters(QLineEdit* box, int maxUnits) {
     box->setValidator(new NameLengthLimit(maxUnits, box));
 }
 
+namespace {
+// Set on a control whose text colour is fixed by its design, so that a face set later keeps it.
+const char* const ForeColourProperty = "fixedForeColour";
+} // namespace
+
 void SetBackColour(QWidget* widget, quint32 colour) {
     // Only the role the widget paints its own background with: setting Base or Button as well
     // would recolour every text box and button inside it.
     // System colours come from the user's scheme, not from a palette this window already
     // recoloured.
     QPalette p = widget->palette();
-    p.setColor(widget->backgroundRole(), look::Colour(colour));
+    const QColor back = look::Colour(colour);
+    p.setColor(widget->backgroundRole(), back);
+    // A fixed face never keeps the desktop's text colour, which may be light on a dark desktop:
+    // what is written on it (the control's own caption, or the labels on a strip) takes the
+    // colour that reads on it, unless its design gives it one of its own.
+    if (!look::IsSystemColour(colour) && !widget->property(ForeColourProperty).toBool())
+        p.setColor(widget->foregroundRole(), look::Partner(back));
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
 }
@@ -63,6 +75,29 @@ void SetForeColour(QWidget* widget, quint32 colour) {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(role, c);
     widget->setPalette(p);
+    widget->setProperty(ForeColourProperty, true);
+}
+
+void UseDesktopColours(QWidget* widget) {
+    const QPalette desktop = QGuiApplication::palette();
+    QPalette p = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                                         QPalette::Base, QPalette::Text})
+            p.setColor(group, role, desktop.color(group, role));
+    widget->setPalette(p);
+}
+
+void SetAccentColour(QWidget* widget, quint32 preferred) {
+    const QWidget* under = widget->parentWidget();
+    const QColor background =
+        under ? under->palette().color(under->backgroundRole()) : QGuiApplication::palette().color(QPalette::Window);
+    QPalette p = widget->palette();
+    const QColor c = look::ReadableOn(look::Colour(preferred), background);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, c);
+    widget->setPalette(p);
+    widget->setProperty(ForeColourProperty, true);
 }
 
 namespace {
