@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -225,10 +224,10 @@ bool IsOurOwn(const QString& path) {
 }
 
 // Every text of `window` as drawn now: one line per text, "path<TAB>contrast".
-QStringList MeasureWindow(QWidget* window, const QString& stop, const QString& keepAs) {
+QStringList MeasureWindow(QWidget* window, const QString& stop, const QString& palette) {
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const double scale = image.devicePixelRatio();
-    if (!keepAs.isEmpty()) image.save(keepAs);
+    KeepForLooking(image, palette, stop, window);
     QStringList lines;
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
@@ -264,17 +263,10 @@ int MeasureEveryWindow(const QString& palette) {
     mdi.showMaximized();
     if (!QTest::qWaitForWindowExposed(&mdi)) return 2;
     // Set TAVREN_LOOK_DIR to keep every window as drawn, to look at by eye.
-    const QString lookDir = qEnvironmentVariable("TAVREN_LOOK_DIR");
     QStringList lines;
     const QString missing = TourEveryWindow(mdi, [&](const QString& stop, const QList<QWidget*>& windows) {
-        for (QWidget* window : windows) {
-            const QString keepAs =
-                lookDir.isEmpty()
-                    ? QString()
-                    : QDir(lookDir).filePath(
-                          QStringLiteral("%1-%2-%3.png").arg(palette, stop, window->objectName()).replace(u' ', u'-'));
-            lines << MeasureWindow(window, stop, keepAs);
-        }
+        for (QWidget* window : windows)
+            lines << MeasureWindow(window, stop, palette);
     });
     for (const QString& line : lines)
         std::printf("%s\n", qPrintable(line));

@@ -286,6 +286,8 @@ int CheckEveryWindow() {
     const QRect screen = mdi.screen()->availableGeometry();
     const QString missing = TourEveryWindow(mdi, [&](const QString& stop, const QList<QWidget*>& windows) {
         for (QWidget* window : windows) {
+            // Set TAVREN_LOOK_DIR to keep every window as drawn, to look at by eye.
+            KeepForLooking(window->grab().toImage(), QStringLiteral("fit"), stop, window);
             faults << FitFaults(window, stop);
             // A scaled screen's size in device-independent pixels may round either way.
             if (!screen.adjusted(-1, -1, 1, 1).contains(window->frameGeometry()))

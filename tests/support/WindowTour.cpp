@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -210,4 +211,11 @@ QString OffscreenScreen(const QString& folder, QSize pixels) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(config).toJson()) < 0 || !file.flush()) return {};
     return QStringLiteral("offscreen:configfile=") + path;
+}
+
+void KeepForLooking(const QImage& image, const QString& run, const QString& stop, const QWidget* window) {
+    const QString folder = qEnvironmentVariable("TAVREN_LOOK_DIR");
+    if (folder.isEmpty()) return;
+    QString name = QStringLiteral("%1-%2-%3.png").arg(run, stop, window->objectName());
+    image.save(QDir(folder).filePath(name.replace(u' ', u'-')));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class frmMDI;
+class QImage;
 class QSize;
 class QWidget;
 
@@ -22,3 +23,7 @@ QString TourEveryWindow(frmMDI& mdi, const TourLook& look);
 // (device pixels; QT_SCALE_FACTOR scales it as it would a real screen). Returns the `-platform`
 // value that uses it, for a process started to draw on that screen.
 QString OffscreenScreen(const QString& folder, QSize pixels);
+
+// Keeps `image` of `window` at the tour stop `stop` as a PNG in the folder TAVREN_LOOK_DIR names,
+// "<run>-<stop>-<window>.png", for a person to look at; does nothing when it names none.
+void KeepForLooking(const QImage& image, const QString& run, const QString& stop, const QWidget* window);
