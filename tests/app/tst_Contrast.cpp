@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "PrivateSettings.h"
 
@@ -55,7 +56,8 @@ constexpr double ClearlyWorse = 1.25;
 // A light desktop as Qt's own style draws it, and a dark one as a dark GNOME desktop hands it to
 // Qt (the values the gtk3 platform theme gives under Adwaita:dark).
 QPalette DesktopPalette(const QString& kind) {
-    QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette light = fusion->standardPalette();
     if (kind != QLatin1String("dark")) return light;
     QPalette p = light;
     const auto set = [&p](QPalette::ColorRole role, const char* colour, const char* disabled = nullptr) {
