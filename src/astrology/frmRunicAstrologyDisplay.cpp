@@ -135,6 +135,8 @@ frmRunicAstrologyDisplay::frmRunicAstrologyDisplay(BirthInputForm* input, QWidge
     SSTab1 = Make<QTabWidget>(this, QStringLiteral("SSTab1"));
     SetTwipsGeometry(SSTab1, 0, 480, 10500, 7020);
     SSTab1->setDocumentMode(false);
+    // The tabs have faces of their own: the desktop's, with its text colour, not the window's.
+    UseDesktopColours(SSTab1->tabBar());
     BuildRuneStonePage();
     BuildSunSignPage();
 

@@ -3,6 +3,7 @@
 #include "assets/Pictures.h"
 #include "astrology/SignProfile.h"
 #include "numerology/modRunesNumerology.h"
+#include "shell/Look.h"
 #include "shell/PagedDocument.h"
 #include "tarot/modRunicTarot.h"
 
@@ -23,10 +24,6 @@ namespace {
 using PagedDocument::BodyPoints;
 using PagedDocument::Paragraph;
 using PagedDocument::Text;
-const QColor Heading(128, 64, 0);
-const QColor RuneBlue(0, 0, 160);
-const QColor Muted(90, 90, 90);
-const QColor LinkBlue(0, 70, 170);
 // Printed pictures are painted at three times their screen size, sharp on paper.
 constexpr qreal PrintScale = 3.0;
 // The stone beside each meaning, against the nominal 113 x 151.
@@ -59,7 +56,7 @@ public:
         m_cursor = QTextCursor(&m_document);
         if (m_style.withLargeStone) {
             m_cursor.setBlockFormat(Paragraph(0, 6));
-            m_cursor.insertText(QStringLiteral("Rune Library"), Text(16, true, Heading));
+            m_cursor.insertText(QStringLiteral("Rune Library"), Text(16, true, m_style.colours.heading));
             m_cursor.insertBlock(Paragraph(0, 0));
             m_first = false;
         }
@@ -73,7 +70,7 @@ public:
         if (m_rune.signs.isEmpty() && m_rune.planets.isEmpty() && !m_rune.destinyNumber && m_rune.cards.isEmpty()) {
             Block(10);
             m_cursor.insertText(QStringLiteral("The astrology, numerology and tarot programs do not use this rune."),
-                                Text(BodyPoints, false, Muted));
+                                Text(BodyPoints, false, m_style.colours.muted));
         }
     }
 
@@ -89,27 +86,27 @@ private:
 
     void SectionHeading(const QString& text) {
         Block(12, 4);
-        m_cursor.insertText(text, Text(12, true, Heading));
+        m_cursor.insertText(text, Text(12, true, m_style.colours.heading));
     }
 
     void Body(const QString& text) {
         Block();
-        m_cursor.insertText(text, Text());
+        m_cursor.insertText(text, Text(BodyPoints, false, m_style.colours.ink));
     }
 
     void Labelled(const QString& label, const QString& value) {
         if (value.isEmpty()) return;
         Block(0, 3);
-        m_cursor.insertText(label + QStringLiteral(": "), Text(BodyPoints, true));
-        m_cursor.insertText(value, Text());
+        m_cursor.insertText(label + QStringLiteral(": "), Text(BodyPoints, true, m_style.colours.ink));
+        m_cursor.insertText(value, Text(BodyPoints, false, m_style.colours.ink));
     }
 
     void Link(const QString& text, const PageLink& link) {
         if (!m_style.withLinks) {
-            m_cursor.insertText(text, Text(BodyPoints, true));
+            m_cursor.insertText(text, Text(BodyPoints, true, m_style.colours.ink));
             return;
         }
-        QTextCharFormat format = Text(BodyPoints, true, LinkBlue);
+        QTextCharFormat format = Text(BodyPoints, true, m_style.colours.link);
         format.setAnchor(true);
         format.setAnchorHref(LinkAddress(link));
         format.setFontUnderline(true);
@@ -123,7 +120,8 @@ private:
     void SignLinks(const QList<SunSign>& signs, LinkProgram program) {
         for (int i = 0; i < signs.size(); ++i) {
             if (i > 0)
-                m_cursor.insertText(i == signs.size() - 1 ? QStringLiteral(" and ") : QStringLiteral(", "), Text());
+                m_cursor.insertText(i == signs.size() - 1 ? QStringLiteral(" and ") : QStringLiteral(", "),
+                                    Text(BodyPoints, false, m_style.colours.ink));
             Link(SignName(signs[i]), {program, signs[i]});
         }
     }
@@ -162,15 +160,16 @@ private:
             m_first = true;
         }
         Block(0, 2);
-        m_cursor.insertText(m_rune.name, Text(20, true, RuneBlue));
+        m_cursor.insertText(m_rune.name, Text(20, true, m_style.colours.name));
         if (!m_rune.otherSpellings.isEmpty()) {
             Block(0, 4);
             m_cursor.insertText(QStringLiteral("Also spelled ") + Listed(m_rune.otherSpellings),
-                                Text(BodyPoints, false, Muted));
+                                Text(BodyPoints, false, m_style.colours.muted));
         }
         if (m_style.withLargeStone) {
             Block(0, 4);
-            m_cursor.insertText(RuneSetName(m_style.runeSet) + QStringLiteral(" set"), Text(BodyPoints, false, Muted));
+            m_cursor.insertText(RuneSetName(m_style.runeSet) + QStringLiteral(" set"),
+                                Text(BodyPoints, false, m_style.colours.muted));
         }
         Labelled(QStringLiteral("Other names"), m_rune.otherNames.join(QStringLiteral(", ")));
         Labelled(QStringLiteral("Keywords"), m_rune.keywords.join(QStringLiteral(", ")));
@@ -187,8 +186,8 @@ private:
         QTextTableFormat box;
         box.setBorder(1);
         box.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        box.setBorderBrush(QColor(224, 185, 90));
-        box.setBackground(QColor(255, 244, 214));
+        box.setBorderBrush(m_style.colours.boxBorder);
+        box.setBackground(m_style.colours.boxBack);
         box.setCellPadding(8);
         box.setCellSpacing(0);
         box.setTopMargin(8);
@@ -196,15 +195,15 @@ private:
         QTextTable* table = m_cursor.insertTable(1, 1, box);
         QTextCursor inside = table->cellAt(0, 0).firstCursorPosition();
         inside.setBlockFormat(Paragraph(0, 4));
-        inside.insertText(QStringLiteral("Today's rune"), Text(12, true, Heading));
+        inside.insertText(QStringLiteral("Today's rune"), Text(12, true, m_style.colours.heading));
         inside.insertBlock(Paragraph(0, 4));
         const QString day = QLocale::system().toString(m_style.today, QLocale::LongFormat);
         inside.insertText(QStringLiteral("Drawn for %1: %2, %3.")
                               .arg(day, m_rune.name, modRunesReading::FacingWord(facing).toLower()),
-                          Text(BodyPoints, true));
+                          Text(BodyPoints, true, m_style.colours.ink));
         for (const QString& paragraph : ParagraphsOf(Meaning(m_rune, facing))) {
             inside.insertBlock(Paragraph(0, 4));
-            inside.insertText(paragraph, Text());
+            inside.insertText(paragraph, Text(BodyPoints, false, m_style.colours.ink));
         }
         AfterRow();
     }
@@ -221,10 +220,10 @@ private:
             // One column width for all facings, so their texts line up whichever way the stone lies.
             QTextCursor words = PictureRow(stone, size, nominal.height() * SmallStone);
             words.setBlockFormat(Paragraph(0, 4));
-            words.insertText(modRunesReading::FacingWord(facing), Text(11, true, RuneBlue));
+            words.insertText(modRunesReading::FacingWord(facing), Text(11, true, m_style.colours.name));
             for (const QString& paragraph : paragraphs) {
                 words.insertBlock(Paragraph(0, 6));
-                words.insertText(paragraph, Text());
+                words.insertText(paragraph, Text(BodyPoints, false, m_style.colours.ink));
             }
             AfterRow();
         }
@@ -234,9 +233,10 @@ private:
         if (m_rune.signs.isEmpty()) return;
         SectionHeading(m_rune.signs.size() == 1 ? QStringLiteral("Sun sign") : QStringLiteral("Sun signs"));
         Block(0, 4);
-        m_cursor.insertText(QStringLiteral("The rune of "), Text());
+        m_cursor.insertText(QStringLiteral("The rune of "), Text(BodyPoints, false, m_style.colours.ink));
         SignLinks(m_rune.signs, LinkProgram::Astrology);
-        m_cursor.insertText(QStringLiteral(" in Runic Astrology and Runic Tarot."), Text());
+        m_cursor.insertText(QStringLiteral(" in Runic Astrology and Runic Tarot."),
+                            Text(BodyPoints, false, m_style.colours.ink));
         QStringList shown;
         for (SunSign sign : m_rune.signs) {
             const modRunicAstrology::SignProfile& row = modRunicAstrology::Profile(sign);
@@ -256,11 +256,13 @@ private:
         QString about;
         for (const PlanetLink& planet : m_rune.planets) {
             Block(0, 3);
-            m_cursor.insertText(planet.planet, Text(BodyPoints, true));
-            m_cursor.insertText(QStringLiteral(", the favourable planet of "), Text());
+            m_cursor.insertText(planet.planet, Text(BodyPoints, true, m_style.colours.ink));
+            m_cursor.insertText(QStringLiteral(", the favourable planet of "),
+                                Text(BodyPoints, false, m_style.colours.ink));
             SignLinks(planet.signs, LinkProgram::Astrology);
             const modRunicAstrology::SignProfile& row = modRunicAstrology::Profile(planet.signs.front());
-            m_cursor.insertText(QStringLiteral(" (god: %1; colour: %2)").arg(row.PlanetGod, row.PlanetColor), Text());
+            m_cursor.insertText(QStringLiteral(" (god: %1; colour: %2)").arg(row.PlanetGod, row.PlanetColor),
+                                Text(BodyPoints, false, m_style.colours.ink));
             if (about.isEmpty()) about = row.PlanetRuneAbout.toString();
         }
         for (const QString& paragraph : ParagraphsOf(about))
@@ -274,7 +276,7 @@ private:
         Block(0, 4);
         m_cursor.insertText(QStringLiteral("Runes Numerology gives this rune to a name whose letters come to %1.")
                                 .arg(m_rune.destinyNumber),
-                            Text());
+                            Text(BodyPoints, false, m_style.colours.ink));
         for (const QString& paragraph : ParagraphsOf(row->Interpretation))
             Body(paragraph);
     }
@@ -284,14 +286,15 @@ private:
         SectionHeading(m_rune.cards.size() == 1 ? QStringLiteral("Tarot card") : QStringLiteral("Tarot cards"));
         for (const CardLink& card : m_rune.cards) {
             Block(4, 3);
-            m_cursor.insertText(modRunicTarot::TarotCardName(card.card).toString(), Text(11, true, RuneBlue));
+            m_cursor.insertText(modRunicTarot::TarotCardName(card.card).toString(),
+                                Text(11, true, m_style.colours.name));
             Block(0, 3);
             m_cursor.insertText(card.planetCard ? QStringLiteral("Beside this rune as the planet's rune, in the Runic "
                                                                  "Tarot reading of ")
                                                 : QStringLiteral("Beside this rune in the Runic Tarot reading of "),
-                                Text());
+                                Text(BodyPoints, false, m_style.colours.ink));
             SignLinks(card.signs, LinkProgram::Tarot);
-            m_cursor.insertText(QStringLiteral("."), Text());
+            m_cursor.insertText(QStringLiteral("."), Text(BodyPoints, false, m_style.colours.ink));
             for (const QString& paragraph : ParagraphsOf(modRunicTarot::TarotCardAbout(card.card)))
                 Body(paragraph);
         }
@@ -311,6 +314,28 @@ QString RuneSetName(int runeSet) {
     static const std::array<QStringView, modRunesReading::RuneSetCount> names = {u"Gold", u"Ice", u"Jade", u"Spirit",
                                                                                  u"Stone"};
     return runeSet >= 0 && runeSet < int(names.size()) ? names[size_t(runeSet)].toString() : QString();
+}
+
+PageColours ScreenColours(const QColor& text, const QColor& page) {
+    PageColours colours;
+    colours.ink = text;
+    const PageColours paper;
+    if (look::Partner(page) == QColor(Qt::white)) {
+        // On a dark page the box of today's rune is the page with a touch of the amber of its edge.
+        const auto mix = [](double under, double amber) { return under * 0.82 + amber * 0.18; };
+        colours.boxBack =
+            QColor::fromRgbF(mix(page.redF(), paper.boxBorder.redF()), mix(page.greenF(), paper.boxBorder.greenF()),
+                             mix(page.blueF(), paper.boxBorder.blueF()));
+    }
+    // With room to spare over 4.5:1: small type, smoothed at its edges, reads a little under the
+    // ratio of its colour. Headings stand in the box as well as on the page: they read on both.
+    constexpr double Ratio = 6;
+    colours.heading = look::ReadableOn(look::ReadableOn(paper.heading, page, Ratio), colours.boxBack, Ratio);
+    colours.name = look::ReadableOn(paper.name, page, Ratio);
+    colours.muted = look::ReadableOn(paper.muted, page, Ratio);
+    colours.link = look::ReadableOn(paper.link, page, Ratio);
+    colours.boxBorder = look::ReadableOn(paper.boxBorder, page, 3.0);
+    return colours;
 }
 
 QString LinkAddress(const PageLink& link) {

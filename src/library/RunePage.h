@@ -2,6 +2,8 @@
 
 #include "library/RuneLibrary.h"
 
+#include <QColor>
+#include <QDate>
 #include <QPageSize>
 
 #include <optional>
@@ -25,6 +27,21 @@ struct PageLink {
 QString LinkAddress(const PageLink& link);
 std::optional<PageLink> ParseLink(const QUrl& address);
 
+// The colours of the page. On paper: dark ink, brown headings, the rune's name and facings in
+// blue and today's rune in an amber box. On screen the page follows the desktop (ScreenColours).
+struct PageColours {
+    QColor ink = QColor(20, 20, 20);
+    QColor heading = QColor(128, 64, 0);
+    QColor name = QColor(0, 0, 160);
+    QColor muted = QColor(90, 90, 90);
+    QColor link = QColor(0, 70, 170);
+    QColor boxBack = QColor(255, 244, 214);
+    QColor boxBorder = QColor(224, 185, 90);
+};
+// The page shown on the desktop's page colour `page` with its text colour `text`: the paper's
+// accents where they read there well over 4.5:1, lighter ones of the same hues on a dark page.
+PageColours ScreenColours(const QColor& text, const QColor& page);
+
 struct PageStyle {
     int runeSet = 0;             // 0..4, the set whose stones are drawn
     qreal pictureScale = 1.0;    // device pixels per document pixel of the pictures
@@ -34,6 +51,7 @@ struct PageStyle {
     // facing's meaning under the names.
     std::optional<modRunesReading::Facing> todayFacing;
     QDate today;
+    PageColours colours;
 };
 
 // Empties `document` and writes the page of `rune` into it, pictures included.

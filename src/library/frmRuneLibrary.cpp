@@ -298,6 +298,9 @@ void frmRuneLibrary::ShowCurrent() {
     library::PageStyle style;
     style.runeSet = set;
     style.pictureScale = devicePixelRatioF();
+    // The page follows the desktop: its text on its page colour, with accents that read there.
+    style.colours =
+        library::ScreenColours(txtPage->palette().color(QPalette::Text), txtPage->palette().color(QPalette::Base));
     if (position == m_today.position) {
         style.todayFacing = m_today.facing;
         style.today = Desktop::Current().Today();

@@ -35,7 +35,10 @@ namespace {
 
 constexpr quint32 WindowBack = 0x00C00000; // deep blue
 constexpr quint32 InputText = 0x00FFC0C0;  // pale blue on the deep blue
-constexpr quint32 SystemWindow = 0x80000005;
+// The pages and their frames are designed in the scheme's window colour, but everything written
+// on them has a fixed dark colour (dark red, navy, blue, black captions): they take the light
+// face those colours are designed on, so that a dark desktop leaves them readable.
+constexpr quint32 PageBack = 0x00FFFFFF;
 constexpr quint32 White = 0x00FFFFFF;
 constexpr quint32 Black = 0x00000000;
 constexpr quint32 NumberColour = 0x00000080;       // dark red
@@ -58,13 +61,13 @@ QLabel* FrameText(QWidget* parent, const QString& name, const QString& text, con
 QGroupBox* TitledFrame(QWidget* parent, int index, const QString& title, int left, int top, int width, int height) {
     auto* box = Make<QGroupBox>(parent, IndexedName("Frame3", index), title);
     box->setFont(Font(9, true));
-    SetBackColour(box, SystemWindow);
+    SetBackColour(box, PageBack);
     SetForeColour(box, Black);
     SetTwipsGeometry(box, left, top, width, height);
     // The caption sits on the border line, so the contents placed just below the caption stay
     // clear of the border; the style's own group box draws the border under the caption, where
     // it would run through the first line of text.
-    const QColor back = look::Colour(SystemWindow);
+    const QColor back = look::Colour(PageBack);
     const QColor line = QGuiApplication::palette().color(QPalette::Mid);
     const int half = QFontMetrics(box->font()).height() / 2;
     box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid %1; border-radius: 2px; margin-top: %2px; }"
@@ -119,22 +122,12 @@ frmRunesNumerologyMain::frmRunesNumerologyMain(QWidget* parent)
     TS->setDrawBase(true);
     TS->setExpanding(false);
     // The strip is a control of its own, in the scheme's colours rather than the frame's blue.
-    {
-        const QPalette scheme = QGuiApplication::palette();
-        QPalette p = TS->palette();
-        for (QPalette::ColorRole role :
-             {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText, QPalette::Base})
-            p.setColor(role, scheme.color(role));
-        TS->setPalette(p);
-        TS->setAutoFillBackground(true);
-    }
-    // The strip keeps the height its tabs need; the pages below start where they are designed
-    // and the strip sits above them so no tab is ever covered.
-    SetTwipsGeometry(TS, 0, 100, 8820, look::Twips(TS->sizeHint().height()));
+    UseDesktopColours(TS);
+    TS->setAutoFillBackground(true);
     connect(TS, &QTabBar::currentChanged, this, [this] { TS_Click(); });
 
     picNumerology = Make<QWidget>(Frame2, QStringLiteral("picNumerology"));
-    SetBackColour(picNumerology, SystemWindow);
+    SetBackColour(picNumerology, PageBack);
     picNumerology->setAccessibleName(QStringLiteral("Destiny number and its interpretation"));
     SetTwipsGeometry(picNumerology, 0, 400, 8820, 3975);
     picRunes = Make<QWidget>(Frame2, QStringLiteral("picRunes"));
@@ -143,6 +136,7 @@ frmRunesNumerologyMain::frmRunesNumerologyMain(QWidget* parent)
     SetTwipsGeometry(picRunes, 0, 400, 8820, 3975);
     BuildNumerologyPage();
     BuildRunesPage();
+    LayOutTabs();
     TS->raise();
 
     BuildMenus();
@@ -269,8 +263,8 @@ void frmRunesNumerologyMain::BuildRunesPage() {
     // A few pixels of air on the right: the box reaches over the frame's border.
     lblLabel[6]->setContentsMargins(0, 0, 4, 0);
     m_meaningScroller->setWidget(lblLabel[6]);
-    SetBackColour(m_meaningScroller->viewport(), SystemWindow);
-    SetBackColour(lblLabel[6], SystemWindow);
+    SetBackColour(m_meaningScroller->viewport(), PageBack);
+    SetBackColour(lblLabel[6], PageBack);
     SetForeColour(lblLabel[6], MeaningColour);
 
     cmdBack[0] = Make<QPushButton>(picRunes, IndexedName("cmdBack", 0), QStringLiteral("&Back"));
@@ -300,6 +294,23 @@ void frmRunesNumerologyMain::Form_Load() {
     ShowFrame(Frame1);
     PlaceCentredAtTop();
     txtName->setFocus();
+}
+
+void frmRunesNumerologyMain::Form_Zoom() {
+    LayOutTabs();
+}
+
+void frmRunesNumerologyMain::LayOutTabs() {
+    // The strip is as tall as the style draws its tabs in the window's font (which no zoom scales
+    // in step: the tabs' padding stays), and the pages begin below it, never above where they
+    // are designed. The result frame grows by what the pages move down; the window has room.
+    const double zoom = Zoom();
+    const int top = look::Px(100, zoom);
+    TS->setGeometry(0, top, look::Px(8820, zoom), TS->sizeHint().height());
+    const int pageTop = std::max(look::Px(400, zoom), TS->geometry().bottom() + 1);
+    for (QWidget* page : {picNumerology, picRunes})
+        page->setGeometry(0, pageTop, look::Px(8820, zoom), look::Px(3975, zoom));
+    Frame2->resize(Frame2->width(), std::max(look::Px(4400, zoom), pageTop + picNumerology->height()));
 }
 
 void frmRunesNumerologyMain::Form_Unload() {

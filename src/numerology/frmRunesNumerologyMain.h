@@ -56,6 +56,7 @@ public:
 
 protected:
     void Form_Unload() override;
+    void Form_Zoom() override;
 
 private:
     void BuildInputFrame();
@@ -70,6 +71,7 @@ private:
 
     void ShowFrame(QWidget* front);
     void ShowPage(QWidget* front);
+    void LayOutTabs();
     void SetRunePicture(const std::function<QPixmap(double zoom)>& picture, const QString& shows);
 
     QScrollArea* m_meaningScroller = nullptr;

@@ -222,6 +222,8 @@ void frmRunesReadingEntry::BuildForumLink() {
         QStringLiteral("Questions about runes? Meet other readers and ask away in our web forum at ") +
             QLatin1String(modHelp::HomePageShownAddress),
         Font(8.25, true, true), 0x00800000);
+    // The forum link's navy is the suite's own choice: on a dark desktop it turns a light blue.
+    controls::SetAccentColour(Label1, 0x00800000);
     SetTwipsGeometry(Label1, FrameLeft, 120, FrameWidth, 735);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);

@@ -84,6 +84,8 @@ frmRunesReadingResult::frmRunesReadingResult(QWidget* parent)
         QStringLiteral("Share this reading and compare notes with other rune casters in our forum at ") +
             QLatin1String(modHelp::HomePageShownAddress),
         Font(8.25, true, true), 0x00800000);
+    // The forum link's navy is the suite's own choice: on a dark desktop it turns a light blue.
+    controls::SetAccentColour(Label1, 0x00800000);
     SetTwipsGeometry(Label1, 5700, 90, 5385, 780);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);

@@ -145,6 +145,8 @@ ReadingChoiceForm::ReadingChoiceForm(const Design& design, QWidget* parent)
         QStringLiteral("Compare readings and swap stories with other rune readers in our web forum at ") +
             QLatin1String(modHelp::HomePageShownAddress),
         Font(8.25, true, true), 0x00800000);
+    // The forum link's navy is the suite's own choice: on a dark desktop it turns a light blue.
+    controls::SetAccentColour(Label1, 0x00800000);
     SetTwipsGeometry(Label1, FrameLefts[0], 120, FrameLefts[1] + FrameWidth - FrameLefts[0], 555);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);

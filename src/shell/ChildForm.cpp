@@ -178,8 +178,9 @@ void ChildForm::FitFilledArea() {
 
 void ChildForm::CentreComposition() {
     if (m_composition.isEmpty()) return;
-    const QPoint target(std::max(0, (width() - m_composition.width()) / 2),
-                        std::max(0, (height() - m_composition.height()) / 2));
+    // The composition as it is drawn now: a window drawn smaller is centred at its smaller size.
+    const QSize drawn = (QSizeF(m_composition) * m_zoom).toSize();
+    const QPoint target(std::max(0, (width() - drawn.width()) / 2), std::max(0, (height() - drawn.height()) / 2));
     const QPoint by = target - m_compositionShift;
     if (by.isNull()) return;
     const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

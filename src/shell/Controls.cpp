@@ -2,9 +2,16 @@
 
 #include "shell/Look.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QValidator>
@@ -46,13 +53,24 @@ void LimitToWholeCharacters(QLineEdit* box, int maxUnits) {
     box->setValidator(new NameLengthLimit(maxUnits, box));
 }
 
+namespace {
+// Set on a control whose text colour is fixed by its design, so that a face set later keeps it.
+const char* const ForeColourProperty = "fixedForeColour";
+} // namespace
+
 void SetBackColour(QWidget* widget, quint32 colour) {
     // Only the role the widget paints its own background with: setting Base or Button as well
     // would recolour every text box and button inside it.
     // System colours come from the user's scheme, not from a palette this window already
     // recoloured.
     QPalette p = widget->palette();
-    p.setColor(widget->backgroundRole(), look::Colour(colour));
+    const QColor back = look::Colour(colour);
+    p.setColor(widget->backgroundRole(), back);
+    // A fixed face never keeps the desktop's text colour, which may be light on a dark desktop:
+    // what is written on it (the control's own caption, or the labels on a strip) takes the
+    // colour that reads on it, unless its design gives it one of its own.
+    if (!look::IsSystemColour(colour) && !widget->property(ForeColourProperty).toBool())
+        p.setColor(widget->foregroundRole(), look::Partner(back));
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
 }
@@ -63,6 +81,29 @@ void SetForeColour(QWidget* widget, quint32 colour) {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(role, c);
     widget->setPalette(p);
+    widget->setProperty(ForeColourProperty, true);
+}
+
+void UseDesktopColours(QWidget* widget) {
+    const QPalette desktop = QGuiApplication::palette();
+    QPalette p = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                                         QPalette::Base, QPalette::Text})
+            p.setColor(group, role, desktop.color(group, role));
+    widget->setPalette(p);
+}
+
+void SetAccentColour(QWidget* widget, quint32 preferred) {
+    const QWidget* under = widget->parentWidget();
+    const QColor background =
+        under ? under->palette().color(under->backgroundRole()) : QGuiApplication::palette().color(QPalette::Window);
+    QPalette p = widget->palette();
+    const QColor c = look::ReadableOn(look::Colour(preferred), background);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, c);
+    widget->setPalette(p);
+    widget->setProperty(ForeColourProperty, true);
 }
 
 namespace {
@@ -132,6 +173,119 @@ void ShowPicture(QLabel* label, std::function<QPixmap(double zoom)> paint) {
     label->setPixmap(source->paint ? source->paint(ZoomOf(label)) : QPixmap());
 }
 
+namespace {
+
+// The width `button` needs to show its whole caption: the caption itself, plus what its style
+// puts beside it (an option's circle and the space after it, a button's bevel), which no zoom
+// makes smaller. 0 for a control without a caption.
+int CaptionWidth(const QAbstractButton* button) {
+    if (button->text().isEmpty()) return 0;
+    QString caption = button->text();
+    caption.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = caption;
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+    if (qobject_cast<const QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+    if (auto* push = qobject_cast<const QPushButton*>(button); push && push->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const int beside = button->width() - std::min(room.width(), button->width());
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return beside + icon + int(std::ceil(QFontMetricsF(button->font()).horizontalAdvance(caption)));
+}
+
+// The width a drop-down list needs to show the longest of its choices in its box.
+int ChoiceWidth(const QComboBox* list) {
+    if (list->isEditable() || list->count() == 0) return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QFontMetricsF metrics(list->font());
+    qreal widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+    return list->width() - std::min(field.width(), list->width()) + int(std::ceil(widest));
+}
+
+// Where a zoomed option or button cannot hold its caption, the caption decides its width. The
+// controls after it in its row move along, keeping their gaps; should the row then reach past
+// its container's edge, it draws back from there, the controls with room to spare in their own
+// width giving it up first.
+void HoldCaptions(QWidget* parent) {
+    QList<QWidget*> placed;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->property(TwipsGeometryProperty).isValid()) placed << child;
+    const auto designed = [](const QWidget* w) { return w->property(TwipsGeometryProperty).toRect(); };
+    const auto needs = [](QWidget* w) {
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) return std::max(1, CaptionWidth(button));
+        if (auto* list = qobject_cast<QComboBox*>(w)) return std::max(1, ChoiceWidth(list));
+        return w->width();
+    };
+    // A wrapping caption as high as its lines need at its width.
+    for (QWidget* w : std::as_const(placed)) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!label || !label->wordWrap() || label->text().isEmpty()) continue;
+        const int high = label->heightForWidth(label->width());
+        if (high > label->height()) label->resize(label->width(), high);
+    }
+    QList<QWidget*> done;
+    for (QWidget* w : std::as_const(placed)) {
+        if (done.contains(w) || needs(w) <= w->width()) continue;
+        // Its row: the controls that share some of its designed height, from left to right.
+        const QRect span = designed(w);
+        QList<QWidget*> row;
+        for (QWidget* other : std::as_const(placed)) {
+            const QRect at = designed(other);
+            if (at.top() < span.bottom() && at.bottom() > span.top()) row << other;
+        }
+        std::sort(row.begin(), row.end(),
+                  [&designed](const QWidget* a, const QWidget* b) { return designed(a).left() < designed(b).left(); });
+        done << row;
+        // Controls designed side by side keep their gaps; one designed over another stays put.
+        const auto besidePrevious = [&](qsizetype i) {
+            return i > 0 && designed(row[i]).left() >= designed(row[i - 1]).right();
+        };
+        const QRect inside = parent->contentsRect();
+        // A caption keeps some air before the next control where the row has room for it.
+        const auto layOut = [&](bool withAir) {
+            QList<QRect> at;
+            QList<int> gaps, least;
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                const QRect r = row[i]->geometry();
+                gaps << (besidePrevious(i) ? std::max(0, r.left() - row[i - 1]->geometry().right() - 1) : 0);
+                const int air = withAir && qobject_cast<QAbstractButton*>(row[i])
+                                    ? row[i]->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, row[i])
+                                    : 0;
+                const int need = needs(row[i]);
+                at << QRect(r.left(), r.top(), need > r.width() ? need + air : r.width(), r.height());
+                least << std::min(at.back().width(), need + air);
+                if (besidePrevious(i) && at[i].left() <= at[i - 1].right() + gaps[i])
+                    at[i].moveLeft(at[i - 1].right() + 1 + gaps[i]);
+            }
+            for (qsizetype i = row.size() - 1; i >= 0; --i) {
+                const int edge =
+                    i + 1 < row.size() && besidePrevious(i + 1) ? at[i + 1].left() - 1 - gaps[i + 1] : inside.right();
+                if (at[i].right() <= edge) continue;
+                at[i].setWidth(std::max(least[i], edge - at[i].left() + 1));
+                if (at[i].right() > edge) at[i].moveRight(edge);
+            }
+            return at;
+        };
+        QList<QRect> at = layOut(true);
+        if (std::any_of(at.begin(), at.end(), [&inside](const QRect& r) { return r.left() < inside.left(); }))
+            at = layOut(false);
+        for (qsizetype i = 0; i < row.size(); ++i)
+            if (row[i]->geometry() != at[i]) row[i]->setGeometry(at[i]);
+    }
+}
+
+} // namespace
+
 void ApplyZoom(QWidget* root, double zoom) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
@@ -176,6 +330,8 @@ void ApplyZoom(QWidget* root, double zoom) {
                 FitCaption(label, text, 4);
         }
     }
+    for (QWidget* w : widgets)
+        HoldCaptions(w);
 }
 
 void FitCaption(QWidget* widget, const QString& caption, int margin) {

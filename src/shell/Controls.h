@@ -16,8 +16,17 @@ class QWidget;
 // values, positions in twips.
 namespace controls {
 
+// A designed face or background. A fixed colour brings its partner with it: the text on it
+// becomes black or white, whichever reads, unless the design fixes that colour too (SetForeColour,
+// before or after).
 void SetBackColour(QWidget* widget, quint32 colour);
 void SetForeColour(QWidget* widget, quint32 colour);
+// A control with a face of its own (a tab strip) that sits on a designed background: it keeps the
+// desktop's face and text colours rather than those of the background around it.
+void UseDesktopColours(QWidget* widget);
+// A text colour the designs leave to the suite, for a control on the desktop's own background:
+// `preferred` where it reads there at 4.5:1, otherwise a lighter or darker colour of its hue.
+void SetAccentColour(QWidget* widget, quint32 preferred);
 // Places a control by its designed twips. The designed place is kept with the control, so a
 // window drawn smaller (see ApplyZoom) puts it where it belongs at that size.
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);

@@ -114,6 +114,25 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor Partner(const QColor& background) {
+    return ContrastRatio(background, Qt::black) >= ContrastRatio(background, Qt::white) ? QColor(Qt::black)
+                                                                                        : QColor(Qt::white);
+}
+
+QColor ReadableOn(const QColor& accent, const QColor& background, double ratio) {
+    if (ContrastRatio(accent, background) >= ratio) return accent;
+    // Away from the background's own lightness, in small steps, keeping the hue.
+    const bool lighten = Partner(background) == QColor(Qt::white);
+    const QColor hsl = accent.toHsl();
+    for (int step = 1; step <= 50; ++step) {
+        const double lightness = lighten ? hsl.lightnessF() + (1.0 - hsl.lightnessF()) * step / 50.0
+                                         : hsl.lightnessF() * (1.0 - step / 50.0);
+        const QColor candidate = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness).toRgb();
+        if (ContrastRatio(candidate, background) >= ratio) return candidate;
+    }
+    return Partner(background);
+}
+
 namespace {
 // The designs' Verdana where it is installed, otherwise its stand-in, decided once: asking the
 // font system for a face it does not have is slow, and every label would ask again.

@@ -50,6 +50,14 @@ bool IsSystemColour(quint32 value);
 double RelativeLuminance(const QColor& colour);
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// Colours come in pairs: the one of black and white that reads best on `background`, for text
+// on a fixed face or strip (and the face for a fixed text colour).
+QColor Partner(const QColor& background);
+// An accent of the suite's own choosing that reads on the desktop's background: `accent` where it
+// reaches `ratio` on `background`, otherwise the same hue made lighter (on a dark background) or
+// darker (on a light one) until it does.
+QColor ReadableOn(const QColor& accent, const QColor& background, double ratio = 4.5);
+
 // A font by the designs' name and point size ("Verdana", 8.25).
 QFont Font(double points, bool bold = false, bool underline = false, const QString& family = QStringLiteral("Verdana"));
 

@@ -379,7 +379,7 @@ QWidget* frmMDI::BuildBottomBar(QWidget* parent) {
     lblNotice = Make<QLabel>(PicCoBrand, QStringLiteral("lblNotice"), QString());
     lblNotice->setTextFormat(Qt::PlainText);
     lblNotice->setFont(Font(8.25, true));
-    controls::SetForeColour(lblNotice, 0x00FFFFFF);
+    // Its text takes the strip's partner colour, which reads on the lavender.
     lblNotice->setAccessibleName(QStringLiteral("Notice"));
     cmdNotice = Make<QPushButton>(PicCoBrand, QStringLiteral("cmdNotice"), QString());
     cmdNotice->setFont(Font(8.25, true));

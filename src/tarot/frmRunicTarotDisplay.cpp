@@ -151,6 +151,8 @@ frmRunicTarotDisplay::frmRunicTarotDisplay(BirthInputForm* input, QWidget* paren
     SSTab1->setDocumentMode(true);
     SSTab1->setUsesScrollButtons(false);
     SSTab1->tabBar()->setExpanding(false);
+    // The tabs have faces of their own: the desktop's, with its text colour, not the window's.
+    UseDesktopColours(SSTab1->tabBar());
     for (int i = 0; i < 2; ++i) {
         QWidget* frame = Make<QWidget>(nullptr, IndexedName("Frame", i));
         SetBackColour(frame, WindowBack);

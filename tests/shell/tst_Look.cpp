@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QTest>
 
+#include <cmath>
+
 class tst_Look : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -91,6 +93,51 @@ private Q_SLOTS:
         QVERIFY(look::IsSystemColour(0x80000011));
         QCOMPARE(look::Colour(0x80000011, palette), QColor(1, 2, 3));
         QCOMPARE(look::Colour(0x80000005, palette), QColor(4, 5, 6));
+    }
+
+    // An accent of the suite's own keeps its colour where it reads, and otherwise turns lighter on
+    // a dark background and darker on a light one, keeping its hue, until it reads.
+    void accentsReadOnTheirBackground_data() {
+        QTest::addColumn<QColor>("accent");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("lighter");
+        QTest::newRow("navy on white stays") << QColor(0, 0, 128) << QColor(Qt::white) << true << false;
+        QTest::newRow("navy on dark grey lightens") << QColor(0, 0, 128) << QColor(0x32, 0x32, 0x32) << false << true;
+        QTest::newRow("brown on near black lightens")
+            << QColor(128, 64, 0) << QColor(0x24, 0x24, 0x24) << false << true;
+        QTest::newRow("yellow on white darkens") << QColor(255, 255, 0) << QColor(Qt::white) << false << false;
+        QTest::newRow("grey on mid grey darkens") << QColor(150, 150, 150) << QColor(200, 200, 200) << false << false;
+    }
+    void accentsReadOnTheirBackground() {
+        QFETCH(QColor, accent);
+        QFETCH(QColor, background);
+        QFETCH(bool, kept);
+        QFETCH(bool, lighter);
+        const QColor readable = look::ReadableOn(accent, background);
+        QVERIFY2(look::ContrastRatio(readable, background) >= 4.5, qPrintable(readable.name()));
+        if (kept) {
+            QCOMPARE(readable, accent);
+            return;
+        }
+        QCOMPARE(look::RelativeLuminance(readable) > look::RelativeLuminance(accent), lighter);
+        if (readable.hslSaturation() > 0) QVERIFY(std::abs(readable.hslHue() - accent.hslHue()) <= 2);
+    }
+
+    // A fixed face is written on in black or white, whichever reads better on it.
+    void partnerOfAFace_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("partner");
+        QTest::newRow("button grey") << QColor(192, 192, 192) << QColor(Qt::black);
+        QTest::newRow("banner lilac") << QColor(192, 192, 255) << QColor(Qt::black);
+        QTest::newRow("navy strip") << QColor(0, 0, 128) << QColor(Qt::white);
+        QTest::newRow("dark grey panel") << QColor(64, 64, 64) << QColor(Qt::white);
+        QTest::newRow("astrology green") << QColor(55, 143, 103) << QColor(Qt::black);
+    }
+    void partnerOfAFace() {
+        QFETCH(QColor, face);
+        QFETCH(QColor, partner);
+        QCOMPARE(look::Partner(face), partner);
     }
 };
 
