@@ -17,6 +17,20 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTAVREN_SANITIZE=ON -DTAV
 cmake --build "$build" --parallel "$(nproc)"
 # Each run gets its own runtime folder, so a running copy of the suite cannot disturb the tests.
 export XDG_RUNTIME_DIR="$(mktemp -d)"
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)"
+log="$(mktemp)"
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$log"' EXIT
+if ctest --output-on-failure --parallel "$(nproc)" 2>&1 | tee "$log"; then
+    exit 0
+fi
+# The leak checker stops every thread to scan memory at exit; now and then its own tracer crashes
+# ("LeakSanitizer has encountered a fatal error") after every test function passed. That is the
+# tool failing, not a finding, so such a run is tried once more. A leak, a memory error or
+# undefined behaviour is reported by the sanitizers in other words and fails the run at once.
+if grep -q 'LeakSanitizer has encountered a fatal error' "$log" &&
+    ! grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer: detected)|runtime error:|^FAIL!' "$log"; then
+    echo "The leak checker itself failed; running the failed tests once more."
+    ctest --rerun-failed --output-on-failure
+else
+    exit 1
+fi
