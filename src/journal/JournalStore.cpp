@@ -1,6 +1,11 @@
 #include "journal/JournalStore.h"
 
+#include "journal/JournalBackup.h"
 #include "journal/JournalIndex.h"
+#include "journal/JournalLock.h"
+#include "journal/JournalRepair.h"
+#include "journal/JournalSchema.h"
+#include "journal/JournalSql.h"
 #include "journal/KeptPrograms.h"
 #include "journal/WaitingWrites.h"
 
@@ -10,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,68 +24,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <limits>
 
 namespace journal {
 
+using namespace journal::sql;
+
 namespace {
 
-// Times are stored as UTC text with milliseconds, so that ordering by the text orders by time.
-constexpr auto TimeFormat = Qt::ISODateWithMs;
-
-// SQLite's own result codes, as the driver reports them in nativeErrorCode().
-constexpr int SqliteBusy = 5;
-constexpr int SqliteLocked = 6;
-constexpr int SqlitePermission = 3;
-constexpr int SqliteReadOnly = 8;
-constexpr int SqliteFull = 13;
-constexpr int SqliteAuth = 23;
-constexpr int SqliteCorrupt = 11;
-constexpr int SqliteNotADatabase = 26;
-
-int NativeCode(const QSqlError& error) {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    return ok ? (code & 0xff) : -1; // extended codes carry the primary one in the low byte
-}
-
-bool IsDamaged(const QSqlError& error) {
-    const int code = NativeCode(error);
-    return code == SqliteCorrupt || code == SqliteNotADatabase;
-}
-
-bool IsBusy(const QSqlError& error) {
-    const int code = NativeCode(error);
-    return code == SqliteBusy || code == SqliteLocked;
-}
-
-bool IsReadOnly(const QSqlError& error) {
-    const int code = NativeCode(error);
-    return code == SqliteReadOnly || code == SqlitePermission || code == SqliteAuth;
-}
-
-// Why a write waits, as the end of a sentence for the person.
-QString WaitReason(const QSqlError& error) {
-    if (IsBusy(error)) return QStringLiteral("the journal file is locked by another program");
-    if (NativeCode(error) == SqliteFull || error.databaseText().contains(QLatin1String("disk is full")))
-        return QStringLiteral("the disk is full");
-    if (IsReadOnly(error)) return QStringLiteral("the journal file cannot be written just now");
-    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    return QStringLiteral("the journal file cannot be written just now (%1)").arg(text);
-}
-
-bool Exec(QSqlQuery& query, const QString& sql) {
-    return query.exec(sql);
-}
-
-bool Exec(QSqlQuery& query, const QString& sql, const QVariantList& values) {
-    if (!query.prepare(sql)) return false;
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    return query.exec();
+QSqlDatabase Database(const QString& connection) {
+    return QSqlDatabase::database(connection, false);
 }
 
 // "2026-03-14T09:26:53.589Z", as the store writes times, to milliseconds without QDateTime's
@@ -135,48 +86,6 @@ QJsonObject DetailsOf(const JournalEntry& entry) {
     return details;
 }
 
-// Reads the details back. Anything missing or of the wrong type keeps the entry's default, so a
-// damaged row still opens as far as it can.
-void ReadDetails(const QByteArray& json, JournalEntry& entry) {
-    const QJsonObject details = QJsonDocument::fromJson(json).object();
-    entry.birthDate = details[u"birthDate"].toString();
-    entry.runeSet = details[u"runeSet"].toInt(-1);
-    entry.spread = details[u"spread"].toInt(-1);
-    for (const QJsonValue& value : details[u"stones"].toArray()) {
-        const QJsonArray stone = value.toArray();
-        if (stone.size() == 3) entry.stones.append({stone[0].toInt(), stone[1].toInt(), stone[2].toInt()});
-    }
-    entry.letterSum = details[u"letterSum"].toInt();
-    entry.destinyNumber = details[u"destinyNumber"].toInt();
-    entry.birthDay = details[u"birthDay"].toInt();
-    entry.birthMonth = details[u"birthMonth"].toString();
-    entry.birthYear = details[u"birthYear"].toInt();
-    entry.sign = details[u"sign"].toString();
-}
-
-// The columns of a whole entry, in the order EntryFrom reads them.
-const QString EntryColumns = QStringLiteral("id, created, program, name, question, details, notes, uid, notes_changed");
-
-JournalEntry EntryFrom(const QSqlQuery& query) {
-    JournalEntry entry;
-    entry.id = query.value(0).toLongLong();
-    entry.time = QDateTime::fromString(query.value(1).toString(), TimeFormat).toLocalTime();
-    entry.program = JournalProgram(query.value(2).toInt());
-    entry.name = query.value(3).toString();
-    entry.question = query.value(4).toString();
-    ReadDetails(query.value(5).toString().toUtf8(), entry);
-    entry.notes = query.value(6).toString();
-    entry.uid = query.value(7).toString();
-    const QString changed = query.value(8).toString();
-    if (!changed.isEmpty()) entry.notesChanged = QDateTime::fromString(changed, TimeFormat).toLocalTime();
-    return entry;
-}
-
-// A null QString binds as SQL NULL; the columns hold text, so store an empty one instead.
-QString Text(const QString& text) {
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 } // namespace
 
 QString StoredDetails(const JournalEntry& entry) {
@@ -205,16 +114,6 @@ std::string SearchTextOf(const JournalEntry& entry) {
     return text;
 }
 
-// The writer's lock beside the journal: one copy of the suite writes a journal, whatever its
-// runtime folder; any other shows it read-only.
-struct JournalStore::WriterLock {
-    explicit WriterLock(const QString& path) : file(path) {
-        // A copy holds it for as long as it runs: only a lock whose process is gone is stale.
-        file.setStaleLockTime(0);
-    }
-    QLockFile file;
-};
-
 JournalStore::JournalStore(const QString& path) : m_path(path) {
     Open();
 }
@@ -226,7 +125,7 @@ JournalStore::~JournalStore() {
 void JournalStore::CloseConnection() {
     if (m_connection.isEmpty()) return;
     {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlDatabase db = Database(m_connection);
         if (db.isValid()) db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
@@ -273,7 +172,7 @@ bool JournalStore::Connect() const {
 }
 
 bool JournalStore::TakeWriterLock() {
-    return m_lock && (m_lock->file.isLocked() || m_lock->file.tryLock(0));
+    return m_lock && m_lock->Take() == JournalLock::Taken::Yes;
 }
 
 void JournalStore::Reopen() {
@@ -307,10 +206,10 @@ void JournalStore::Open() {
     bool readOnly = onPurpose;
     QString readOnlyReason = QStringLiteral("The journal file is read-only, so new readings are not being recorded.");
     if (!readOnly) {
-        if (!m_lock) m_lock = std::make_unique<WriterLock>(m_path + QStringLiteral(".lock"));
-        if (!m_lock->file.isLocked() && !m_lock->file.tryLock(0)) {
+        if (!m_lock) m_lock = std::make_unique<JournalLock>(m_path);
+        if (const JournalLock::Taken taken = m_lock->Take(); taken != JournalLock::Taken::Yes) {
             readOnly = true;
-            if (m_lock->file.error() == QLockFile::LockFailedError) {
+            if (taken == JournalLock::Taken::ByAnotherCopy) {
                 m_secondCopy = true;
                 readOnlyReason = QStringLiteral("Another copy of the suite is writing the journal, so this copy shows "
                                                 "it read-only; its new readings wait until it may write them.");
@@ -320,7 +219,8 @@ void JournalStore::Open() {
             }
         }
     }
-    if (!readOnly) MendLeftovers();
+    // Only the copy holding the writer's lock gets here, so nobody else is writing them.
+    if (!readOnly) repair::MendLeftovers(m_path);
     if (readOnly && !info.exists()) {
         SetProblem(Access::ReadOnly, readOnlyReason); // nothing kept yet, and nothing to read
         return;
@@ -334,15 +234,12 @@ void JournalStore::Open() {
     // The file is not a journal we can read as a whole. Keep it for whoever wants to look at it,
     // carry over every reading that can still be read, and go on with the new file.
     CloseConnection();
-    const QString aside =
-        m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (readOnly || !QFile::rename(m_path, aside)) {
+    const QString aside = readOnly ? QString() : repair::MoveAside(m_path);
+    if (aside.isEmpty()) {
         SetProblem(Access::Closed, QStringLiteral("The journal file is damaged and cannot be moved aside, so readings "
                                                   "are not being kept."));
         return;
     }
-    QFile::rename(m_path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
-    QFile::remove(m_path + QStringLiteral("-shm"));
     m_movedAside = aside;
     if (!OpenConnection(false)) return;
     m_access = Access::Writable;
@@ -352,28 +249,6 @@ void JournalStore::Open() {
                                "the damaged file was kept as %2.")
                     .arg(m_recovered)
                     .arg(QDir::toNativeSeparators(aside));
-}
-
-// Files SQLite leaves beside a journal can outlive the session that made them with that session's
-// permissions: after a read-only session they are read-only too, and SQLite then refuses every
-// write. Only the copy holding the writer's lock gets here, so nobody else is writing them.
-void JournalStore::MendLeftovers() {
-    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        const QString leftover = m_path + suffix;
-        const QFileInfo info(leftover);
-        if (!info.exists() || !info.isFile() || info.isWritable()) continue;
-        if (QFile::setPermissions(leftover, QFile::permissions(leftover) | QFile::ReadOwner | QFile::WriteOwner) &&
-            QFileInfo(leftover).isWritable())
-            continue;
-        // Someone else's file: a copy of it, ours, takes its place (the write-ahead log holds
-        // readings not yet in the journal itself, so it is never simply deleted).
-        const QString copy = leftover + QStringLiteral(".mend");
-        QFile::remove(copy);
-        if (QFile::copy(leftover, copy)) {
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-            if (!QFile::remove(leftover) || !QFile::rename(copy, leftover)) QFile::remove(copy);
-        }
-    }
 }
 
 bool JournalStore::OpenConnection(bool readOnly) {
@@ -404,253 +279,26 @@ bool JournalStore::OpenConnection(bool readOnly) {
 }
 
 bool JournalStore::PrepareSchema(bool* damaged) {
-    *damaged = false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    const auto busy = [this] {
-        SetProblem(Access::Busy, QStringLiteral("The journal file is in use by another program; the suite will try "
-                                                "again in a moment."));
-        return false;
-    };
-    // Reading the header is what shows a file that is not a database, or one that is locked.
-    if (!Exec(query, QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        const QSqlError error = query.lastError();
-        if (IsDamaged(error)) {
-            *damaged = true;
-            return false;
-        }
-        if (IsBusy(error)) return busy();
-        SetProblem(Access::Closed, QStringLiteral("The journal file cannot be read (%1), so readings are not being "
-                                                  "kept.")
-                                       .arg(error.databaseText()));
-        return false;
-    }
-    const int version = query.value(0).toInt();
-    query.finish();
-    if (version > SchemaVersion) {
-        m_access = Access::ReadOnly;
-        m_problem =
-            QStringLiteral("The journal was written by a newer version of the suite; it is shown but not changed.");
-        return true;
-    }
-    if (!Exec(query, QStringLiteral("PRAGMA quick_check")) || !query.next() ||
-        query.value(0).toString() != QLatin1String("ok")) {
-        if (IsBusy(query.lastError())) return busy();
-        *damaged = true;
-        return false;
-    }
-    query.finish();
-    if (m_access != Access::Writable) {
-        // Read-only: only the present layout can be listed.
-        if (version == SchemaVersion) return true;
-        SetProblem(Access::Closed, QStringLiteral("The journal file is of an older layout and read-only, so it cannot "
-                                                  "be shown."));
-        return false;
-    }
-
-    // Where the file system cannot do WAL, SQLite keeps its default mode, which works as well.
-    Exec(query, QStringLiteral("PRAGMA journal_mode=WAL"));
-    query.finish();
-    Exec(query, QStringLiteral("PRAGMA synchronous=NORMAL"));
-    if (version < SchemaVersion && !Upgrade(version)) {
-        const QSqlError error = db.lastError().isValid() ? db.lastError() : query.lastError();
-        if (IsBusy(error)) return busy();
-        SetProblem(Access::Closed, QStringLiteral("The journal file cannot be brought up to date (%1), so readings "
-                                                  "are not being kept.")
-                                       .arg(WaitReason(error)));
-        return false;
-    }
-    return TrialWrite();
+    const schema::Prepared prepared = schema::Prepare(Database(m_connection), m_access == Access::Writable);
+    if (prepared.access) SetProblem(*prepared.access, prepared.problem);
+    *damaged = prepared.verdict == schema::Prepared::Verdict::Damaged;
+    return prepared.verdict == schema::Prepared::Verdict::Ready;
 }
 
-// Each step takes the file from one version to the next; a file is taken through every step it
-// lacks, in one transaction.
-bool JournalStore::Upgrade(int version) {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) return false;
-    QSqlQuery query(db);
-    bool ok = true;
-    if (version < 1) {
-        ok = ok && Exec(query, QStringLiteral("CREATE TABLE entries ("
-                                              "id INTEGER PRIMARY KEY,"
-                                              "created TEXT NOT NULL,"
-                                              "program INTEGER NOT NULL,"
-                                              "name TEXT NOT NULL DEFAULT '',"
-                                              "question TEXT NOT NULL DEFAULT '',"
-                                              "summary TEXT NOT NULL DEFAULT '',"
-                                              "details TEXT NOT NULL DEFAULT '{}')"));
-    }
-    if (version < 2) {
-        // Version 2: notes of the person's own, and an index for the newest-first list.
-        ok = ok && Exec(query, QStringLiteral("ALTER TABLE entries ADD COLUMN notes TEXT NOT NULL DEFAULT ''"));
-        ok = ok && Exec(query, QStringLiteral("CREATE INDEX entries_by_time ON entries (created, id)"));
-    }
-    if (version < 3) {
-        // Version 3: the folded search text of each entry, the ids of the changes already
-        // written (so that none is written twice), and a table of the file's own values.
-        ok = ok && Exec(query, QStringLiteral("ALTER TABLE entries ADD COLUMN search TEXT NOT NULL DEFAULT ''"));
-        ok = ok && Exec(query, QStringLiteral("CREATE TABLE written (id INTEGER PRIMARY KEY, at TEXT NOT NULL)"));
-        ok = ok && Exec(query, QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value)"));
-    }
-    if (version < 4) {
-        // Version 4: a lasting id of each reading (a random UUID; older readings get one now),
-        // and when each note was last changed.
-        ok = ok && Exec(query, QStringLiteral("ALTER TABLE entries ADD COLUMN uid TEXT"));
-        ok = ok && Exec(query, QStringLiteral("ALTER TABLE entries ADD COLUMN notes_changed TEXT NOT NULL DEFAULT ''"));
-        ok = ok && Exec(query, QStringLiteral("UPDATE entries SET uid = lower(hex(randomblob(4)) || '-' || "
-                                              "hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || "
-                                              "substr('89ab', 1 + (abs(random()) % 4), 1) || "
-                                              "substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6))) "
-                                              "WHERE uid IS NULL"));
-        ok = ok && Exec(query, QStringLiteral("CREATE UNIQUE INDEX entries_by_uid ON entries (uid)"));
-    }
-    if (ok && version > 0 && version < 3) {
-        // Older entries get their search text once every column is there to read them whole: a
-        // batch of rows read, then written through one prepared statement, so that a journal of
-        // years is brought up to date in seconds and never held whole in memory.
-        constexpr int Batch = 2000;
-        QSqlQuery read(db);
-        read.setForwardOnly(true);
-        QSqlQuery write(db);
-        ok = read.prepare(QStringLiteral("SELECT ") + EntryColumns +
-                          QStringLiteral(" FROM entries WHERE id > ? ORDER BY id LIMIT %1").arg(Batch)) &&
-             write.prepare(QStringLiteral("UPDATE entries SET search = ? WHERE id = ?"));
-        qint64 after = std::numeric_limits<qint64>::min();
-        while (ok) {
-            QList<JournalEntry> entries;
-            read.addBindValue(after);
-            ok = read.exec();
-            while (ok && read.next())
-                entries << EntryFrom(read);
-            read.finish();
-            if (entries.isEmpty()) break;
-            for (const JournalEntry& entry : entries) {
-                write.addBindValue(QString::fromStdString(SearchTextOf(entry)));
-                write.addBindValue(entry.id);
-                ok = ok && write.exec();
-            }
-            after = entries.last().id;
-        }
-    }
-    ok = ok && Exec(query, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
-    ok = ok && Exec(query, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
-    if (!ok || !db.commit()) {
-        db.rollback();
-        return false;
-    }
-    return true;
-}
-
-// A write that changes nothing of the readings: a file that cannot be written shows it here, not
-// when the person's first reading is lost.
-bool JournalStore::TrialWrite() {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    if (Exec(query, QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('opened', ?)"),
-             {QDateTime::currentDateTimeUtc().toString(TimeFormat)}))
-        return true;
-    const QSqlError error = query.lastError();
-    if (IsReadOnly(error)) {
-        SetProblem(Access::ReadOnly, QStringLiteral("The journal file cannot be written (%1), so new readings are not "
-                                                    "being recorded.")
-                                         .arg(error.databaseText()));
-    }
-    // Busy or full: the file is fine, and writes wait until it takes them.
-    return true;
-}
-
+// Carries every reading that can still be read from the damaged file into the new one, in one
+// transaction; each goes in as an ordinary write, keeping its id.
 void JournalStore::Recover(const QString& damaged) {
-    const QString name = m_connection + QStringLiteral("-damaged");
-    {
-        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        old.setDatabaseName(damaged);
-        old.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (old.open()) {
-            QSqlQuery query(old);
-            QStringList columns;
-            if (Exec(query, QStringLiteral("PRAGMA table_info(entries)"))) {
-                while (query.next())
-                    columns << query.value(1).toString();
-            }
-            const QStringList wanted = {QStringLiteral("created"), QStringLiteral("program"),
-                                        QStringLiteral("name"),    QStringLiteral("question"),
-                                        QStringLiteral("details"), QStringLiteral("notes"),
-                                        QStringLiteral("uid"),     QStringLiteral("notes_changed")};
-            QStringList select;
-            for (const QString& column : wanted)
-                select << (columns.contains(column) ? column : QStringLiteral("NULL"));
-            const QString readRow = QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(select.join(u','));
-            // Whether the rows after `from` can be read; `next` receives the first one's id.
-            const auto probe = [&old](qint64 from, qint64* next) {
-                QSqlQuery step(old);
-                if (!Exec(step, QStringLiteral("SELECT id FROM entries WHERE id > ? ORDER BY id LIMIT 1"), {from}))
-                    return false;
-                if (!step.next()) {
-                    if (step.lastError().isValid()) return false;
-                    *next = 0;
-                    return true;
-                }
-                *next = step.value(0).toLongLong();
-                return true;
-            };
-            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-            db.transaction();
-            qint64 last = std::numeric_limits<qint64>::min();
-            while (!columns.isEmpty()) {
-                qint64 next = 0;
-                if (!probe(last, &next)) {
-                    // A damaged stretch: find the first place after it from which reading works,
-                    // doubling the stride, then halving the gap.
-                    qint64 bad = last;
-                    qint64 good = 0;
-                    bool found = false;
-                    for (qint64 stride = 1; stride > 0 && bad <= std::numeric_limits<qint64>::max() - stride;
-                         stride *= 2) {
-                        if (probe(bad + stride, &next)) {
-                            good = bad + stride;
-                            found = true;
-                            break;
-                        }
-                    }
-                    if (!found) break;
-                    while (good - bad > 1) {
-                        const qint64 middle = bad + (good - bad) / 2;
-                        qint64 ignored = 0;
-                        if (probe(middle, &ignored))
-                            good = middle;
-                        else
-                            bad = middle;
-                    }
-                    last = good;
-                    continue;
-                }
-                if (next == 0) break;
-                last = next;
-                QSqlQuery row(old);
-                if (!Exec(row, readRow, {next}) || !row.next()) continue; // this row alone is unreadable
-                JournalEntry entry;
-                entry.id = next;
-                entry.time = QDateTime::fromString(row.value(0).toString(), TimeFormat).toLocalTime();
-                entry.program = JournalProgram(row.value(1).toInt());
-                entry.name = row.value(2).toString();
-                entry.question = row.value(3).toString();
-                ReadDetails(row.value(4).toString().toUtf8(), entry);
-                entry.notes = row.value(5).toString();
-                entry.uid = row.value(6).toString();
-                const QString changed = row.value(7).toString();
-                if (!changed.isEmpty()) entry.notesChanged = QDateTime::fromString(changed, TimeFormat).toLocalTime();
-                if (!entry.time.isValid()) continue;
-                WaitingWrite write;
-                write.kind = WaitingWrite::Kind::Add;
-                write.writeId = NewJournalId();
-                write.entryId = next;
-                write.entry = entry;
-                if (Apply(write) == Outcome::Written) ++m_recovered;
-            }
-            db.commit();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+    QSqlDatabase db = Database(m_connection);
+    db.transaction();
+    repair::Salvage(damaged, m_connection + QStringLiteral("-damaged"), [this](const JournalEntry& entry) {
+        WaitingWrite write;
+        write.kind = WaitingWrite::Kind::Add;
+        write.writeId = NewJournalId();
+        write.entryId = entry.id;
+        write.entry = entry;
+        if (Apply(write) == Outcome::Written) ++m_recovered;
+    });
+    db.commit();
 }
 
 JournalStore::Outcome JournalStore::Apply(const WaitingWrite& write, QString* reason) {
@@ -663,7 +311,7 @@ JournalStore::Outcome JournalStore::Apply(const WaitingWrite& write, QString* re
         if (reason) *reason = QStringLiteral("the journal file cannot be opened just now");
         return Outcome::Waiting;
     }
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlDatabase db = Database(m_connection);
     // Inside a transaction already (recovery): join it.
     const bool own = db.transaction();
     QSqlQuery query(db);
@@ -724,7 +372,7 @@ JournalStore::Outcome JournalStore::Apply(const WaitingWrite& write, QString* re
 
 JournalStore::Outcome JournalStore::ApplyAll(const std::vector<WaitingWrite>& writes, QString* reason) {
     if (m_access != Access::Writable || !Connect()) return Apply(WaitingWrite{}, reason);
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlDatabase db = Database(m_connection);
     if (!db.transaction()) {
         if (reason) *reason = WaitReason(db.lastError());
         return Outcome::Waiting;
@@ -771,8 +419,8 @@ bool JournalStore::SetNotes(qint64 id, const QString& notes) {
 
 std::optional<JournalEntry> JournalStore::Entry(qint64 id) const {
     if (!Connect()) return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("SELECT ") + EntryColumns + QStringLiteral(" FROM entries WHERE id = ?"));
+    QSqlQuery query(Database(m_connection));
+    query.prepare(QStringLiteral("SELECT ") + EntryColumns() + QStringLiteral(" FROM entries WHERE id = ?"));
     query.addBindValue(id);
     const bool read = query.exec();
     m_readBusy = !read && IsBusy(query.lastError());
@@ -784,16 +432,16 @@ QList<JournalEntry> JournalStore::Entries(const QList<qint64>& ids, bool* read) 
     QList<JournalEntry> entries;
     if (read) *read = false;
     if (!Connect()) return entries;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(Database(m_connection));
     query.setForwardOnly(true);
     bool ok = true;
     if (ids.isEmpty()) {
-        ok =
-            query.exec(QStringLiteral("SELECT ") + EntryColumns + QStringLiteral(" FROM entries ORDER BY created, id"));
+        ok = query.exec(QStringLiteral("SELECT ") + EntryColumns() +
+                        QStringLiteral(" FROM entries ORDER BY created, id"));
         while (ok && query.next())
             entries.append(EntryFrom(query));
     } else {
-        ok = query.prepare(QStringLiteral("SELECT ") + EntryColumns + QStringLiteral(" FROM entries WHERE id = ?"));
+        ok = query.prepare(QStringLiteral("SELECT ") + EntryColumns() + QStringLiteral(" FROM entries WHERE id = ?"));
         for (const qint64 id : ids) {
             if (!ok) break;
             query.addBindValue(id);
@@ -813,7 +461,7 @@ QList<JournalEntry> JournalStore::Entries(const QList<qint64>& ids, bool* read) 
 QSet<QString> JournalStore::Uids() const {
     QSet<QString> uids;
     if (!Connect()) return uids;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(Database(m_connection));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT uid FROM entries"))) return uids;
     while (query.next())
@@ -825,13 +473,13 @@ QSet<QString> JournalStore::Uids() const {
 // pages, and the checkpoint copies those pages home and empties the write-ahead log, which
 // still holds the pages as they were.
 void JournalStore::Scrub() {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(Database(m_connection));
     query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 bool JournalStore::Compact(double freeShare) {
     if (!IsWritable() || !Connect()) return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(Database(m_connection));
     if (!query.exec(QStringLiteral("PRAGMA freelist_count")) || !query.next()) return false;
     const qint64 free = query.value(0).toLongLong();
     if (!query.exec(QStringLiteral("PRAGMA page_count")) || !query.next()) return false;
@@ -844,62 +492,17 @@ bool JournalStore::Compact(double freeShare) {
 }
 
 QString JournalStore::BackUp(const QString& target) {
-    const QFileInfo info(target);
-    const QString shown = QDir::toNativeSeparators(target);
-    if (info.exists() && !info.isFile()) return QStringLiteral("%1 is not a file.").arg(shown);
-    if (QFileInfo(m_path).exists() && info.exists() &&
-        QFileInfo(m_path).canonicalFilePath() == info.canonicalFilePath())
-        return QStringLiteral("%1 is the journal itself; choose another name for the copy.").arg(shown);
+    if (const QString refused = backup::RefuseTarget(m_path, target); !refused.isEmpty()) return refused;
     if (!Connect()) {
         return m_problem.isEmpty() ? QStringLiteral("The journal file cannot be opened just now.") : m_problem;
     }
-    // A fresh name beside the target: VACUUM INTO will not write over a file, and the copy
-    // replaces the target only once it is whole.
-    const QString fresh =
-        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".%1.tmp").arg(NewJournalId());
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!Exec(query, QStringLiteral("VACUUM INTO ?"), {fresh})) {
-        const QString reason = WaitReason(query.lastError());
-        QFile::remove(fresh);
-        return QStringLiteral("The copy %1 could not be written: %2.").arg(shown, reason);
-    }
-    query.finish();
-    // The copy must open as a journal before it takes the target's place.
-    bool sound = false;
-    {
-        const QString name = m_connection + QStringLiteral("-backup");
-        {
-            QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            copy.setDatabaseName(fresh);
-            copy.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (copy.open()) {
-                QSqlQuery check(copy);
-                sound = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
-                        check.value(0).toString() == QLatin1String("ok");
-                check.finish();
-                sound = sound && check.exec(QStringLiteral("PRAGMA application_id")) && check.next() &&
-                        check.value(0).toInt() == ApplicationId;
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    if (!sound) {
-        QFile::remove(fresh);
-        return QStringLiteral("The copy %1 could not be checked after writing it.").arg(shown);
-    }
-    // rename() replaces the target in one step; QFile::rename would refuse an existing file.
-    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(fresh);
-        return QStringLiteral("The copy %1 could not be put in place: %2.").arg(shown, reason);
-    }
-    return {};
+    return backup::WriteCopy(Database(m_connection), target, m_connection + QStringLiteral("-backup"));
 }
 
 QList<JournalRow> JournalStore::Rows(int limit, int offset) const {
     QList<JournalRow> rows;
     if (!Connect()) return rows;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(Database(m_connection));
     query.setForwardOnly(true);
     if (!Exec(query,
               QStringLiteral("SELECT id, created, program, name, summary FROM entries ORDER BY created DESC, id DESC "
@@ -920,7 +523,7 @@ QList<JournalRow> JournalStore::Rows(int limit, int offset) const {
 
 int JournalStore::Count() const {
     if (!Connect()) return 0;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(Database(m_connection));
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM entries")) || !query.next()) return 0;
     return query.value(0).toInt();
 }
@@ -930,7 +533,7 @@ bool JournalStore::Load(JournalIndex& index) const {
     if (!IsOpen()) return m_access == Access::ReadOnly; // a journal not made yet holds nothing
     if (!QFileInfo(m_path).isFile()) return true;
     if (!Connect()) return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(Database(m_connection));
     query.setForwardOnly(true);
     const bool read = query.exec(QStringLiteral("SELECT id, created, program, name, summary, search FROM entries "
                                                 "ORDER BY created, id"));
@@ -951,7 +554,7 @@ bool JournalStore::Load(JournalIndex& index) const {
 
 bool JournalStore::ChangedElsewhere() {
     if (!Connect()) return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(Database(m_connection));
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) return false;
     const qint64 version = query.value(0).toLongLong();
     const bool changed = m_dataVersion >= 0 && version != m_dataVersion;

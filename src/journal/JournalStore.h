@@ -39,10 +39,15 @@ std::string SearchTextOf(const JournalEntry& entry);
 QString StoredDetails(const JournalEntry& entry);
 
 class JournalIndex;
+class JournalLock;
 struct WaitingWrite;
 
 // The journal file. One object owns the file's connection, on one thread; the suite keeps its
 // journal on a thread of its own (ReadingJournal), so nothing here ever makes a window wait.
+//
+// The store opens the file and reads and writes it; its other jobs have parts of their own: the
+// writer's lock (JournalLock), the file's layout and its upgrades (JournalSchema), mending a
+// damaged file (JournalRepair) and copying it (JournalBackup).
 class JournalStore {
 public:
     // Opens (creating, upgrading or mending as needed) the journal at `path`.
@@ -129,9 +134,6 @@ private:
     void Open();
     bool OpenConnection(bool readOnly);
     bool PrepareSchema(bool* damaged);
-    bool Upgrade(int version);
-    bool TrialWrite();
-    void MendLeftovers();
     void Recover(const QString& damaged);
     void CloseConnection();
     void Scrub();
@@ -149,8 +151,7 @@ private:
     mutable bool m_connected = false;
     mutable bool m_readBusy = false;
     qint64 m_dataVersion = -1;
-    struct WriterLock;
-    std::unique_ptr<WriterLock> m_lock;
+    std::unique_ptr<JournalLock> m_lock;
 };
 
 } // namespace journal

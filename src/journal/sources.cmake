@@ -7,6 +7,16 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/JournalEntry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KeptPrograms.h
     ${CMAKE_CURRENT_LIST_DIR}/KeptPrograms.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JournalSql.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalSql.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JournalLock.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalLock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JournalSchema.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalSchema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JournalRepair.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalRepair.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JournalBackup.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalBackup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.h
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalIndex.h
