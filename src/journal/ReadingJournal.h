@@ -120,8 +120,11 @@ private:
     void UpdateNotice();
     void StopWorker();
 
+    // The journal's thread and its worker (JournalWorker.h), one pair for each file opened.
     QThread* m_thread = nullptr;
     JournalWorker* m_worker = nullptr;
+    // Counts the workers: what a worker posts counts only while it is the journal's worker.
+    int m_generation = 0;
     QString m_path;
     int m_retryMs = 5000;
     std::unique_ptr<JournalIndex> m_index;

@@ -25,6 +25,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/JournalExport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WaitingWrites.h
     ${CMAKE_CURRENT_LIST_DIR}/WaitingWrites.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JournalWorker.h
+    ${CMAKE_CURRENT_LIST_DIR}/JournalWorker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReadingJournal.h
     ${CMAKE_CURRENT_LIST_DIR}/ReadingJournal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReadingPrintout.h
