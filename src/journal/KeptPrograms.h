@@ -61,9 +61,17 @@ struct KeptProgram {
 };
 
 // Registers (or replaces) what the journal knows of `program`.
+//
+// Every program registers before the journal starts, and the list never changes after that: the
+// journal's thread reads it (to store and search each entry) without a lock. ReadingJournal::Start
+// fixes the list, and registering after that is a programming error, caught by an assertion in
+// debug builds.
 void RegisterKeptProgram(JournalProgram program, KeptProgram kept);
 // Nullptr for a program that registered nothing.
 const KeptProgram* FindKeptProgram(JournalProgram program);
+
+// From now on the list stays as it is (ReadingJournal::Start, before the journal's thread runs).
+void FixKeptPrograms();
 
 // The lines about `entry` its program gives, or its summary.
 QStringList EntryDetails(const JournalEntry& entry);

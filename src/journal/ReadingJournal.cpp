@@ -1,6 +1,7 @@
 #include "journal/ReadingJournal.h"
 
 #include "journal/JournalWorker.h"
+#include "journal/KeptPrograms.h"
 #include "shell/AppSettings.h"
 #include "shell/Notices.h"
 
@@ -48,6 +49,8 @@ ReadingJournal& ReadingJournal::Instance() {
 
 void ReadingJournal::Start() {
     if (m_thread) return;
+    // The worker reads the programs' list from its thread, without a lock.
+    FixKeptPrograms();
     ++m_generation;
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("journal"));
