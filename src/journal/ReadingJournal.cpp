@@ -87,7 +87,9 @@ void ReadingJournal::StopWorker() {
 }
 
 void ReadingJournal::Close() {
-    if (m_thread && !m_waiting.empty()) {
+    // Asked even when nothing waits on this side: readings imported while the file was held wait
+    // in the worker alone.
+    if (m_thread) {
         QString failure;
         JournalWorker* worker = m_worker;
         QMetaObject::invokeMethod(
@@ -432,12 +434,13 @@ void ReadingJournal::Recovered(int count, const QString& aside) {
 }
 
 QString ReadingJournal::ParkWaiting() {
-    if (!m_thread || m_waiting.empty()) return {};
+    // As in Close: the worker may hold waiting imports that this side does not count.
+    if (!m_thread) return {};
     QString failure;
     JournalWorker* worker = m_worker;
     QMetaObject::invokeMethod(
         worker, [worker, &failure] { failure = worker->Park(); }, Qt::BlockingQueuedConnection);
-    if (failure.isEmpty()) {
+    if (failure.isEmpty() && !m_waiting.empty()) {
         m_waiting.clear();
         UpdateNotice();
         Q_EMIT statusChanged();

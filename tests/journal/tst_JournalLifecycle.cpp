@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -436,6 +437,45 @@ private Q_SLOTS:
               "%d backups, %d rounds with the file held by another program",
               Rounds, static_cast<long long>(clock.elapsed()), recorded, noted, deleted, undone, exports, imports,
               backups, blocked);
+    }
+
+    // Readings imported while another program holds the file wait in the journal's thread alone,
+    // with nothing waiting on the screen's side: closing the file, or quitting, must set them
+    // aside like any other waiting change, since the import has been reported done.
+    void anImportThatWaitsIsKeptWhenTheFileCloses_data() {
+        QTest::addColumn<bool>("quitting");
+        QTest::newRow("file closed") << false;
+        QTest::newRow("quitting") << true;
+    }
+    void anImportThatWaitsIsKeptWhenTheFileCloses() {
+        QFETCH(bool, quitting);
+        const QString path = journal.Path();
+        QVERIFY(JournalStore(path).IsWritable());
+        const QString importPath = m_settings->path() + QStringLiteral("/from-elsewhere.json");
+        JournalEntry entry = Reading(QStringLiteral("Imported"));
+        entry.time = QDateTime::currentDateTime().addDays(-1);
+        QCOMPARE(WriteFileChecked(importPath, JsonOf({entry})), QString());
+        {
+            WriteLock lock(path);
+            QVERIFY(lock.IsHeld());
+            QSignalSpy finished(&journal, &ReadingJournal::importFinished);
+            journal.Import(importPath);
+            QTRY_COMPARE(finished.size(), 1);
+            QCOMPARE(finished.at(0).at(3).toString(), QString());
+            QCOMPARE(finished.at(0).at(1).toInt(), 1);
+            if (quitting) QCOMPARE(journal.ParkWaiting(), QString());
+            journal.Close();
+        }
+        Contents contents;
+        QString problem;
+        QVERIFY2(ReadContents(path, contents, &problem), qPrintable(problem));
+        QVERIFY(contents.contains(entry.uid));
+        // The next start writes it into the file.
+        journal.Start();
+        QTRY_VERIFY(SideFiles(path).isEmpty());
+        journal.Close();
+        QVERIFY2(ReadContents(path, contents, &problem, false), qPrintable(problem));
+        QVERIFY(contents.contains(entry.uid));
     }
 };
 
