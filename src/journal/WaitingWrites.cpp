@@ -104,7 +104,9 @@ bool ReadSideFile(const QString& path, std::vector<WaitingWrite>& writes) {
     if (!QFileInfo(path).isFile()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSideFileBytes) return false;
-    const QJsonObject root = QJsonDocument::fromJson(file.read(MaxSideFileBytes)).object();
+    // As much as the file holds: asked for the most a side file may hold, QIODevice reserves all of
+    // it first, a quarter of a gigabyte for a file of a few hundred bytes.
+    const QJsonObject root = QJsonDocument::fromJson(file.read(file.size())).object();
     if (root[u"waitingJournalWrites"].toInt() != 1) return false;
     for (const QJsonValue& value : root[u"writes"].toArray()) {
         const QJsonObject object = value.toObject();
