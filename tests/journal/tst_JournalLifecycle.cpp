@@ -237,11 +237,14 @@ private Q_SLOTS:
 #ifdef QT_NO_DEBUG
         QSKIP("assertions are compiled out of this build");
 #else
+        std::fflush(stdout);
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
+            // The assertion's message and the child's view of the test are not this test's output.
             const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDERR_FILENO); // the assertion's message is expected
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
             ReadingJournal::Instance().Start();
             RegisterKeptProgram(JournalProgram::RunicTarot, KeptProgram{});
             _exit(0);
@@ -351,8 +354,10 @@ private Q_SLOTS:
             const int steps = lock ? 3 : 4 + int(random.bounded(6));
             for (int step = 0; step < steps; ++step) {
                 watchdog.Step(at + QStringLiteral(", step %1").arg(step));
-                const int what = int(random.bounded(10));
-                if (what < 4 || (pace == 0 && what < 7)) {
+                // Mostly readings. Imports are few: each reads its file into a buffer as large as an import
+                // may be, which takes long under the sanitizers.
+                const int what = int(random.bounded(20));
+                if (what < 9 || what == 19 || (pace == 0 && what < 14)) {
                     const JournalEntry entry = Reading(QStringLiteral("R%1.%2").arg(round).arg(step));
                     const qint64 id = journal.Record(entry);
                     QVERIFY(id);
@@ -360,7 +365,7 @@ private Q_SLOTS:
                     file.present << id;
                     file.uidOf.insert(id, entry.uid);
                     ++recorded;
-                } else if (what < 6 && pace > 0 && !file.present.isEmpty()) {
+                } else if (what < 12 && pace > 0 && !file.present.isEmpty()) {
                     // Typed notes: each keystroke saves the whole text again.
                     const qint64 id = file.present.at(int(random.bounded(int(file.present.size()))));
                     QString notes;
@@ -370,7 +375,7 @@ private Q_SLOTS:
                     }
                     file.expected[file.uidOf.value(id)] = notes;
                     ++noted;
-                } else if (what == 6 && pace > 0 && !file.present.isEmpty()) {
+                } else if (what < 14 && pace > 0 && !file.present.isEmpty()) {
                     // Often the newest reading, which the journal has at hand (Undo can bring it back).
                     const int newest = int(file.present.size()) - 1;
                     const qint64 id = file.present.takeAt(random.bounded(2) ? newest : int(random.bounded(newest + 1)));
@@ -387,12 +392,12 @@ private Q_SLOTS:
                         file.present << id;
                         ++undone;
                     }
-                } else if (what == 7) {
+                } else if (what < 16) {
                     const QString path = dir.filePath(QStringLiteral("export-%1-%2.json").arg(round).arg(step));
                     journal.Export(path, ReadingJournal::ExportFormat::Json);
                     copies.push_back({path, file.expected, false});
                     ++exports;
-                } else if (what == 8) {
+                } else if (what == 16) {
                     journal.Import(importPath);
                     for (const JournalEntry& entry : std::as_const(elsewhere)) {
                         if (!file.expected.contains(entry.uid)) file.expected.insert(entry.uid, entry.notes);
