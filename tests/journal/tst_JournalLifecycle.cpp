@@ -234,8 +234,10 @@ private Q_SLOTS:
 
     // Runs first, while no journal thread runs yet: the check forks the test.
     void aProgramRegisteringOnceTheJournalRunsIsAnError() {
-#ifdef QT_NO_DEBUG
+#if defined(QT_NO_DEBUG)
         QSKIP("assertions are compiled out of this build");
+#elif defined(__SANITIZE_THREAD__)
+        QSKIP("ThreadSanitizer cannot start threads in a forked child");
 #else
         std::fflush(stdout);
         const pid_t child = fork();
