@@ -21,6 +21,7 @@
 #include "reading/modRunesReading.h"
 #include "shell/BeforeQuit.h"
 #include "shell/ProgramWindows.h"
+#include "shell/WaitingFile.h"
 #include "tarot/KeptTarotReading.h"
 #include "tarot/frmRunicTarotDisplay.h"
 #include "tarot/frmRunicTarotMain.h"
@@ -105,6 +106,18 @@ template <class FirstWindow> void OpenSignReading(ProgramKind kind, modRunicAstr
     input->ShowSignReading(sign);
 }
 
+// A saved entry handed to the suite from outside (its command line, or a copy started later):
+// its extension says which program's Open reads it. Astrology's Open reports a file of neither
+// kind, as it would a wrong file chosen in its dialog.
+void OpenSavedEntryFile(const QString& path) {
+    if (SavedEntryFile::HasExtension(path, SavedEntryFile::Kind::Tarot))
+        OpenSavedEntry([] { return new frmRunicTarotMain; }, ProgramKind::RunicTarot, SavedEntryFile::Kind::Tarot,
+                       path);
+    else
+        OpenSavedEntry([] { return new frmRunicAstrologyMain; }, ProgramKind::RunicAstrology,
+                       SavedEntryFile::Kind::Astrology, path);
+}
+
 } // namespace
 
 void RegisterAllPrograms() {
@@ -125,4 +138,5 @@ void RegisterAllPrograms() {
     // Changes that still wait for the journal file are set aside before the suite quits.
     RegisterBeforeQuit(JournalReadyToQuit);
     RegisterJournal();
+    WaitingFile::Instance().SetOpener(OpenSavedEntryFile);
 }

@@ -6,19 +6,34 @@
 #include "shell/frmMDI.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
+#include <vector>
+
 int main(int argc, char** argv) {
-    // --help and --version are answered here, before anything needs a display or the lock.
-    if (const auto request = commandline::Read(argc, argv); request != commandline::Request::Start)
-        return commandline::Answer(request);
-    QApplication app(argc, argv);
-    // Qt has taken its own options out of argv; anything left was meant for no one.
-    if (const int status = commandline::RefuseLeftovers(argc, argv); status >= 0) return status;
+    // The command line is read before anything needs a display or the lock: --help and --version
+    // are answered, and an argument nobody understands is refused, with no window system at all.
+    const commandline::Arguments arguments = commandline::Read(argc, argv);
+    if (arguments.request != commandline::Request::Start) return commandline::Answer(arguments);
+    // Qt sees its own options and nothing else, so a file name can never pass for one of them.
+    std::vector<char*> forQt;
+    for (const char* argument : arguments.forQt)
+        forQt.push_back(const_cast<char*>(argument));
+    int qtArgc = int(forQt.size());
+    forQt.push_back(nullptr);
+    QApplication app(qtArgc, forQt.data());
     PrepareApplication();
     RegisterAllPrograms();
+    // One file is opened; any others given with it are left alone. The path is made absolute here,
+    // where it was typed, because a running copy that takes it over works in a folder of its own.
+    const QString file =
+        arguments.files.empty()
+            ? QString()
+            : QFileInfo(QFile::decodeName(QByteArray::fromStdString(arguments.files.front()))).absoluteFilePath();
     SingleInstance instance;
-    const auto window = StartSuite(instance);
+    const auto window = StartSuite(instance, file);
     if (!window) return 0;
     // The journal is opened, checked and read on a thread of its own once the first window is on
     // screen; nothing of it runs on the screen thread.

@@ -1,5 +1,6 @@
 #include "astrology/BirthInputForm.h"
 
+#include "astrology/ReportCommands.h"
 #include "astrology/SavedEntryFile.h"
 #include "astrology/WrappingButton.h"
 #include "journal/JournalEntry.h"
@@ -401,6 +402,20 @@ bool BirthInputForm::ShowKept(const journal::JournalEntry& entry) {
     cmbYear->setCurrentIndex(year);
     cmdRunicAstrology_Click();
     return true;
+}
+
+void OpenSavedEntry(const std::function<BirthInputForm*()>& makeForm, ProgramKind kind, SavedEntryFile::Kind fileKind,
+                    const QString& path) {
+    frmMDI* mdi = frmMDI::Instance();
+    if (!mdi) return;
+    const std::optional<SavedEntryFile::Entry> entry = ReportCommands::ReadEntry(mdi, fileKind, path);
+    if (!entry) return;
+    BirthInputForm* form = makeForm();
+    mdi->MakeRoomForProgram();
+    mdi->ShowChild(form);
+    mdi->PlaceFirstWindow(form, kind);
+    ReportCommands::PutEntry(form, *entry);
+    form->cmdRunicAstrology_Click();
 }
 
 bool ShowKeptSignReading(BirthInputForm* form, ProgramKind kind, const journal::JournalEntry& entry,

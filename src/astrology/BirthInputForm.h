@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astrology/SavedEntryFile.h"
 #include "astrology/modRunicAstrology.h"
 #include "shell/ChildForm.h"
 #include "shell/frmMDI.h"
@@ -119,6 +120,14 @@ private:
 
     BirthInputStyle m_style;
 };
+
+// Opens the saved entry at `path`, handed to the suite from outside (its command line, or a copy
+// started later), as the Open command of program `kind` would: the same checks and messages, then
+// the values go into a new input window from `makeForm` and its reading is generated. That window
+// replaces the other program windows without a question, as choosing a program does; a file
+// that fails its checks leaves the windows as they were.
+void OpenSavedEntry(const std::function<BirthInputForm*()>& makeForm, ProgramKind kind, SavedEntryFile::Kind fileKind,
+                    const QString& path);
 
 // Shows a kept reading of a birth-date program again (see journal/KeptPrograms.h): `form`, a new
 // input window of program `kind`, replaces the other program windows and shows the entry.

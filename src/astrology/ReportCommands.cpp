@@ -67,27 +67,35 @@ bool SaveEntry(QWidget* parent, Kind kind, const SavedEntryFile::Entry& entry) {
 }
 
 bool OpenEntry(QWidget* inputWindow, Kind kind) {
-    Desktop& desktop = Desktop::Current();
-    const QString path = desktop.OpenFileName(inputWindow, QStringLiteral("Select the source file"), Filter(kind),
-                                              SavedEntryFile::Extension(kind));
+    const QString path = Desktop::Current().OpenFileName(inputWindow, QStringLiteral("Select the source file"),
+                                                         Filter(kind), SavedEntryFile::Extension(kind));
     if (path.isEmpty()) return false;
-    if (!SavedEntryFile::HasExtension(path, kind)) {
-        desktop.Message(inputWindow, QStringLiteral("Please Check The File."), Desktop::Icon::Error);
-        return false;
-    }
-    const SavedEntryFile::ReadResult read = SavedEntryFile::Read(path);
-    if (!read.error.isEmpty()) {
-        desktop.Message(inputWindow,
-                        QStringLiteral("The file %1 could not be read.\n%2").arg(ShownName(path), read.error),
-                        Desktop::Icon::Error);
-        return false;
-    }
-
-    if (auto* name = inputWindow->findChild<QLineEdit*>(QStringLiteral("txtName"))) name->setText(read.entry.name);
-    SelectItem(inputWindow, "cmbDate", read.entry.day);
-    SelectItem(inputWindow, "cmbMonth", read.entry.month);
-    SelectItem(inputWindow, "cmbYear", read.entry.year);
+    const std::optional<SavedEntryFile::Entry> entry = ReadEntry(inputWindow, kind, path);
+    if (!entry) return false;
+    PutEntry(inputWindow, *entry);
     return true;
+}
+
+std::optional<SavedEntryFile::Entry> ReadEntry(QWidget* parent, Kind kind, const QString& path) {
+    Desktop& desktop = Desktop::Current();
+    if (!SavedEntryFile::HasExtension(path, kind)) {
+        desktop.Message(parent, QStringLiteral("Please Check The File."), Desktop::Icon::Error);
+        return std::nullopt;
+    }
+    SavedEntryFile::ReadResult read = SavedEntryFile::Read(path);
+    if (!read.error.isEmpty()) {
+        desktop.Message(parent, QStringLiteral("The file %1 could not be read.\n%2").arg(ShownName(path), read.error),
+                        Desktop::Icon::Error);
+        return std::nullopt;
+    }
+    return std::move(read.entry);
+}
+
+void PutEntry(QWidget* inputWindow, const SavedEntryFile::Entry& entry) {
+    if (auto* name = inputWindow->findChild<QLineEdit*>(QStringLiteral("txtName"))) name->setText(entry.name);
+    SelectItem(inputWindow, "cmbDate", entry.day);
+    SelectItem(inputWindow, "cmbMonth", entry.month);
+    SelectItem(inputWindow, "cmbYear", entry.year);
 }
 
 void PrintReport(QWidget* parent, QTextEdit* box) {

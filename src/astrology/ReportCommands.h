@@ -3,6 +3,8 @@
 #include "astrology/SavedEntryFile.h"
 #include "astrology/modRunicAstrology.h"
 
+#include <optional>
+
 class QTextEdit;
 class QWidget;
 
@@ -23,6 +25,13 @@ bool SaveEntry(QWidget* parent, SavedEntryFile::Kind kind, const SavedEntryFile:
 // other program or one that cannot be read is reported and changes nothing. Returns true when
 // the window received the values (the caller then generates the reading).
 bool OpenEntry(QWidget* inputWindow, SavedEntryFile::Kind kind);
+
+// The checks of OpenEntry once a path is known, wherever it came from: a path that does not end
+// in the program's extension, and a file that cannot be read, are reported over `parent`.
+std::optional<SavedEntryFile::Entry> ReadEntry(QWidget* parent, SavedEntryFile::Kind kind, const QString& path);
+
+// Puts an entry's values into the input window's controls, as OpenEntry does.
+void PutEntry(QWidget* inputWindow, const SavedEntryFile::Entry& entry);
 
 // Lets the person choose a printer (the selection is offered as the range when there is one)
 // and prints the box's document, or only the selected part, with its formatting. A print that

@@ -1,5 +1,6 @@
 #include "shell/SingleInstance.h"
 
+#include "shell/FileHandover.h"
 #include "shell/SafeFile.h"
 
 #include <QDir>
@@ -9,6 +10,10 @@ SingleInstance::SingleInstance(const QString& lockPath) : m_path(lockPath), m_lo
     // A running copy holds its lock for as long as it lives, so age alone never makes it stale;
     // only a lock whose process is gone is.
     m_lock.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() {
+    m_receiver.reset();
 }
 
 SingleInstance::Result SingleInstance::Acquire() {
@@ -37,4 +42,23 @@ QString SingleInstance::DefaultLockPath() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty()) dir = QDir::tempPath();
     return QDir(dir).filePath(QStringLiteral("tavren-runes-suite.lock"));
+}
+
+QString SingleInstance::HandoverPath() const {
+    QString path = m_path;
+    if (path.endsWith(QLatin1String(".lock"))) path.chop(5);
+    return path + QStringLiteral(".socket");
+}
+
+bool SingleInstance::ListenForFiles(std::function<void(const QString& path)> arrived) {
+    if (!m_lock.isLocked()) return false;
+    auto receiver = std::make_unique<handover::Receiver>();
+    if (!receiver->Listen(HandoverPath())) return false;
+    QObject::connect(receiver.get(), &handover::Receiver::fileArrived, receiver.get(), std::move(arrived));
+    m_receiver = std::move(receiver);
+    return true;
+}
+
+bool SingleInstance::HandOver(const QString& path, std::chrono::milliseconds patience) const {
+    return handover::Send(HandoverPath(), path, patience);
 }

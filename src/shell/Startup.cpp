@@ -6,6 +6,7 @@
 #include "shell/FocusRing.h"
 #include "shell/Look.h"
 #include "shell/SingleInstance.h"
+#include "shell/WaitingFile.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 
@@ -25,12 +26,19 @@ void PrepareApplication() {
     FocusRing::Install();
 }
 
-std::unique_ptr<frmMDI> StartSuite(SingleInstance& instance) {
-    if (instance.Acquire() == SingleInstance::Result::AlreadyRunning) {
+std::unique_ptr<frmMDI> StartSuite(SingleInstance& instance, const QString& file) {
+    const SingleInstance::Result lock = instance.Acquire();
+    if (lock == SingleInstance::Result::AlreadyRunning) {
+        if (!file.isEmpty() && instance.HandOver(file, HandoverPatience)) return nullptr;
         Desktop::Current().Message(nullptr, QStringLiteral("Application is already running"),
                                    Desktop::Icon::Information);
         return nullptr;
     }
+    // From here on a later copy can hand its file over, even while the reminder's question is
+    // open; the file then waits for the main window.
+    if (lock == SingleInstance::Result::Acquired)
+        instance.ListenForFiles([](const QString& path) { WaitingFile::Instance().Offer(path, true); });
+    if (!file.isEmpty()) WaitingFile::Instance().Offer(file, false);
     modHelp::RunUpdateReminder();
     auto window = std::make_unique<frmMDI>();
     window->showMaximized();

@@ -6,8 +6,6 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ProgramKind.h
     ${CMAKE_CURRENT_LIST_DIR}/Look.h
     ${CMAKE_CURRENT_LIST_DIR}/Look.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.h
-    ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BeforeQuit.h
     ${CMAKE_CURRENT_LIST_DIR}/BeforeQuit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Notices.h
@@ -24,6 +22,12 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
 )
 target_sources(tavren_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.h
+    ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileHandover.h
+    ${CMAKE_CURRENT_LIST_DIR}/FileHandover.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WaitingFile.h
+    ${CMAKE_CURRENT_LIST_DIR}/WaitingFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ChildForm.h
     ${CMAKE_CURRENT_LIST_DIR}/ChildForm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.h
