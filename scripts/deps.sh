@@ -6,9 +6,10 @@ set -euo pipefail
 # ccache: builds in a fresh folder or clone compile only what changed (cmake/BuildCache.cmake).
 # poppler-utils: the printing tests read their PDFs back with pdftotext; valgrind runs one window
 # test under memcheck; clang-format-14 checks the layout of the code (scripts/check-format.sh);
-# python3 runs scripts/check-layers.
+# python3 runs scripts/check-layers; weston and qt6-wayland run the start-up once as a Wayland client
+# of a headless compositor (scripts/wayland-check.sh).
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite fonts-dejavu-core
-          poppler-utils valgrind clang-format-14 ccache python3 "$@")
+          poppler-utils valgrind clang-format-14 ccache python3 weston qt6-wayland "$@")
 
 missing=()
 for p in "${packages[@]}"; do
