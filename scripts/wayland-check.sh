@@ -60,12 +60,13 @@ if [ ! -S "$runtime/$socket" ]; then
     exit 1
 fi
 
-# Only Wayland: no X display to fall back to, and the checks fail unless Qt's Wayland plugin runs them.
+# Only Wayland: no X display to fall back to, and no platform named, so Qt has to choose Wayland by
+# itself from WAYLAND_DISPLAY, as it does in a desktop session; the checks fail on any other platform.
 for check in "${checks[@]}"; do
     name="$(basename "$check")"
     echo "== $name under Wayland (headless Weston)"
     status=0
-    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
         TAVREN_EXPECT_PLATFORM=wayland timeout --kill-after=10 "$check_limit" "$check" || status=$?
     if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
         echo "wayland-check: $name did not finish within ${check_limit} s under Weston; its log:" >&2
