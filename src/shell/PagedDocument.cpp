@@ -7,11 +7,15 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <algorithm>
+#include <optional>
 
 namespace PagedDocument {
 
@@ -34,28 +38,149 @@ QPageLayout WithRoomAtTheEdges(QPagedPaintDevice& device) {
     return page;
 }
 
-// Cuts `document` into pages of `paint` (the document's units, pixels at 96 dpi) so that a table
-// that would straddle a page break starts on the next page; one taller than a page is left to
-// run on.
-void KeepTablesWhole(QTextDocument& document, const QSizeF& paint) {
-    document.setPageSize(paint);
-    QTextFrameFormat root = document.rootFrame()->frameFormat();
-    root.setMargin(0);
-    document.rootFrame()->setFrameFormat(root);
-    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-        auto* table = qobject_cast<QTextTable*>(frame);
-        if (!table) continue;
-        const QRectF box = document.documentLayout()->frameBoundingRect(table);
-        const bool straddles = int(box.top() / paint.height()) != int((box.bottom() - 1) / paint.height());
-        if (straddles && box.height() < paint.height()) {
-            QTextTableFormat format = table->format();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            table->setFormat(format);
-        }
+// One paragraph of the document's top level as it lies on the pages.
+struct LaidBlock {
+    int number = 0;    // the block's number, the same in the document and its laid-out copy
+    int firstPage = 0; // page of its first line
+    int lastPage = 0;  // page of its last line
+    int lines = 0;
+    int linesOnFirstPage = 0;
+    int linesOnLastPage = 0;
+    int secondLastLineStart = 0; // where its second-last line starts, within the block
+};
+
+std::optional<LaidBlock> Laid(const QTextBlock& block, qreal pageHeight) {
+    const QTextLayout* text = block.layout();
+    if (!text || text->lineCount() == 0 || block.text().trimmed().isEmpty()) return std::nullopt;
+    LaidBlock laid;
+    laid.number = block.blockNumber();
+    laid.lines = text->lineCount();
+    const auto pageOf = [text, pageHeight](int line) {
+        return int((text->position().y() + text->lineAt(line).y() + 0.5) / pageHeight);
+    };
+    laid.firstPage = pageOf(0);
+    laid.lastPage = pageOf(laid.lines - 1);
+    for (int i = 0; i < laid.lines; ++i) {
+        laid.linesOnFirstPage += pageOf(i) == laid.firstPage;
+        laid.linesOnLastPage += pageOf(i) == laid.lastPage;
+    }
+    laid.secondLastLineStart = laid.lines >= 2 ? text->lineAt(laid.lines - 2).textStart() : 0;
+    return laid;
+}
+
+void BreakBefore(QTextBlock block) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+}
+
+// Takes the last two lines of `laid` onto the next page: a short paragraph moves whole, a longer
+// one is parted where its second-last line starts, which is where the line broke anyway.
+void TakeTailOver(QTextDocument& document, const LaidBlock& laid) {
+    const QTextBlock block = document.findBlockByNumber(laid.number);
+    if (laid.lines <= 3) {
+        BreakBefore(block);
+        return;
+    }
+    QTextBlockFormat tail = block.blockFormat();
+    tail.setTopMargin(0);
+    tail.setTextIndent(0);
+    tail.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + laid.secondLastLineStart);
+    cursor.insertBlock(tail, cursor.charFormat());
+}
+
+bool InRootFrame(const QTextBlock& block) {
+    return QTextCursor(block).currentFrame() == block.document()->rootFrame();
+}
+
+// Empty paragraphs at the end take no room, so that none of them starts a page of its own. Those
+// that can go, go; those that must follow a closing table become lines of no height.
+void DropTrailingEmptyBlocks(QTextDocument& document) {
+    QTextBlock first = document.lastBlock();
+    if (!first.text().trimmed().isEmpty()) return;
+    while (first.previous().isValid() && first.previous().text().trimmed().isEmpty() && InRootFrame(first.previous()))
+        first = first.previous();
+    const QTextBlock before = first.previous();
+    if (before.isValid() && InRootFrame(before)) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(before.position() + before.length() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return;
+    }
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        QTextBlockFormat none = block.blockFormat();
+        none.setTopMargin(0);
+        none.setBottomMargin(0);
+        none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        QTextCursor(block).setBlockFormat(none);
     }
 }
 
 } // namespace
+
+void KeepTogether(QTextDocument& document, const PrintLayout& layout) {
+    DropTrailingEmptyBlocks(document);
+    // Every change moves text later, so each walk goes on from the last change; the bound only
+    // guards against a layout that never settles.
+    int from = 0;
+    for (int pass = 0; pass < 200; ++pass) {
+        const std::unique_ptr<QTextDocument> copy = layout ? layout(document) : nullptr;
+        const QTextDocument& laidOut = copy ? *copy : document;
+        const qreal pageHeight = laidOut.pageSize().height();
+        if (pageHeight <= 0 || laidOut.pageCount() < 2) return;
+        const QAbstractTextDocumentLayout* pages = laidOut.documentLayout();
+        bool changed = false;
+        // The last two paragraphs with text, for the closing one.
+        std::optional<LaidBlock> last, beforeLast;
+        for (QTextFrame::iterator it = laidOut.rootFrame()->begin(); !it.atEnd() && !changed; ++it) {
+            if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+                last.reset();
+                beforeLast.reset();
+                const QRectF box = pages->frameBoundingRect(table);
+                const bool straddles = int(box.top() / pageHeight) != int((box.bottom() - 1) / pageHeight);
+                if (!straddles || box.height() >= pageHeight || table->firstPosition() < from) continue;
+                QTextCursor cursor(&document);
+                cursor.setPosition(table->firstPosition());
+                QTextTable* own = cursor.currentTable();
+                if (!own || own->format().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore) continue;
+                QTextTableFormat format = own->format();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                own->setFormat(format);
+                from = table->firstPosition() + 1;
+                changed = true;
+                continue;
+            }
+            if (it.currentFrame()) continue;
+            const std::optional<LaidBlock> laid = Laid(it.currentBlock(), pageHeight);
+            if (!laid) continue;
+            beforeLast = last;
+            last = laid;
+            const int position = it.currentBlock().position();
+            if (position < from || laid->lines < 2 || laid->lastPage == laid->firstPage) continue;
+            if (laid->linesOnFirstPage == 1) {
+                BreakBefore(document.findBlockByNumber(laid->number));
+                changed = true;
+            } else if (laid->linesOnLastPage == 1) {
+                TakeTailOver(document, *laid);
+                changed = true;
+            }
+            if (changed) from = position + 1;
+        }
+        if (changed) continue;
+        // The closing paragraph alone at the head of the last page takes the end of the one
+        // before it along.
+        if (!last || !beforeLast || last->firstPage <= beforeLast->lastPage || last->lines > 2) return;
+        const QTextBlock closing = document.findBlockByNumber(last->number);
+        const QTextBlock before = document.findBlockByNumber(beforeLast->number);
+        if (closing.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore || before.position() < from)
+            return;
+        from = before.position() + 1;
+        TakeTailOver(document, *beforeLast);
+    }
+}
 
 QTextCharFormat Text(double points, bool bold, const QColor& colour) {
     QTextCharFormat format;
@@ -86,7 +211,11 @@ QStringList Paragraphs(QStringView text) {
 void Print(QTextDocument& document, QPagedPaintDevice& device, const std::function<QString(int, int)>& footer) {
     const QPageLayout page = WithRoomAtTheEdges(device);
     const QSizeF paint = page.paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
-    KeepTablesWhole(document, paint);
+    document.setPageSize(paint);
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setMargin(0);
+    document.rootFrame()->setFrameFormat(root);
+    KeepTogether(document, nullptr);
 
     // Each page by hand, with its footer beneath it.
     QPainter painter(&device);
