@@ -29,7 +29,7 @@ journal::PrintedPage Page(const JournalEntry& entry) {
                                            tarot->RuneStone.toString(), tarot->RuneKeywords.toString(), rune));
     page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->TarotCardPicture,
                                            tarot->TarotCard.toString(), QStringLiteral("The card of your sign"),
-                                           PrintedParagraphs(tarot->TarotCardAbout)));
+                                           PrintedParagraphs(CardTextOnOwnPages(tarot->TarotCardAbout))));
     QStringList planet{JoinedFields({{"Planet", tarot->FavorablePlanet},
                                      {"Also called", tarot->PlanetRuneAlternativeNames},
                                      {"God", tarot->PlanetGod},
@@ -39,7 +39,7 @@ journal::PrintedPage Page(const JournalEntry& entry) {
                                            tarot->PlanetRune.toString(), tarot->PlanetRuneKeywords.toString(), planet));
     page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->PlanetTarotCardPicture,
                                            tarot->PlanetTarotCard.toString(), QStringLiteral("The card of your planet"),
-                                           PrintedParagraphs(tarot->PlanetTarotCardAbout)));
+                                           PrintedParagraphs(CardTextOnOwnPages(tarot->PlanetTarotCardAbout))));
     return page;
 }
 

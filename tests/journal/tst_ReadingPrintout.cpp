@@ -122,6 +122,12 @@ private Q_SLOTS:
                                               cards->RuneStone.toString(),   cards->TarotCard.toString(),
                                               cards->PlanetRune.toString(),  cards->PlanetTarotCard.toString()}
                                << 4;
+        // The Emperor's two passages run together in the tarot window; the printed page parts them.
+        const modRunicAstrology::BirthEntry aries{QStringLiteral("Leif"), 2, QStringLiteral("April"), 1980,
+                                                  QStringLiteral("Aries")};
+        QTest::newRow("tarot with the Emperor")
+            << modRunicAstrology::SignEntry(JournalProgram::RunicTarot, aries) << int(QPageSize::A4)
+            << QStringList{QStringLiteral("Emperor"), QStringLiteral("guide you. Your competitive")} << 4;
     }
     void aPrintedReadingReadsBackInOrder() {
         QFETCH(JournalEntry, entry);
