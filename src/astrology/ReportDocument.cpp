@@ -129,12 +129,16 @@ QTextDocument* PrintCopy(const QTextDocument& document, int start, int end) {
     const double headingPoints = copy->defaultFont().pointSizeF() * 1.35;
     for (Piece& piece : light) {
         if (Luminance(piece.format.foreground().color()) > 0.6) piece.format.setForeground(Qt::black);
+        cursor.setPosition(piece.start);
+        cursor.setPosition(piece.end, QTextCursor::KeepAnchor);
         if (piece.format.boolProperty(HeadingMark)) {
             piece.format.setFontPointSize(headingPoints);
             piece.format.setFontWeight(QFont::Bold);
+            // On paper a heading stays with the lines under it.
+            QTextBlockFormat block = cursor.blockFormat();
+            PagedDocument::KeepWithNext(block);
+            cursor.setBlockFormat(block);
         }
-        cursor.setPosition(piece.start);
-        cursor.setPosition(piece.end, QTextCursor::KeepAnchor);
         cursor.setCharFormat(piece.format);
     }
     return copy;

@@ -38,6 +38,9 @@ QPageLayout WithRoomAtTheEdges(QPagedPaintDevice& device) {
     return page;
 }
 
+// Set on a heading's paragraph: QTextBlockFormat has no keep-with-next of its own.
+constexpr int KeepWithNextProperty = QTextFormat::UserProperty + 0x4b57;
+
 // One paragraph of the document's top level as it lies on the pages.
 struct LaidBlock {
     int number = 0;    // the block's number, the same in the document and its laid-out copy
@@ -123,7 +126,8 @@ void DropTrailingEmptyBlocks(QTextDocument& document) {
 
 void KeepTogether(QTextDocument& document, const PrintLayout& layout) {
     DropTrailingEmptyBlocks(document);
-    // Every change moves text later, so each walk goes on from the last change; the bound only
+    // Every change moves text later, so each walk goes on from the last change (a heading that
+    // goes with what follows it may lie before that, but moves once at most); the bound only
     // guards against a layout that never settles.
     int from = 0;
     for (int pass = 0; pass < 200; ++pass) {
@@ -135,39 +139,73 @@ void KeepTogether(QTextDocument& document, const PrintLayout& layout) {
         bool changed = false;
         // The last two paragraphs with text, for the closing one.
         std::optional<LaidBlock> last, beforeLast;
+        // The headings (the first of a run of them) right before what is looked at now.
+        std::optional<LaidBlock> heading;
+        // Starts a page with the headings right before what is looked at, when there are any.
+        const auto headingsGoToo = [&] {
+            if (!heading) return false;
+            const QTextBlock block = document.findBlockByNumber(heading->number);
+            if (block.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore) return false;
+            BreakBefore(block);
+            from = block.position() + 1;
+            return true;
+        };
         for (QTextFrame::iterator it = laidOut.rootFrame()->begin(); !it.atEnd() && !changed; ++it) {
             if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
                 last.reset();
                 beforeLast.reset();
                 const QRectF box = pages->frameBoundingRect(table);
-                const bool straddles = int(box.top() / pageHeight) != int((box.bottom() - 1) / pageHeight);
-                if (!straddles || box.height() >= pageHeight || table->firstPosition() < from) continue;
-                QTextCursor cursor(&document);
-                cursor.setPosition(table->firstPosition());
-                QTextTable* own = cursor.currentTable();
-                if (!own || own->format().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore) continue;
-                QTextTableFormat format = own->format();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                own->setFormat(format);
-                from = table->firstPosition() + 1;
-                changed = true;
+                const int top = int(box.top() / pageHeight);
+                const bool straddles = top != int((box.bottom() - 1) / pageHeight);
+                if (heading && top > heading->lastPage) {
+                    changed = headingsGoToo();
+                } else if (straddles && box.height() < pageHeight && table->firstPosition() >= from) {
+                    QTextCursor cursor(&document);
+                    cursor.setPosition(table->firstPosition());
+                    QTextTable* own = cursor.currentTable();
+                    if (!headingsGoToo() && own &&
+                        own->format().pageBreakPolicy() != QTextFormat::PageBreak_AlwaysBefore) {
+                        QTextTableFormat format = own->format();
+                        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                        own->setFormat(format);
+                        from = table->firstPosition() + 1;
+                    }
+                    changed = true;
+                }
+                heading.reset();
                 continue;
             }
             if (it.currentFrame()) continue;
             const std::optional<LaidBlock> laid = Laid(it.currentBlock(), pageHeight);
             if (!laid) continue;
+            const QTextBlock block = document.findBlockByNumber(laid->number);
+            if (heading && laid->firstPage > heading->lastPage && headingsGoToo()) {
+                changed = true;
+                continue;
+            }
+            const int position = block.position();
+            if (position >= from && laid->lines >= 2 && laid->lastPage > laid->firstPage) {
+                const bool startsAPage = block.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore;
+                if (laid->linesOnFirstPage == 1 && !startsAPage) {
+                    if (!headingsGoToo()) {
+                        BreakBefore(block);
+                        from = position + 1;
+                    }
+                    changed = true;
+                } else if (laid->linesOnLastPage == 1) {
+                    TakeTailOver(document, *laid);
+                    from = position + 1;
+                    changed = true;
+                }
+                if (changed) continue;
+            }
+            // Headings in a row go together, with what follows the last of them.
+            if (!block.blockFormat().boolProperty(KeepWithNextProperty))
+                heading.reset();
+            else if (!heading)
+                heading = laid;
             beforeLast = last;
             last = laid;
-            const int position = it.currentBlock().position();
-            if (position < from || laid->lines < 2 || laid->lastPage == laid->firstPage) continue;
-            if (laid->linesOnFirstPage == 1) {
-                BreakBefore(document.findBlockByNumber(laid->number));
-                changed = true;
-            } else if (laid->linesOnLastPage == 1) {
-                TakeTailOver(document, *laid);
-                changed = true;
-            }
-            if (changed) from = position + 1;
         }
         if (changed) continue;
         // The closing paragraph alone at the head of the last page takes the end of the one
@@ -196,6 +234,16 @@ QTextBlockFormat Paragraph(double spaceBefore, double spaceAfter) {
     format.setTopMargin(spaceBefore);
     format.setBottomMargin(spaceAfter);
     return format;
+}
+
+QTextBlockFormat HeadingParagraph(double spaceBefore, double spaceAfter) {
+    QTextBlockFormat format = Paragraph(spaceBefore, spaceAfter);
+    KeepWithNext(format);
+    return format;
+}
+
+void KeepWithNext(QTextBlockFormat& format) {
+    format.setProperty(KeepWithNextProperty, true);
 }
 
 QStringList Paragraphs(QStringView text) {

@@ -124,6 +124,58 @@ private Q_SLOTS:
         QCOMPARE(PageOf(closing, 0), PageOf(previous, previous->lineCount() - 1));
     }
 
+    // A heading goes on with what follows it, alone or in a run of headings, before a paragraph
+    // or a table.
+    void headingsStayWithWhatFollows_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("headings");
+        QTest::addColumn<bool>("thenTable");
+        for (int before = 11; before <= 14; ++before) {
+            QTest::addRow("%d lines, heading, paragraph", before) << before << 1 << false;
+            QTest::addRow("%d lines, two headings, paragraph", before) << before << 2 << false;
+            QTest::addRow("%d lines, heading, table", before) << before << 1 << true;
+        }
+    }
+    void headingsStayWithWhatFollows() {
+        QFETCH(int, before);
+        QFETCH(int, headings);
+        QFETCH(bool, thenTable);
+        QTextDocument document;
+        Fill(document, before, {}, 0, 0);
+        QTextCursor cursor(&document);
+        cursor.movePosition(QTextCursor::End);
+        for (int i = 0; i < headings; ++i) {
+            cursor.insertBlock(PagedDocument::HeadingParagraph());
+            cursor.insertText(QStringLiteral("Heading %1").arg(i + 1));
+        }
+        if (thenTable) {
+            QTextTableFormat format;
+            format.setBorder(0);
+            QTextTable* table = cursor.insertTable(1, 2, format);
+            QTextCursor cell = table->cellAt(0, 1).firstCursorPosition();
+            for (int line = 0; line < 4; ++line) {
+                if (line > 0) cell.insertBlock();
+                cell.insertText(QStringLiteral("Row line %1").arg(line + 1));
+            }
+        } else {
+            cursor.insertBlock(PagedDocument::Paragraph());
+            cursor.insertText(QStringLiteral("word ").repeated(40).trimmed());
+        }
+        PagedDocument::KeepTogether(document, nullptr);
+        document.pageCount(); // laid out
+        QTextBlock first = document.begin();
+        while (!first.text().startsWith(QLatin1String("Heading")))
+            first = first.next();
+        int next = 0;
+        if (thenTable) {
+            QTextFrame* table = document.rootFrame()->childFrames().front();
+            next = int(document.documentLayout()->frameBoundingRect(table).top() / PageHeight);
+        } else {
+            next = PageOf(document.lastBlock().layout(), 0);
+        }
+        QCOMPARE(PageOf(first.layout(), 0), next);
+    }
+
     // Empty paragraphs at the end, after text or after a table, start no page of their own.
     void noPageOfEmptyParagraphs_data() {
         QTest::addColumn<int>("before");
