@@ -106,13 +106,20 @@ private:
         }
     }
 
+    void HeadingBlock(double before, double after) {
+        Block(before, after);
+        QTextBlockFormat format = m_cursor.blockFormat();
+        PagedDocument::KeepWithNext(format);
+        m_cursor.setBlockFormat(format);
+    }
+
     void SectionHeading(const QString& text) {
-        Block(12, 4);
+        HeadingBlock(12, 4);
         m_cursor.insertText(text, Text(12, true, m_style.colours.heading));
     }
 
     void SubHeading(const QString& text, double before = 4) {
-        Block(before, 3);
+        HeadingBlock(before, 3);
         m_cursor.insertText(text, Text(11, true, m_style.colours.name));
     }
 
@@ -153,40 +160,49 @@ private:
         }
     }
 
-    // Pictures one above the other in a left column, with words beside them: `words` writes
-    // them, with the page's own paragraph calls.
-    void PictureRow(const QList<PagePicture>& pictures, const std::function<void()>& words,
-                    qreal columnWidth = PictureColumn) {
+    // A row of two columns: `left` fills the narrow left one, `words` writes beside it with the
+    // page's own paragraph calls.
+    void Row(qreal columnWidth, const std::function<void(QTextCursor&)>& left, const std::function<void()>& words) {
         QTextTableFormat table;
         table.setBorder(0);
         table.setCellPadding(4);
         table.setCellSpacing(0);
         table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        qreal widest = columnWidth;
-        for (const PagePicture& picture : pictures)
-            widest = std::max(widest, picture.size.width());
         table.setColumnWidthConstraints(
-            {QTextLength(QTextLength::FixedLength, widest + 12), QTextLength(QTextLength::VariableLength, 0)});
+            {QTextLength(QTextLength::FixedLength, columnWidth + 12), QTextLength(QTextLength::VariableLength, 0)});
         table.setTopMargin(4);
         QTextTable* row = m_cursor.insertTable(1, 2, table);
-        QTextCursor left = row->cellAt(0, 0).firstCursorPosition();
-        for (int i = 0; i < pictures.size(); ++i) {
-            if (i > 0) left.insertBlock(Paragraph(6, 0));
-            if (!m_style.withPictures) continue;
-            const QUrl name(QStringLiteral("library:picture/%1").arg(++m_pictures));
-            m_document.addResource(QTextDocument::ImageResource, name, pictures[i].image);
-            QTextImageFormat image;
-            image.setName(name.toString());
-            image.setWidth(pictures[i].size.width());
-            image.setHeight(pictures[i].size.height());
-            image.setToolTip(pictures[i].title);
-            left.insertImage(image);
-        }
+        QTextCursor cell = row->cellAt(0, 0).firstCursorPosition();
+        left(cell);
         m_cursor = row->cellAt(0, 1).firstCursorPosition();
         m_first = true;
         words();
         m_cursor.movePosition(QTextCursor::End);
         m_first = false;
+    }
+
+    // Pictures one above the other in the left column, with words beside them.
+    void PictureRow(const QList<PagePicture>& pictures, const std::function<void()>& words,
+                    qreal columnWidth = PictureColumn) {
+        for (const PagePicture& picture : pictures)
+            columnWidth = std::max(columnWidth, picture.size.width());
+        Row(
+            columnWidth,
+            [&](QTextCursor& left) {
+                for (int i = 0; i < pictures.size(); ++i) {
+                    if (i > 0) left.insertBlock(Paragraph(6, 0));
+                    if (!m_style.withPictures) continue;
+                    const QUrl name(QStringLiteral("library:picture/%1").arg(++m_pictures));
+                    m_document.addResource(QTextDocument::ImageResource, name, pictures[i].image);
+                    QTextImageFormat image;
+                    image.setName(name.toString());
+                    image.setWidth(pictures[i].size.width());
+                    image.setHeight(pictures[i].size.height());
+                    image.setToolTip(pictures[i].title);
+                    left.insertImage(image);
+                }
+            },
+            words);
     }
 
     // The stone of the rune in `facing`, small, as the reading lays it.
@@ -316,22 +332,29 @@ private:
             });
         }
         if (m_rune.planets.isEmpty()) return;
-        SubHeading(m_rune.planets.size() == 1 ? QStringLiteral("Favourable planet")
-                                              : QStringLiteral("Favourable planets"));
-        const modRunicAstrology::SignProfile& first = modRunicAstrology::Profile(m_rune.planets.front().signs.front());
-        for (const PlanetLink& planet : m_rune.planets) {
-            Block(0, 3);
-            m_cursor.insertText(planet.planet, Text(BodyPoints, true, m_style.colours.ink));
-            m_cursor.insertText(QStringLiteral(", the favourable planet of "),
-                                Text(BodyPoints, false, m_style.colours.ink));
-            SignLinks(planet.signs, LinkProgram::Astrology);
-            const modRunicAstrology::SignProfile& row = modRunicAstrology::Profile(planet.signs.front());
-            m_cursor.insertText(QStringLiteral(" (god: %1; colour: %2)").arg(row.PlanetGod, row.PlanetColor),
-                                Text(BodyPoints, false, m_style.colours.ink));
-        }
-        Labelled(QStringLiteral("Keywords"), first.PlanetRuneKeywords.toString());
-        for (const QString& paragraph : ParagraphsOf(first.PlanetRuneAbout))
-            Body(paragraph);
+        // No picture of its own: the words keep to the column of the others.
+        Row(
+            PictureColumn, [](QTextCursor&) {},
+            [&] {
+                SubHeading(m_rune.planets.size() == 1 ? QStringLiteral("Favourable planet")
+                                                      : QStringLiteral("Favourable planets"),
+                           0);
+                const modRunicAstrology::SignProfile& first =
+                    modRunicAstrology::Profile(m_rune.planets.front().signs.front());
+                for (const PlanetLink& planet : m_rune.planets) {
+                    Block(0, 3);
+                    m_cursor.insertText(planet.planet, Text(BodyPoints, true, m_style.colours.ink));
+                    m_cursor.insertText(QStringLiteral(", the favourable planet of "),
+                                        Text(BodyPoints, false, m_style.colours.ink));
+                    SignLinks(planet.signs, LinkProgram::Astrology);
+                    const modRunicAstrology::SignProfile& row = modRunicAstrology::Profile(planet.signs.front());
+                    m_cursor.insertText(QStringLiteral(" (god: %1; colour: %2)").arg(row.PlanetGod, row.PlanetColor),
+                                        Text(BodyPoints, false, m_style.colours.ink));
+                }
+                Labelled(QStringLiteral("Keywords"), first.PlanetRuneKeywords.toString());
+                for (const QString& paragraph : ParagraphsOf(first.PlanetRuneAbout))
+                    Body(paragraph);
+            });
     }
 
     // What the numerology program says: the destiny number the rune stands for, its own keywords
@@ -340,16 +363,25 @@ private:
         const modRunesNumerology::DestinyRow* row = modRunesNumerology::FindDestinyRow(m_rune.destinyNumber);
         if (!m_rune.destinyNumber || !row) return;
         SectionHeading(QStringLiteral("Runes Numerology"));
-        Block(0, 4);
-        m_cursor.insertText(
-            QStringLiteral("In Runes Numerology this rune stands for destiny number %1.").arg(m_rune.destinyNumber),
-            Text(BodyPoints, false, m_style.colours.ink));
-        Labelled(QStringLiteral("Keywords"), m_rune.numerologyKeywords.join(QStringLiteral(", ")));
-        for (const QString& paragraph : ParagraphsOf(m_rune.numerologyMeaning))
-            Body(paragraph);
-        SubHeading(QStringLiteral("Destiny number %1").arg(m_rune.destinyNumber));
-        for (const QString& paragraph : ParagraphsOf(row->Interpretation))
-            Body(paragraph);
+        // The number in the left column, large, as the numerology window shows it.
+        const auto number = [this](QTextCursor& left) {
+            QTextBlockFormat centred = Paragraph(0, 0);
+            centred.setAlignment(Qt::AlignHCenter);
+            left.setBlockFormat(centred);
+            left.insertText(QString::number(m_rune.destinyNumber), Text(24, true, m_style.colours.heading));
+        };
+        Row(PictureColumn, number, [&] {
+            Block(0, 4);
+            m_cursor.insertText(
+                QStringLiteral("In Runes Numerology this rune stands for destiny number %1.").arg(m_rune.destinyNumber),
+                Text(BodyPoints, false, m_style.colours.ink));
+            Labelled(QStringLiteral("Keywords"), m_rune.numerologyKeywords.join(QStringLiteral(", ")));
+            for (const QString& paragraph : ParagraphsOf(m_rune.numerologyMeaning))
+                Body(paragraph);
+            SubHeading(QStringLiteral("Destiny number %1").arg(m_rune.destinyNumber));
+            for (const QString& paragraph : ParagraphsOf(row->Interpretation))
+                Body(paragraph);
+        });
     }
 
     void WriteTarot() {
