@@ -119,7 +119,9 @@ frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmR
     auto* left = new QVBoxLayout;
     auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
     txtSearch = Make<QLineEdit>(this, QStringLiteral("txtSearch"));
-    txtSearch->setPlaceholderText(QStringLiteral("A name, sign, planet, god, card or word"));
+    txtSearch->setPlaceholderText(QStringLiteral("Name or any word"));
+    txtSearch->setToolTip(QStringLiteral("Finds the runes whose page says what you type: a name, sign, planet, god, "
+                                         "colour, card or any word of a meaning"));
     txtSearch->setClearButtonEnabled(true);
     txtSearch->setAccessibleName(QStringLiteral("Search the runes"));
     searchLabel->setBuddy(txtSearch);
