@@ -322,7 +322,9 @@ QString WritePdf(const QString& path, const QPageSize& pageSize, const QString& 
         pdf.setCreator(QStringLiteral("Tavren Runes Suite"));
         print(pdf);
     } // the writer finishes the document when it goes
-    if (!SafeFile::IsCompletePdf(bytes)) return QStringLiteral("The document could not be made.");
+    if (!SafeFile::IsCompletePdf(bytes))
+        return QStringLiteral("The PDF could not be drawn, so nothing was written. Try again, or use Print... and "
+                              "print to a PDF file instead.");
     return SafeFile::Write(path, bytes);
 }
 

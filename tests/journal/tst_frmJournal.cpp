@@ -195,7 +195,7 @@ private Q_SLOTS:
         QTest::keyClicks(w.form->txtSearch, QStringLiteral("zz"));
         QCOMPARE(w.form->Model()->rowCount(), 0);
         QCOMPARE(w.form->stkList->currentWidget(), w.form->lblEmpty);
-        QVERIFY(w.form->lblEmpty->text().contains(QStringLiteral("jobzz")));
+        QCOMPARE(w.form->lblEmpty->text(), QStringLiteral("No reading matches \u201cjobzz\u201d."));
         QVERIFY(!w.form->cmdOpen->isEnabled());
         w.form->txtSearch->clear();
         QCOMPARE(w.form->Model()->rowCount(), 3);
