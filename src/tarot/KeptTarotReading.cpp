@@ -43,6 +43,17 @@ journal::PrintedPage Page(const JournalEntry& entry) {
     return page;
 }
 
+// As an astrology reading's, with the card beside each rune.
+QStringList Details(const JournalEntry& entry) {
+    QStringList lines{modRunicAstrology::SignSummary(entry)};
+    if (const std::optional<TarotProfile> tarot = FindTarotProfile(entry.sign)) {
+        lines << QStringLiteral("Rune stone: %1 \u00b7 card: %2").arg(tarot->RuneStone, tarot->TarotCard)
+              << QStringLiteral("Favourable planet: %1 \u00b7 rune: %2 \u00b7 card: %3")
+                     .arg(tarot->FavorablePlanet, tarot->PlanetRune, tarot->PlanetTarotCard);
+    }
+    return lines;
+}
+
 } // namespace
 
 journal::KeptProgram KeptTarotReadings() {
@@ -50,6 +61,7 @@ journal::KeptProgram KeptTarotReadings() {
     kept.title = QStringLiteral("Runic Tarot");
     kept.fields = journal::KeptFields::Birth;
     kept.summary = modRunicAstrology::SignSummary;
+    kept.details = Details;
     kept.exportCells = modRunicAstrology::SignExportCells;
     kept.printedPage = Page;
     return kept;
