@@ -340,6 +340,13 @@ private Q_SLOTS:
         }
     }
 
+    // The Emperor's two passages run together in the tarot window; the library's page parts them.
+    void cardTextsAreWrittenWithTheirSpaces() {
+        QTextDocument document;
+        WritePage(document, *Named(QStringLiteral("Thurisaz")), PageStyle{});
+        QVERIFY(document.toPlainText().contains(QStringLiteral("guide you. Your competitive")));
+    }
+
     void linksReadBack() {
         for (int s = 0; s < modRunicAstrology::SunSignCount; ++s) {
             for (LinkProgram program : {LinkProgram::Astrology, LinkProgram::Tarot}) {
