@@ -28,11 +28,8 @@ using PagedDocument::Paragraph;
 using PagedDocument::Text;
 // Printed pictures are painted at three times their screen size, sharp on paper.
 constexpr qreal PrintScale = 3.0;
-// The stone beside each meaning, and the sign and card pictures beside their words, against
-// their nominal sizes (113 x 151, 200 x 200, 142 x 250).
+// The stone beside each meaning, against its nominal 113 x 151.
 constexpr qreal SmallStone = 0.5;
-constexpr qreal SmallSign = 0.32;
-constexpr qreal SmallCard = 0.32;
 // The column those pictures stand in, as wide as a small stone lying on its side, so that the
 // words beside every picture line up.
 constexpr qreal PictureColumn = 151 * SmallStone;
@@ -50,15 +47,6 @@ QString Listed(const QStringList& items) {
     if (items.size() <= 1) return items.value(0);
     return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
            items.back();
-}
-
-// Picture `index` of `list` at `scale` times its nominal size: painted at that size where it is
-// no smaller than nominal, otherwise painted at its own size and scaled down.
-QImage SmallPicture(assets::PictureList list, int index, qreal scale) {
-    if (scale >= 1) return assets::PictureImage(list, index, scale);
-    const QImage full = assets::PictureImage(list, index, 1);
-    if (full.isNull()) return full;
-    return full.scaled((QSizeF(full.size()) * scale).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 struct PagePicture {
@@ -215,9 +203,15 @@ private:
                 size, m_rune.name + QStringLiteral(", ") + modRunesReading::FacingWord(facing).toLower()};
     }
 
-    PagePicture Small(assets::PictureList list, int index, qreal scale) const {
-        return {m_style.withPictures ? SmallPicture(list, index, m_style.pictureScale * scale) : QImage(),
-                QSizeF(assets::PictureSize(list)) * scale, assets::PictureTitle(list, index)};
+    // The small pictures made for a page that names what they show beside them.
+    PagePicture SmallSign(SunSign sign) const {
+        const int index = int(sign) + 1;
+        return {m_style.withPictures ? assets::SmallSunSignImage(index, m_style.pictureScale) : QImage(),
+                QSizeF(assets::SmallSunSignSize), assets::PictureTitle(assets::PictureList::SunSigns, index)};
+    }
+    PagePicture SmallCard(int card) const {
+        return {m_style.withPictures ? assets::SmallTarotCardImage(card, m_style.pictureScale) : QImage(),
+                QSizeF(assets::SmallTarotCardSize), assets::PictureTitle(assets::PictureList::TarotCards, card)};
     }
 
     void WriteNames() {
@@ -317,7 +311,7 @@ private:
         SectionHeading(QStringLiteral("Runic Astrology"));
         for (SunSign sign : m_rune.signs) {
             const modRunicAstrology::SignProfile& row = modRunicAstrology::Profile(sign);
-            PictureRow({Small(assets::PictureList::SunSigns, int(sign) + 1, SmallSign)}, [&] {
+            PictureRow({SmallSign(sign)}, [&] {
                 SubHeading(SignName(sign), 0);
                 Block(0, 4);
                 m_cursor.insertText(QStringLiteral("The rune of "), Text(BodyPoints, false, m_style.colours.ink));
@@ -388,7 +382,7 @@ private:
         if (m_rune.cards.isEmpty()) return;
         SectionHeading(QStringLiteral("Runic Tarot"));
         for (const CardLink& card : m_rune.cards) {
-            PictureRow({Small(assets::PictureList::TarotCards, card.card, SmallCard)}, [&] {
+            PictureRow({SmallCard(card.card)}, [&] {
                 SubHeading(modRunicTarot::TarotCardName(card.card).toString(), 0);
                 Block(0, 3);
                 m_cursor.insertText(card.planetCard ? QStringLiteral("Beside this rune as the planet's rune, in the "
