@@ -49,6 +49,19 @@ QString Listed(const QStringList& items) {
            items.back();
 }
 
+// The tables keep their lists of gods and colours as "Odin,Freya,Dwarves", which the programs
+// show as they stand; a page of our own writes them as a list is written.
+QString SpacedList(QStringView list) {
+    QStringList items;
+    for (QStringView item : list.split(u','))
+        items << item.trimmed().toString();
+    return items.join(QStringLiteral(", "));
+}
+
+bool IsList(QStringView list) {
+    return list.contains(u',');
+}
+
 struct PagePicture {
     QImage image;
     QSizeF size; // on the page
@@ -319,8 +332,11 @@ private:
                 m_cursor.insertText(QStringLiteral(" in Runic Astrology and Runic Tarot."),
                                     Text(BodyPoints, false, m_style.colours.ink));
                 Labelled(QStringLiteral("Keywords"), row.RuneKeywords.toString());
-                Labelled(QStringLiteral("Favourable colour"), row.RuneFavorableColor.toString());
-                Labelled(QStringLiteral("Nordic god"), row.RuneNordicGod.toString());
+                Labelled(IsList(row.RuneFavorableColor) ? QStringLiteral("Favourable colours")
+                                                        : QStringLiteral("Favourable colour"),
+                         SpacedList(row.RuneFavorableColor));
+                Labelled(IsList(row.RuneNordicGod) ? QStringLiteral("Nordic gods") : QStringLiteral("Nordic god"),
+                         SpacedList(row.RuneNordicGod));
                 for (const QString& paragraph : ParagraphsOf(row.RuneAbout))
                     Body(paragraph);
             });
@@ -342,8 +358,13 @@ private:
                                         Text(BodyPoints, false, m_style.colours.ink));
                     SignLinks(planet.signs, LinkProgram::Astrology);
                     const modRunicAstrology::SignProfile& row = modRunicAstrology::Profile(planet.signs.front());
-                    m_cursor.insertText(QStringLiteral(" (god: %1; colour: %2)").arg(row.PlanetGod, row.PlanetColor),
-                                        Text(BodyPoints, false, m_style.colours.ink));
+                    m_cursor.insertText(
+                        QStringLiteral(" (%1: %2; %3: %4)")
+                            .arg(IsList(row.PlanetGod) ? QStringLiteral("gods") : QStringLiteral("god"),
+                                 SpacedList(row.PlanetGod),
+                                 IsList(row.PlanetColor) ? QStringLiteral("colours") : QStringLiteral("colour"),
+                                 SpacedList(row.PlanetColor)),
+                        Text(BodyPoints, false, m_style.colours.ink));
                 }
                 Labelled(QStringLiteral("Keywords"), first.PlanetRuneKeywords.toString());
                 for (const QString& paragraph : ParagraphsOf(first.PlanetRuneAbout))

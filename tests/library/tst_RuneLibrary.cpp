@@ -273,6 +273,40 @@ private Q_SLOTS:
         QVERIFY(LinksOf(document).isEmpty());
     }
 
+    // The tables keep gods and colours as "Odin,Freya,Dwarves"; the page writes them as lists,
+    // and names one or several as they come.
+    void godsAndColoursReadAsLists_data() {
+        QTest::addColumn<QString>("rune");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("several gods and colours")
+            << QStringLiteral("Ansuz")
+            << QStringLiteral("Venus, the favourable planet of Taurus and Libra (gods: Odin, Freya, Dwarves; colours: "
+                              "Dark Blue, Light Red)");
+        QTest::newRow("several gods, one colour")
+            << QStringLiteral("Ansuz")
+            << QStringLiteral("Mercury, the favourable planet of Gemini and Virgo (gods: Odin, Freya, Dwarves; colour: "
+                              "Dark Blue)");
+        QTest::newRow("one god, one colour")
+            << QStringLiteral("Thurisaz")
+            << QStringLiteral("Mars, the favourable planet of Aries (god: Thor; colour: Bright Red)");
+        QTest::newRow("three colours")
+            << QStringLiteral("Jera")
+            << QStringLiteral("The Sun, the favourable planet of Leo (gods: Freyr, Sol; colours: Light Blue, White, "
+                              "Silver)");
+        QTest::newRow("the sign's gods") << QStringLiteral("Ehwas")
+                                         << QStringLiteral("Nordic gods: Freya, Freyr, Aclis");
+        QTest::newRow("the sign's god") << QStringLiteral("Fehu") << QStringLiteral("Nordic god: Aesir");
+        QTest::newRow("the sign's colour") << QStringLiteral("Fehu") << QStringLiteral("Favourable colour: Light Red");
+    }
+    void godsAndColoursReadAsLists() {
+        QFETCH(QString, rune);
+        QFETCH(QString, line);
+        QTextDocument document;
+        WritePage(document, *Named(rune), PageStyle{});
+        const QStringList blocks = Blocks(document);
+        QVERIFY2(blocks.contains(line), qPrintable(blocks.filter(line.section(u' ', 0, 1)).join(u'\n')));
+    }
+
     // Each facing the reading can give, with its stone; merkstave and reversed once where their
     // meaning is one text, beside both stones.
     void meaningsFollowTheFacingsTheReadingGives_data() {
