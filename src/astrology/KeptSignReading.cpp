@@ -29,6 +29,15 @@ QString SignSummary(const JournalEntry& entry) {
         .arg(entry.birthYear);
 }
 
+QStringList SignDetails(const JournalEntry& entry) {
+    QStringList lines{SignSummary(entry)};
+    if (const SignProfile* row = FindSignProfile(entry.sign)) {
+        lines << QStringLiteral("Rune stone: ") + row->RuneStone.toString()
+              << QStringLiteral("Favourable planet: %1 \u00b7 rune: %2").arg(row->FavorablePlanet, row->PlanetRune);
+    }
+    return lines;
+}
+
 journal::PrintedPage SignPageStart(const JournalEntry& entry) {
     journal::PrintedPage page;
     page.fields = {{QStringLiteral("Born"),
@@ -87,6 +96,7 @@ journal::KeptProgram KeptAstrologyReadings() {
     kept.title = QStringLiteral("Runic Astrology");
     kept.fields = journal::KeptFields::Birth;
     kept.summary = SignSummary;
+    kept.details = SignDetails;
     kept.exportCells = SignExportCells;
     kept.printedPage = Page;
     return kept;

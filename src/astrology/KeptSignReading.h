@@ -4,6 +4,7 @@
 #include "journal/JournalEntry.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace journal {
 struct KeptProgram;
@@ -19,6 +20,10 @@ journal::JournalEntry SignEntry(journal::JournalProgram program, const BirthEntr
 
 // "Pisces, born 29 February 2000".
 QString SignSummary(const journal::JournalEntry& entry);
+
+// The details of an astrology reading, under its name in the journal: the summary, the rune
+// stone of the sign, and the favourable planet with its rune.
+QStringList SignDetails(const journal::JournalEntry& entry);
 
 // The export's birth date of such a reading: "29 February 2000".
 QHash<QString, QString> SignExportCells(const journal::JournalEntry& entry);

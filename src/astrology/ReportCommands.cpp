@@ -109,7 +109,7 @@ void PrintReport(QWidget* parent, QTextEdit* box) {
         *box->document(), selectionOnly ? selection.anchor() : 0, selectionOnly ? selection.position() : 0));
     // The copy already holds only the selection; the printer must not look for one again.
     printer->setPrintRange(QPrinter::AllPages);
-    ReportDocument::KeepClosingLineWithText(*copy, *printer);
+    ReportDocument::KeepLinesTogether(*copy, *printer);
     printer->setDocName(copy->metaInformation(QTextDocument::DocumentTitle));
     const PrinterOutput::Result printed =
         PrinterOutput::Print(*printer, [&copy](QPrinter& device) { copy->print(&device); });

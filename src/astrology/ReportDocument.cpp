@@ -1,6 +1,7 @@
 #include "astrology/ReportDocument.h"
 
 #include "shell/Look.h"
+#include "shell/PagedDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -128,54 +129,40 @@ QTextDocument* PrintCopy(const QTextDocument& document, int start, int end) {
     const double headingPoints = copy->defaultFont().pointSizeF() * 1.35;
     for (Piece& piece : light) {
         if (Luminance(piece.format.foreground().color()) > 0.6) piece.format.setForeground(Qt::black);
+        cursor.setPosition(piece.start);
+        cursor.setPosition(piece.end, QTextCursor::KeepAnchor);
         if (piece.format.boolProperty(HeadingMark)) {
             piece.format.setFontPointSize(headingPoints);
             piece.format.setFontWeight(QFont::Bold);
+            // On paper a heading stays with the lines under it.
+            QTextBlockFormat block = cursor.blockFormat();
+            PagedDocument::KeepWithNext(block);
+            cursor.setBlockFormat(block);
         }
-        cursor.setPosition(piece.start);
-        cursor.setPosition(piece.end, QTextCursor::KeepAnchor);
         cursor.setCharFormat(piece.format);
     }
     return copy;
 }
 
-void KeepClosingLineWithText(QTextDocument& copy, const QPagedPaintDevice& device) {
-    QTextBlock credit = copy.lastBlock();
-    while (credit.isValid() && credit.text().trimmed().isEmpty())
-        credit = credit.previous();
-    if (!credit.isValid() || !credit.text().startsWith(CreditOpening)) return;
-    QTextBlock before = credit.previous();
-    while (before.isValid() && before.text().trimmed().isEmpty())
-        before = before.previous();
-    if (!before.isValid()) return;
-
+void KeepLinesTogether(QTextDocument& copy, const QPagedPaintDevice& device) {
     // The same layout QTextDocument::print makes of an unpaginated document: the device's page in
     // its own pixels, with margins of 2 cm given in screen pixels.
-    std::unique_ptr<QTextDocument> probe(copy.clone());
-    probe->documentLayout()->setPaintDevice(const_cast<QPagedPaintDevice*>(&device));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpiX = screen ? screen->logicalDotsPerInchX() : 100;
-    const double dpiY = screen ? screen->logicalDotsPerInchY() : 100;
-    QTextFrameFormat frame = probe->rootFrame()->frameFormat();
-    frame.setLeftMargin(int(2 / 2.54 * qRound(dpiX)));
-    frame.setRightMargin(int(2 / 2.54 * qRound(dpiX)));
-    frame.setTopMargin(int(2 / 2.54 * qRound(dpiY)));
-    frame.setBottomMargin(int(2 / 2.54 * qRound(dpiY)));
-    probe->rootFrame()->setFrameFormat(frame);
-    probe->setPageSize(QSizeF(device.width(), device.height()));
-    const double pageHeight = probe->pageSize().height();
-    if (probe->pageCount() < 2 || pageHeight <= 0) return;
-
-    const QAbstractTextDocumentLayout* layout = probe->documentLayout();
-    const QRectF creditBox = layout->blockBoundingRect(probe->findBlockByNumber(credit.blockNumber()));
-    const QRectF beforeBox = layout->blockBoundingRect(probe->findBlockByNumber(before.blockNumber()));
-    const int creditPage = int(creditBox.top() / pageHeight);
-    const int textPage = int((beforeBox.bottom() - 1) / pageHeight);
-    if (creditPage <= textPage) return;
-
-    QTextBlockFormat format = before.blockFormat();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(before).setBlockFormat(format);
+    const auto printLayout = [&device](const QTextDocument& document) {
+        std::unique_ptr<QTextDocument> probe(document.clone());
+        probe->documentLayout()->setPaintDevice(const_cast<QPagedPaintDevice*>(&device));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double dpiX = screen ? screen->logicalDotsPerInchX() : 100;
+        const double dpiY = screen ? screen->logicalDotsPerInchY() : 100;
+        QTextFrameFormat frame = probe->rootFrame()->frameFormat();
+        frame.setLeftMargin(int(2 / 2.54 * qRound(dpiX)));
+        frame.setRightMargin(int(2 / 2.54 * qRound(dpiX)));
+        frame.setTopMargin(int(2 / 2.54 * qRound(dpiY)));
+        frame.setBottomMargin(int(2 / 2.54 * qRound(dpiY)));
+        probe->rootFrame()->setFrameFormat(frame);
+        probe->setPageSize(QSizeF(device.width(), device.height()));
+        return probe;
+    };
+    PagedDocument::KeepTogether(copy, printLayout);
 }
 
 } // namespace ReportDocument

@@ -93,8 +93,9 @@ void Write(QTextDocument& document, const Values& values, const Colours& colours
 // bold labels under them.
 QTextDocument* PrintCopy(const QTextDocument& document, int start, int end);
 
-// Lays `copy` out as QTextDocument::print will on `device` and, where the closing credit line
-// would start a page on its own, moves the paragraph before it onto that page too.
-void KeepClosingLineWithText(QTextDocument& copy, const QPagedPaintDevice& device);
+// Lays `copy` out as QTextDocument::print will on `device` and moves its page breaks so that no
+// page holds only its number, no paragraph leaves one line alone at the foot or head of a page,
+// and the closing credit line never starts a page on its own.
+void KeepLinesTogether(QTextDocument& copy, const QPagedPaintDevice& device);
 
 } // namespace ReportDocument

@@ -3,6 +3,7 @@
 #include "journal/JournalSql.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -114,9 +115,9 @@ Prepared TrialWrite(QSqlDatabase& db) {
     const QSqlError error = query.lastError();
     if (IsReadOnly(error)) {
         return Problem(Prepared::Verdict::Ready, Access::ReadOnly,
-                       QStringLiteral("The journal file cannot be written (%1), so new readings are not being "
-                                      "recorded.")
-                           .arg(error.databaseText()));
+                       QStringLiteral("The journal file cannot be written, so new readings are not being recorded. "
+                                      "Make the file %1 and its folder writable to record them again. (%2)")
+                           .arg(QDir::toNativeSeparators(db.databaseName()), error.databaseText()));
     }
     // Busy or full: the file is fine, and writes wait until it takes them.
     return {};
@@ -132,8 +133,8 @@ Prepared Prepare(QSqlDatabase db, bool writable) {
         if (IsDamaged(error)) return {Prepared::Verdict::Damaged, std::nullopt, {}};
         if (IsBusy(error)) return Busy();
         return Problem(Prepared::Verdict::Unusable, Access::Closed,
-                       QStringLiteral("The journal file cannot be read (%1), so readings are not being kept.")
-                           .arg(error.databaseText()));
+                       QStringLiteral("The journal file cannot be read, so readings are not being kept. %1 (%2)")
+                           .arg(TryTheBackup(db.databaseName()), error.databaseText()));
     }
     const int version = query.value(0).toInt();
     query.finish();
@@ -152,8 +153,10 @@ Prepared Prepare(QSqlDatabase db, bool writable) {
         // Read-only: only the present layout can be listed.
         if (version == JournalStore::SchemaVersion) return {};
         return Problem(Prepared::Verdict::Unusable, Access::Closed,
-                       QStringLiteral("The journal file is of an older layout and read-only, so it cannot be "
-                                      "shown."));
+                       QStringLiteral("The journal file %1 was made by an older version of the suite and is "
+                                      "read-only, so it cannot be shown. Make it writable, and the suite will bring "
+                                      "it up to date.")
+                           .arg(QDir::toNativeSeparators(db.databaseName())));
     }
 
     // Where the file system cannot do WAL, SQLite keeps its default mode, which works as well.
@@ -164,9 +167,9 @@ Prepared Prepare(QSqlDatabase db, bool writable) {
         const QSqlError error = db.lastError().isValid() ? db.lastError() : query.lastError();
         if (IsBusy(error)) return Busy();
         return Problem(Prepared::Verdict::Unusable, Access::Closed,
-                       QStringLiteral("The journal file cannot be brought up to date (%1), so readings are not "
-                                      "being kept.")
-                           .arg(WaitReason(error)));
+                       QStringLiteral("The journal file cannot be brought up to date, so readings are not being "
+                                      "kept. %1 (%2)")
+                           .arg(TryTheBackup(db.databaseName()), WaitReason(error)));
     }
     return TrialWrite(db);
 }

@@ -1,6 +1,7 @@
 #include "journal/JournalSql.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,6 +50,13 @@ QString WaitReason(const QSqlError& error) {
     if (IsReadOnly(error)) return QStringLiteral("the journal file cannot be written just now");
     const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     return QStringLiteral("the journal file cannot be written just now (%1)").arg(text);
+}
+
+QString TryTheBackup(const QString& path) {
+    return QStringLiteral("The suite tries again by itself; if it keeps failing, quit the suite and copy a backup "
+                          "made with File > Back Up Journal... over %1, or move that file aside to start a new "
+                          "journal.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 bool Exec(QSqlQuery& query, const QString& sql) {

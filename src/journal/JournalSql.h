@@ -24,6 +24,9 @@ bool IsBusy(const QSqlError& error);
 bool IsReadOnly(const QSqlError& error);
 // Why a write waits, as the end of a sentence for the person.
 QString WaitReason(const QSqlError& error);
+// What to do about the journal file at `path` that will not open: the suite tries again by
+// itself, and a backup can take its place.
+QString TryTheBackup(const QString& path);
 
 bool Exec(QSqlQuery& query, const QString& sql);
 bool Exec(QSqlQuery& query, const QString& sql, const QVariantList& values);

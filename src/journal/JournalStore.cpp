@@ -195,7 +195,8 @@ void JournalStore::Open() {
     }
     if (!QDir().mkpath(info.absolutePath())) {
         SetProblem(Access::Closed, QStringLiteral("The journal folder %1 cannot be created, so readings are not being "
-                                                  "kept.")
+                                                  "kept. Make sure you may write to the folder above it; the suite "
+                                                  "tries again by itself.")
                                        .arg(QDir::toNativeSeparators(info.absolutePath())));
         return;
     }
@@ -204,7 +205,9 @@ void JournalStore::Open() {
     constexpr QFile::Permissions AnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     const bool onPurpose = info.exists() && !(QFile::permissions(m_path) & AnyWrite);
     bool readOnly = onPurpose;
-    QString readOnlyReason = QStringLiteral("The journal file is read-only, so new readings are not being recorded.");
+    QString readOnlyReason = QStringLiteral("The journal file %1 is read-only, so new readings are not being "
+                                            "recorded. Make the file writable to record them again.")
+                                 .arg(QDir::toNativeSeparators(m_path));
     if (!readOnly) {
         if (!m_lock) m_lock = std::make_unique<JournalLock>(m_path);
         if (const JournalLock::Taken taken = m_lock->Take(); taken != JournalLock::Taken::Yes) {
@@ -214,8 +217,9 @@ void JournalStore::Open() {
                 readOnlyReason = QStringLiteral("Another copy of the suite is writing the journal, so this copy shows "
                                                 "it read-only; its new readings wait until it may write them.");
             } else {
-                readOnlyReason = QStringLiteral("The journal folder cannot be written, so new readings are not being "
-                                                "recorded.");
+                readOnlyReason = QStringLiteral("The journal folder %1 cannot be written, so new readings are not "
+                                                "being recorded. Make the folder writable to record them again.")
+                                     .arg(QDir::toNativeSeparators(info.absolutePath()));
             }
         }
     }
@@ -256,8 +260,9 @@ bool JournalStore::OpenConnection(bool readOnly) {
     m_connection = QStringLiteral("journal-%1").arg(++counter);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!db.isValid()) {
-        SetProblem(Access::Closed,
-                   QStringLiteral("The journal cannot be kept because this system has no SQLite support for Qt."));
+        SetProblem(Access::Closed, QStringLiteral("Readings cannot be kept: the SQLite driver for Qt is not installed. "
+                                                  "Install the package libqt6sql6-sqlite (sudo apt install "
+                                                  "libqt6sql6-sqlite) and start the suite again."));
         return false;
     }
     db.setDatabaseName(m_path);
@@ -267,9 +272,9 @@ bool JournalStore::OpenConnection(bool readOnly) {
     if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     if (!db.open()) {
-        SetProblem(Access::Closed, QStringLiteral("The journal file cannot be opened (%1), so readings are not being "
-                                                  "kept.")
-                                       .arg(db.lastError().driverText()));
+        SetProblem(Access::Closed, QStringLiteral("The journal file cannot be opened, so readings are not being kept. "
+                                                  "%1 (%2)")
+                                       .arg(TryTheBackup(m_path), db.lastError().driverText()));
         return false;
     }
     // A deleted reading is overwritten in the file, not merely unlinked.

@@ -524,8 +524,7 @@ void frmJournal::UpdateEmptyState() {
     }
     QString text;
     if (!m_model->Filter().isEmpty())
-        text = QStringLiteral("No kept reading has \u201c%1\u201d in what its row or details show.")
-                   .arg(m_model->Filter());
+        text = QStringLiteral("No reading matches \u201c%1\u201d.").arg(m_model->Filter());
     else if (m_model->IsNarrowed())
         text = QStringLiteral("No %1 reading has been kept.").arg(cboProgram->currentText());
     else if (ReadingJournal::Instance().CanUndo())

@@ -2,11 +2,10 @@
 
 #include "assets/RuneGlyphs.h"
 #include "astrology/SignProfile.h"
+#include "library/RunePage.h"
 #include "numerology/modRunesNumerology.h"
 #include "reading/Casting.h"
 #include "tarot/modRunicTarot.h"
-
-#include <QRegularExpression>
 
 #include <array>
 
@@ -62,13 +61,13 @@ LibraryRune Gather(int readingIndex, int glyph) {
         if (SameRune(row.RuneStone, rune.name)) {
             AddDistinct(spellings, row.RuneStone);
             AddList(rune.otherNames, row.RuneAlternativeNames);
-            AddList(rune.keywords, row.RuneKeywords);
+            AddList(rune.astrologyKeywords, row.RuneKeywords);
             AddDistinct(rune.signs, row.Sign);
         }
         if (SameRune(row.PlanetRune, rune.name)) {
             AddDistinct(spellings, row.PlanetRune);
             AddList(rune.otherNames, row.PlanetRuneAlternativeNames);
-            AddList(rune.keywords, row.PlanetRuneKeywords);
+            AddList(rune.astrologyKeywords, row.PlanetRuneKeywords);
             const QString planet = row.FavorablePlanet.toString();
             auto found = std::find_if(rune.planets.begin(), rune.planets.end(),
                                       [&planet](const PlanetLink& link) { return link.planet == planet; });
@@ -83,7 +82,10 @@ LibraryRune Gather(int readingIndex, int glyph) {
     for (const modRunesNumerology::DestinyRow& row : modRunesNumerology::DestinyTable) {
         if (!SameRune(row.RuneName, rune.name)) continue;
         AddDistinct(spellings, row.RuneName);
-        if (!rune.destinyNumber) rune.destinyNumber = row.Number;
+        if (rune.destinyNumber) continue;
+        rune.destinyNumber = row.Number;
+        AddList(rune.numerologyKeywords, row.RuneKeywords);
+        rune.numerologyMeaning = row.RuneMeaning;
     }
 
     // The cards: beside the sign's rune, then beside the planet's rune, each card once with all
@@ -137,29 +139,54 @@ const std::vector<LibraryRune>& Runes() {
     return runes;
 }
 
-QList<int> Search(const QString& text) {
-    // A rune matches when one of its names or keywords, or a word in one, begins with the text:
-    // "faih" finds Fehu by Faihu, "force" finds Isa by Massive Force, and "isa" finds Isa but not
-    // Thurisaz.
-    static const QRegularExpression between(QStringLiteral("[\\s-]+"));
-    const QString wanted = text.simplified();
-    const auto matches = [&wanted](const QStringList& phrases) {
-        for (const QString& phrase : phrases) {
-            if (phrase.startsWith(wanted, Qt::CaseInsensitive)) return true;
-            for (const QString& word : phrase.split(between, Qt::SkipEmptyParts)) {
-                if (word.startsWith(wanted, Qt::CaseInsensitive)) return true;
-            }
-        }
-        return false;
-    };
-    QList<int> found;
-    const std::vector<LibraryRune>& runes = Runes();
-    for (int i = 0; i < int(runes.size()); ++i) {
-        const LibraryRune& rune = runes[size_t(i)];
-        if (wanted.isEmpty() || matches(rune.Spellings()) || matches(rune.otherNames) || matches(rune.keywords))
-            found << i;
+namespace {
+
+// Text as the search compares it: lower case, every run of anything but letters and digits one
+// space, with a space in front so that " word" finds a word's start.
+QString Searchable(const QString& text) {
+    QString plain;
+    plain.reserve(text.size() + 1);
+    plain += u' ';
+    for (const QChar ch : text) {
+        if (ch.isLetterOrNumber())
+            plain += ch.toLower();
+        else if (!plain.endsWith(u' '))
+            plain += u' ';
     }
-    return found;
+    return plain;
+}
+
+struct SearchEntry {
+    QString names; // every spelling and other name
+    QString page;  // everything the page says
+};
+
+const std::vector<SearchEntry>& SearchIndex() {
+    static const std::vector<SearchEntry> index = [] {
+        std::vector<SearchEntry> entries;
+        for (const LibraryRune& rune : Runes())
+            entries.push_back(
+                {Searchable((rune.Spellings() + rune.otherNames).join(u' ')), Searchable(PageText(rune))});
+        return entries;
+    }();
+    return index;
+}
+
+} // namespace
+
+QList<int> Search(const QString& text) {
+    // A word's start: "faih" finds Fehu by Faihu, "force" finds Isa by Massive Force, "isa" finds
+    // Isa but not Thurisaz, and "massive force" finds the two words together.
+    const QString wanted = Searchable(text).trimmed();
+    QList<int> byName, byPage;
+    const std::vector<SearchEntry>& index = SearchIndex();
+    for (int i = 0; i < int(index.size()); ++i) {
+        if (wanted.isEmpty() || index[size_t(i)].names.contains(u' ' + wanted))
+            byName << i;
+        else if (index[size_t(i)].page.contains(u' ' + wanted))
+            byPage << i;
+    }
+    return byName + byPage;
 }
 
 DayRune RuneOfTheDay(const QDate& day) {

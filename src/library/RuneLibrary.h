@@ -32,15 +32,17 @@ struct CardLink {
 };
 
 struct LibraryRune {
-    int readingIndex = 0;       // 0..24 into the reading's tables
-    int glyph = -1;             // into assets::RuneGlyphs; -1 for Blank
-    QString name;               // as the reading spells it
-    QStringList otherSpellings; // other spellings of the name in the suite's tables
-    QStringList otherNames;     // the alternative names of the astrology tables
-    QStringList keywords;
-    QList<SunSign> signs; // the sun signs whose rune it is
+    int readingIndex = 0;           // 0..24 into the reading's tables
+    int glyph = -1;                 // into assets::RuneGlyphs; -1 for Blank
+    QString name;                   // as the reading spells it
+    QStringList otherSpellings;     // other spellings of the name in the suite's tables
+    QStringList otherNames;         // the alternative names of the astrology tables
+    QStringList astrologyKeywords;  // as the astrology and tarot programs give them
+    QStringList numerologyKeywords; // as the numerology program gives them, which differ
+    QList<SunSign> signs;           // the sun signs whose rune it is
     QList<PlanetLink> planets;
-    int destinyNumber = 0; // 0 when the rune stands for none
+    int destinyNumber = 0;         // 0 when the rune stands for none
+    QStringView numerologyMeaning; // the numerology program's text of the rune
     QList<CardLink> cards;
 
     int RuneNumber() const { return readingIndex + 1; }
@@ -53,8 +55,10 @@ struct LibraryRune {
 // The 25 runes in futhark order, Blank last.
 const std::vector<LibraryRune>& Runes();
 
-// Positions in Runes() of the runes that have a name (any spelling), other name or keyword, or a
-// word of one, beginning with `text` (any case); all runes for an empty text.
+// Positions in Runes() of the runes whose page says `text` at the start of a word (any case,
+// punctuation ignored): names, signs, planets, gods, colours, cards, keywords and meanings. Runes
+// with a name that matches come first, the rest follow in futhark order; all runes for an empty
+// text.
 QList<int> Search(const QString& text);
 
 // The rune drawn for a day: the same all day, by the reading's casting rule (any rune, and a

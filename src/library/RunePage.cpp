@@ -15,6 +15,8 @@
 #include <QTransform>
 #include <QUrl>
 
+#include <functional>
+
 namespace library {
 
 using modRunesReading::Facing;
@@ -26,8 +28,11 @@ using PagedDocument::Paragraph;
 using PagedDocument::Text;
 // Printed pictures are painted at three times their screen size, sharp on paper.
 constexpr qreal PrintScale = 3.0;
-// The stone beside each meaning, against the nominal 113 x 151.
+// The stone beside each meaning, against its nominal 113 x 151.
 constexpr qreal SmallStone = 0.5;
+// The column those pictures stand in, as wide as a small stone lying on its side, so that the
+// words beside every picture line up.
+constexpr qreal PictureColumn = 151 * SmallStone;
 
 QStringList ParagraphsOf(QStringView text) {
     return PagedDocument::Paragraphs(text);
@@ -43,6 +48,25 @@ QString Listed(const QStringList& items) {
     return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
            items.back();
 }
+
+// The tables keep their lists of gods and colours as "Odin,Freya,Dwarves", which the programs
+// show as they stand; a page of our own writes them as a list is written.
+QString SpacedList(QStringView list) {
+    QStringList items;
+    for (QStringView item : list.split(u','))
+        items << item.trimmed().toString();
+    return items.join(QStringLiteral(", "));
+}
+
+bool IsList(QStringView list) {
+    return list.contains(u',');
+}
+
+struct PagePicture {
+    QImage image;
+    QSizeF size; // on the page
+    QString title;
+};
 
 class PageWriter {
 public:
@@ -63,10 +87,9 @@ public:
         WriteNames();
         WriteToday();
         WriteMeanings();
-        WriteSigns();
-        WritePlanets();
-        WriteDestiny();
-        WriteCards();
+        WriteAstrology();
+        WriteNumerology();
+        WriteTarot();
         if (m_rune.signs.isEmpty() && m_rune.planets.isEmpty() && !m_rune.destinyNumber && m_rune.cards.isEmpty()) {
             Block(10);
             m_cursor.insertText(QStringLiteral("The astrology, numerology and tarot programs do not use this rune."),
@@ -84,9 +107,21 @@ private:
         }
     }
 
+    void HeadingBlock(double before, double after) {
+        Block(before, after);
+        QTextBlockFormat format = m_cursor.blockFormat();
+        PagedDocument::KeepWithNext(format);
+        m_cursor.setBlockFormat(format);
+    }
+
     void SectionHeading(const QString& text) {
-        Block(12, 4);
+        HeadingBlock(12, 4);
         m_cursor.insertText(text, Text(12, true, m_style.colours.heading));
+    }
+
+    void SubHeading(const QString& text, double before = 4) {
+        HeadingBlock(before, 3);
+        m_cursor.insertText(text, Text(11, true, m_style.colours.name));
     }
 
     void Body(const QString& text) {
@@ -126,58 +161,97 @@ private:
         }
     }
 
-    // A picture in a left column with its words beside it; returns the cursor in the words.
-    QTextCursor PictureRow(const QImage& picture, QSizeF size, qreal columnWidth = 0) {
+    // A row of two columns: `left` fills the narrow left one, `words` writes beside it with the
+    // page's own paragraph calls.
+    void Row(qreal columnWidth, const std::function<void(QTextCursor&)>& left, const std::function<void()>& words) {
         QTextTableFormat table;
         table.setBorder(0);
         table.setCellPadding(4);
         table.setCellSpacing(0);
         table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         table.setColumnWidthConstraints(
-            {QTextLength(QTextLength::FixedLength, std::max(columnWidth, size.width()) + 12),
-             QTextLength(QTextLength::VariableLength, 0)});
+            {QTextLength(QTextLength::FixedLength, columnWidth + 12), QTextLength(QTextLength::VariableLength, 0)});
         table.setTopMargin(4);
         QTextTable* row = m_cursor.insertTable(1, 2, table);
-        QTextCursor left = row->cellAt(0, 0).firstCursorPosition();
-        const QUrl name(QStringLiteral("library:picture/%1").arg(++m_pictures));
-        m_document.addResource(QTextDocument::ImageResource, name, picture);
-        QTextImageFormat image;
-        image.setName(name.toString());
-        image.setWidth(size.width());
-        image.setHeight(size.height());
-        left.insertImage(image);
-        return row->cellAt(0, 1).firstCursorPosition();
+        QTextCursor cell = row->cellAt(0, 0).firstCursorPosition();
+        left(cell);
+        m_cursor = row->cellAt(0, 1).firstCursorPosition();
+        m_first = true;
+        words();
+        m_cursor.movePosition(QTextCursor::End);
+        m_first = false;
     }
 
-    void AfterRow() { m_cursor.movePosition(QTextCursor::End); }
+    // Pictures one above the other in the left column, with words beside them.
+    void PictureRow(const QList<PagePicture>& pictures, const std::function<void()>& words,
+                    qreal columnWidth = PictureColumn) {
+        for (const PagePicture& picture : pictures)
+            columnWidth = std::max(columnWidth, picture.size.width());
+        Row(
+            columnWidth,
+            [&](QTextCursor& left) {
+                for (int i = 0; i < pictures.size(); ++i) {
+                    if (i > 0) left.insertBlock(Paragraph(6, 0));
+                    if (!m_style.withPictures) continue;
+                    const QUrl name(QStringLiteral("library:picture/%1").arg(++m_pictures));
+                    m_document.addResource(QTextDocument::ImageResource, name, pictures[i].image);
+                    QTextImageFormat image;
+                    image.setName(name.toString());
+                    image.setWidth(pictures[i].size.width());
+                    image.setHeight(pictures[i].size.height());
+                    image.setToolTip(pictures[i].title);
+                    left.insertImage(image);
+                }
+            },
+            words);
+    }
+
+    // The stone of the rune in `facing`, small, as the reading lays it.
+    PagePicture SmallStoneOf(Facing facing) const {
+        const QSizeF nominal(assets::PictureSize(assets::PictureList::StonesGold));
+        QSizeF size = nominal * SmallStone;
+        if (facing == Facing::Merkstave) size.transpose();
+        return {m_style.withPictures ? FacingStone(m_rune, m_style.runeSet, facing, m_style.pictureScale * SmallStone)
+                                     : QImage(),
+                size, m_rune.name + QStringLiteral(", ") + modRunesReading::FacingWord(facing).toLower()};
+    }
+
+    // The small pictures made for a page that names what they show beside them.
+    PagePicture SmallSign(SunSign sign) const {
+        const int index = int(sign) + 1;
+        return {m_style.withPictures ? assets::SmallSunSignImage(index, m_style.pictureScale) : QImage(),
+                QSizeF(assets::SmallSunSignSize), assets::PictureTitle(assets::PictureList::SunSigns, index)};
+    }
+    PagePicture SmallCard(int card) const {
+        return {m_style.withPictures ? assets::SmallTarotCardImage(card, m_style.pictureScale) : QImage(),
+                QSizeF(assets::SmallTarotCardSize), assets::PictureTitle(assets::PictureList::TarotCards, card)};
+    }
 
     void WriteNames() {
         const QSizeF nominal(assets::PictureSize(assets::PictureList::StonesGold));
-        QTextCursor saved = m_cursor;
-        if (m_style.withLargeStone) {
-            const qreal scale = m_style.pictureScale;
-            m_cursor = PictureRow(FacingStone(m_rune, m_style.runeSet, Facing::Upright, scale), nominal);
-            m_first = true;
+        const auto names = [this] {
+            Block(0, 2);
+            m_cursor.insertText(m_rune.name, Text(20, true, m_style.colours.name));
+            if (!m_rune.otherSpellings.isEmpty()) {
+                Block(0, 4);
+                m_cursor.insertText(QStringLiteral("Also spelled ") + Listed(m_rune.otherSpellings),
+                                    Text(BodyPoints, false, m_style.colours.muted));
+            }
+            if (m_style.withLargeStone) {
+                Block(0, 4);
+                m_cursor.insertText(RuneSetName(m_style.runeSet) + QStringLiteral(" set"),
+                                    Text(BodyPoints, false, m_style.colours.muted));
+            }
+            Labelled(QStringLiteral("Other names"), m_rune.otherNames.join(QStringLiteral(", ")));
+        };
+        if (!m_style.withLargeStone) {
+            names();
+            return;
         }
-        Block(0, 2);
-        m_cursor.insertText(m_rune.name, Text(20, true, m_style.colours.name));
-        if (!m_rune.otherSpellings.isEmpty()) {
-            Block(0, 4);
-            m_cursor.insertText(QStringLiteral("Also spelled ") + Listed(m_rune.otherSpellings),
-                                Text(BodyPoints, false, m_style.colours.muted));
-        }
-        if (m_style.withLargeStone) {
-            Block(0, 4);
-            m_cursor.insertText(RuneSetName(m_style.runeSet) + QStringLiteral(" set"),
-                                Text(BodyPoints, false, m_style.colours.muted));
-        }
-        Labelled(QStringLiteral("Other names"), m_rune.otherNames.join(QStringLiteral(", ")));
-        Labelled(QStringLiteral("Keywords"), m_rune.keywords.join(QStringLiteral(", ")));
-        if (m_style.withLargeStone) {
-            m_cursor = saved;
-            AfterRow();
-            m_first = false;
-        }
+        const QImage stone = m_style.withPictures
+                                 ? FacingStone(m_rune, m_style.runeSet, Facing::Upright, m_style.pictureScale)
+                                 : QImage();
+        PictureRow({{stone, nominal, m_rune.name}}, names, nominal.width());
     }
 
     void WriteToday() {
@@ -205,98 +279,143 @@ private:
             inside.insertBlock(Paragraph(0, 4));
             inside.insertText(paragraph, Text(BodyPoints, false, m_style.colours.ink));
         }
-        AfterRow();
+        m_cursor.movePosition(QTextCursor::End);
     }
 
+    // The reading's meanings, each with the stone as it lies. Where merkstave and reversed read
+    // alike the text is written once, beside both stones; the meaning of today's draw is in its
+    // box above and is not written twice.
     void WriteMeanings() {
         SectionHeading(QStringLiteral("Meanings"));
-        const QSizeF nominal(assets::PictureSize(assets::PictureList::StonesGold));
-        for (const Facing facing : {Facing::Upright, Facing::Merkstave, Facing::Reversed}) {
-            const QStringList paragraphs = ParagraphsOf(Meaning(m_rune, facing));
+        QList<QList<Facing>> groups{{Facing::Upright}};
+        const QStringView merkstave = Meaning(m_rune, Facing::Merkstave);
+        if (!merkstave.isEmpty() && merkstave == Meaning(m_rune, Facing::Reversed))
+            groups.append({Facing::Merkstave, Facing::Reversed});
+        else
+            groups << QList<Facing>{Facing::Merkstave} << QList<Facing>{Facing::Reversed};
+        for (const QList<Facing>& group : groups) {
+            const QStringList paragraphs = ParagraphsOf(Meaning(m_rune, group.front()));
             if (paragraphs.isEmpty()) continue;
-            const QImage stone = FacingStone(m_rune, m_style.runeSet, facing, m_style.pictureScale * SmallStone);
-            QSizeF size = nominal * SmallStone;
-            if (facing == Facing::Merkstave) size.transpose();
-            // One column width for all facings, so their texts line up whichever way the stone lies.
-            QTextCursor words = PictureRow(stone, size, nominal.height() * SmallStone);
-            words.setBlockFormat(Paragraph(0, 4));
-            words.insertText(modRunesReading::FacingWord(facing), Text(11, true, m_style.colours.name));
-            for (const QString& paragraph : paragraphs) {
-                words.insertBlock(Paragraph(0, 6));
-                words.insertText(paragraph, Text(BodyPoints, false, m_style.colours.ink));
-            }
-            AfterRow();
+            QList<PagePicture> stones;
+            for (Facing facing : group)
+                stones << SmallStoneOf(facing);
+            const bool drawnToday = m_style.todayFacing && group.contains(*m_style.todayFacing);
+            PictureRow(stones, [&] {
+                Block(0, 4);
+                m_cursor.insertText(group.size() > 1 ? QStringLiteral("Merkstave or reversed")
+                                                     : modRunesReading::FacingWord(group.front()),
+                                    Text(11, true, m_style.colours.name));
+                if (drawnToday) {
+                    Block(0, 6);
+                    m_cursor.insertText(QStringLiteral("Today's rune lies this way; its meaning is in the box above."),
+                                        Text(BodyPoints, false, m_style.colours.muted));
+                    return;
+                }
+                for (const QString& paragraph : paragraphs)
+                    Body(paragraph);
+            });
         }
     }
 
-    void WriteSigns() {
-        if (m_rune.signs.isEmpty()) return;
-        SectionHeading(m_rune.signs.size() == 1 ? QStringLiteral("Sun sign") : QStringLiteral("Sun signs"));
-        Block(0, 4);
-        m_cursor.insertText(QStringLiteral("The rune of "), Text(BodyPoints, false, m_style.colours.ink));
-        SignLinks(m_rune.signs, LinkProgram::Astrology);
-        m_cursor.insertText(QStringLiteral(" in Runic Astrology and Runic Tarot."),
-                            Text(BodyPoints, false, m_style.colours.ink));
-        QStringList shown;
+    // What the astrology program says, which the tarot program shows as well: the sign whose rune
+    // it is, or the planets whose rune it is, with that program's keywords and text.
+    void WriteAstrology() {
+        if (m_rune.signs.isEmpty() && m_rune.planets.isEmpty()) return;
+        SectionHeading(QStringLiteral("Runic Astrology"));
         for (SunSign sign : m_rune.signs) {
             const modRunicAstrology::SignProfile& row = modRunicAstrology::Profile(sign);
-            Labelled(QStringLiteral("Favourable colour"), row.RuneFavorableColor.toString());
-            Labelled(QStringLiteral("Nordic god"), row.RuneNordicGod.toString());
-            const QString about = row.RuneAbout.toString();
-            if (shown.contains(about)) continue;
-            shown << about;
-            for (const QString& paragraph : ParagraphsOf(about))
-                Body(paragraph);
+            PictureRow({SmallSign(sign)}, [&] {
+                SubHeading(SignName(sign), 0);
+                Block(0, 4);
+                m_cursor.insertText(QStringLiteral("The rune of "), Text(BodyPoints, false, m_style.colours.ink));
+                SignLinks({sign}, LinkProgram::Astrology);
+                m_cursor.insertText(QStringLiteral(" in Runic Astrology and Runic Tarot."),
+                                    Text(BodyPoints, false, m_style.colours.ink));
+                Labelled(QStringLiteral("Keywords"), row.RuneKeywords.toString());
+                Labelled(IsList(row.RuneFavorableColor) ? QStringLiteral("Favourable colours")
+                                                        : QStringLiteral("Favourable colour"),
+                         SpacedList(row.RuneFavorableColor));
+                Labelled(IsList(row.RuneNordicGod) ? QStringLiteral("Nordic gods") : QStringLiteral("Nordic god"),
+                         SpacedList(row.RuneNordicGod));
+                for (const QString& paragraph : ParagraphsOf(row.RuneAbout))
+                    Body(paragraph);
+            });
         }
-    }
-
-    void WritePlanets() {
         if (m_rune.planets.isEmpty()) return;
-        SectionHeading(m_rune.planets.size() == 1 ? QStringLiteral("Planet") : QStringLiteral("Planets"));
-        QString about;
-        for (const PlanetLink& planet : m_rune.planets) {
-            Block(0, 3);
-            m_cursor.insertText(planet.planet, Text(BodyPoints, true, m_style.colours.ink));
-            m_cursor.insertText(QStringLiteral(", the favourable planet of "),
-                                Text(BodyPoints, false, m_style.colours.ink));
-            SignLinks(planet.signs, LinkProgram::Astrology);
-            const modRunicAstrology::SignProfile& row = modRunicAstrology::Profile(planet.signs.front());
-            m_cursor.insertText(QStringLiteral(" (god: %1; colour: %2)").arg(row.PlanetGod, row.PlanetColor),
-                                Text(BodyPoints, false, m_style.colours.ink));
-            if (about.isEmpty()) about = row.PlanetRuneAbout.toString();
-        }
-        for (const QString& paragraph : ParagraphsOf(about))
-            Body(paragraph);
+        // No picture of its own: the words keep to the column of the others.
+        Row(
+            PictureColumn, [](QTextCursor&) {},
+            [&] {
+                SubHeading(m_rune.planets.size() == 1 ? QStringLiteral("Favourable planet")
+                                                      : QStringLiteral("Favourable planets"),
+                           0);
+                const modRunicAstrology::SignProfile& first =
+                    modRunicAstrology::Profile(m_rune.planets.front().signs.front());
+                for (const PlanetLink& planet : m_rune.planets) {
+                    Block(0, 3);
+                    m_cursor.insertText(planet.planet, Text(BodyPoints, true, m_style.colours.ink));
+                    m_cursor.insertText(QStringLiteral(", the favourable planet of "),
+                                        Text(BodyPoints, false, m_style.colours.ink));
+                    SignLinks(planet.signs, LinkProgram::Astrology);
+                    const modRunicAstrology::SignProfile& row = modRunicAstrology::Profile(planet.signs.front());
+                    m_cursor.insertText(
+                        QStringLiteral(" (%1: %2; %3: %4)")
+                            .arg(IsList(row.PlanetGod) ? QStringLiteral("gods") : QStringLiteral("god"),
+                                 SpacedList(row.PlanetGod),
+                                 IsList(row.PlanetColor) ? QStringLiteral("colours") : QStringLiteral("colour"),
+                                 SpacedList(row.PlanetColor)),
+                        Text(BodyPoints, false, m_style.colours.ink));
+                }
+                Labelled(QStringLiteral("Keywords"), first.PlanetRuneKeywords.toString());
+                for (const QString& paragraph : ParagraphsOf(first.PlanetRuneAbout))
+                    Body(paragraph);
+            });
     }
 
-    void WriteDestiny() {
+    // What the numerology program says: the destiny number the rune stands for, its own keywords
+    // and text of the rune, and what the number means.
+    void WriteNumerology() {
         const modRunesNumerology::DestinyRow* row = modRunesNumerology::FindDestinyRow(m_rune.destinyNumber);
         if (!m_rune.destinyNumber || !row) return;
-        SectionHeading(QStringLiteral("Destiny number %1").arg(m_rune.destinyNumber));
-        Block(0, 4);
-        m_cursor.insertText(QStringLiteral("Runes Numerology gives this rune to a name whose letters come to %1.")
-                                .arg(m_rune.destinyNumber),
-                            Text(BodyPoints, false, m_style.colours.ink));
-        for (const QString& paragraph : ParagraphsOf(row->Interpretation))
-            Body(paragraph);
+        SectionHeading(QStringLiteral("Runes Numerology"));
+        // The number in the left column, large, as the numerology window shows it.
+        const auto number = [this](QTextCursor& left) {
+            QTextBlockFormat centred = Paragraph(0, 0);
+            centred.setAlignment(Qt::AlignHCenter);
+            left.setBlockFormat(centred);
+            left.insertText(QString::number(m_rune.destinyNumber), Text(24, true, m_style.colours.heading));
+        };
+        Row(PictureColumn, number, [&] {
+            Block(0, 4);
+            m_cursor.insertText(
+                QStringLiteral("In Runes Numerology this rune stands for destiny number %1.").arg(m_rune.destinyNumber),
+                Text(BodyPoints, false, m_style.colours.ink));
+            Labelled(QStringLiteral("Keywords"), m_rune.numerologyKeywords.join(QStringLiteral(", ")));
+            for (const QString& paragraph : ParagraphsOf(m_rune.numerologyMeaning))
+                Body(paragraph);
+            SubHeading(QStringLiteral("Destiny number %1").arg(m_rune.destinyNumber));
+            for (const QString& paragraph : ParagraphsOf(row->Interpretation))
+                Body(paragraph);
+        });
     }
 
-    void WriteCards() {
+    void WriteTarot() {
         if (m_rune.cards.isEmpty()) return;
-        SectionHeading(m_rune.cards.size() == 1 ? QStringLiteral("Tarot card") : QStringLiteral("Tarot cards"));
+        SectionHeading(QStringLiteral("Runic Tarot"));
         for (const CardLink& card : m_rune.cards) {
-            Block(4, 3);
-            m_cursor.insertText(modRunicTarot::TarotCardName(card.card).toString(),
-                                Text(11, true, m_style.colours.name));
-            Block(0, 3);
-            m_cursor.insertText(card.planetCard ? QStringLiteral("Beside this rune as the planet's rune, in the Runic "
-                                                                 "Tarot reading of ")
-                                                : QStringLiteral("Beside this rune in the Runic Tarot reading of "),
-                                Text(BodyPoints, false, m_style.colours.ink));
-            SignLinks(card.signs, LinkProgram::Tarot);
-            m_cursor.insertText(QStringLiteral("."), Text(BodyPoints, false, m_style.colours.ink));
-            for (const QString& paragraph : ParagraphsOf(modRunicTarot::TarotCardAbout(card.card)))
-                Body(paragraph);
+            PictureRow({SmallCard(card.card)}, [&] {
+                SubHeading(modRunicTarot::TarotCardName(card.card).toString(), 0);
+                Block(0, 3);
+                m_cursor.insertText(card.planetCard ? QStringLiteral("Beside this rune as the planet's rune, in the "
+                                                                     "Runic Tarot reading of ")
+                                                    : QStringLiteral("Beside this rune in the Runic Tarot reading of "),
+                                    Text(BodyPoints, false, m_style.colours.ink));
+                SignLinks(card.signs, LinkProgram::Tarot);
+                m_cursor.insertText(QStringLiteral("."), Text(BodyPoints, false, m_style.colours.ink));
+                for (const QString& paragraph :
+                     ParagraphsOf(modRunicTarot::CardTextOnOwnPages(modRunicTarot::TarotCardAbout(card.card))))
+                    Body(paragraph);
+            });
         }
     }
 
@@ -375,6 +494,15 @@ QImage StoneImage(int runeSet, int runeNumber, qreal scale) {
     const QImage full = assets::PictureImage(list, runeNumber, 1);
     if (full.isNull()) return full;
     return full.scaled((QSizeF(full.size()) * scale).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QString PageText(const LibraryRune& rune) {
+    QTextDocument document;
+    PageStyle style;
+    style.withPictures = false;
+    style.withLinks = false;
+    WritePage(document, rune, style);
+    return document.toPlainText();
 }
 
 QImage FacingStone(const LibraryRune& rune, int runeSet, Facing facing, qreal scale) {

@@ -47,6 +47,7 @@ struct PageStyle {
     qreal pictureScale = 1.0;    // device pixels per document pixel of the pictures
     bool withLargeStone = false; // the stone at the top beside the name (printing)
     bool withLinks = true;
+    bool withPictures = true; // false: the words alone, nothing painted
     // For the rune of the day: the facing it was drawn in and the day, shown in a box with that
     // facing's meaning under the names.
     std::optional<modRunesReading::Facing> todayFacing;
@@ -56,6 +57,9 @@ struct PageStyle {
 
 // Empties `document` and writes the page of `rune` into it, pictures included.
 void WritePage(QTextDocument& document, const LibraryRune& rune, const PageStyle& style);
+
+// Everything the page of `rune` says, as plain text (the rune of the day's box aside).
+QString PageText(const LibraryRune& rune);
 
 // Stone `runeNumber` of set `runeSet` at `scale` times its nominal size, any scale.
 QImage StoneImage(int runeSet, int runeNumber, qreal scale);

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -104,7 +105,8 @@ QIcon GlyphIcon(const LibraryRune& rune, int size, qreal ratio) {
 frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmRuneLibrary"), parent) {
     setWindowTitle(QStringLiteral("Rune Library"));
     setFont(look::Font(9));
-    m_today = library::RuneOfTheDay(Desktop::Current().Today());
+    m_todayDate = Desktop::Current().Today();
+    m_today = library::RuneOfTheDay(m_todayDate);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
@@ -117,7 +119,9 @@ frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmR
     auto* left = new QVBoxLayout;
     auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
     txtSearch = Make<QLineEdit>(this, QStringLiteral("txtSearch"));
-    txtSearch->setPlaceholderText(QStringLiteral("Names and keywords"));
+    txtSearch->setPlaceholderText(QStringLiteral("Name or any word"));
+    txtSearch->setToolTip(QStringLiteral("Finds the runes whose page says what you type: a name, sign, planet, god, "
+                                         "colour, card or any word of a meaning"));
     txtSearch->setClearButtonEnabled(true);
     txtSearch->setAccessibleName(QStringLiteral("Search the runes"));
     searchLabel->setBuddy(txtSearch);
@@ -221,11 +225,14 @@ frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmR
     connect(cboRuneSet, &QComboBox::currentIndexChanged, this, [this] { ShowCurrent(); });
     connect(txtPage, &QTextBrowser::anchorClicked, this, &frmRuneLibrary::OpenLink);
     connect(cmdToday, &QPushButton::clicked, this, [this] {
-        // Drawn again, so a library left open past midnight shows the new day's rune.
-        m_today = library::RuneOfTheDay(Desktop::Current().Today());
-        m_shown = -1;
+        FollowDate();
         ShowRune(m_today.position);
     });
+    tmrToday = new QTimer(this);
+    tmrToday->setObjectName(QStringLiteral("tmrToday"));
+    tmrToday->setInterval(60 * 1000);
+    connect(tmrToday, &QTimer::timeout, this, &frmRuneLibrary::FollowDate);
+    tmrToday->start();
     connect(cmdPrint, &QPushButton::clicked, this, &frmRuneLibrary::cmdPrint_Click);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmRuneLibrary::cmdSavePdf_Click);
     connect(cmdClose, &QPushButton::clicked, this, &ChildForm::CloseForm);
@@ -236,6 +243,29 @@ frmRuneLibrary::frmRuneLibrary(QWidget* parent) : ChildForm(QStringLiteral("frmR
 void frmRuneLibrary::Form_Load() {
     PlaceWithinArea(QSize(PreferredWidth, PreferredHeight));
     lstRunes->setFocus();
+}
+
+void frmRuneLibrary::Form_Activate() {
+    // A computer woken from sleep may be a day on; the timer would only notice within the minute.
+    FollowDate();
+}
+
+void frmRuneLibrary::FollowDate() {
+    const QDate today = Desktop::Current().Today();
+    if (today == m_todayDate) return;
+    const int yesterdays = m_today.position;
+    m_todayDate = today;
+    m_today = library::RuneOfTheDay(today);
+    // Whoever was looking at the day's rune goes on to the new one; any other page stays, and
+    // is written again only if it gains or loses the day's box.
+    const int shown = CurrentRune();
+    if (shown == yesterdays && txtSearch->text().isEmpty()) {
+        m_shown = -1;
+        ShowRune(m_today.position);
+    } else if (shown == yesterdays || shown == m_today.position) {
+        m_shown = -1;
+        ShowCurrent();
+    }
 }
 
 void frmRuneLibrary::Form_Unload() {
@@ -264,9 +294,8 @@ void frmRuneLibrary::txtSearch_Change(const QString& text) {
     const QList<int> found = library::Search(text);
     for (int i = 0; i < lstRunes->count(); ++i)
         lstRunes->item(i)->setHidden(!found.contains(i));
-    lblNoMatch->setText(
-        found.isEmpty() ? QStringLiteral("No rune has \u201c%1\u201d in its names or keywords.").arg(text.simplified())
-                        : QString());
+    lblNoMatch->setText(found.isEmpty() ? QStringLiteral("No rune matches \u201c%1\u201d.").arg(text.simplified())
+                                        : QString());
     lblNoMatch->setVisible(found.isEmpty());
     // The first match is shown as soon as the one shown no longer matches.
     if (!found.isEmpty() && !found.contains(CurrentRune())) lstRunes->setCurrentRow(found.front());
@@ -303,7 +332,7 @@ void frmRuneLibrary::ShowCurrent() {
         library::ScreenColours(txtPage->palette().color(QPalette::Text), txtPage->palette().color(QPalette::Base));
     if (position == m_today.position) {
         style.todayFacing = m_today.facing;
-        style.today = Desktop::Current().Today();
+        style.today = m_todayDate;
     }
     QTextDocument* document = txtPage->document();
     library::WritePage(*document, rune, style);

@@ -14,6 +14,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QTextBrowser;
+class QTimer;
 
 #include <QImage>
 #include <QWidget>
@@ -81,8 +82,11 @@ public:
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSavePdf = nullptr;
     QPushButton* cmdClose = nullptr;
+    // Looks at the date now and then, so that an open library follows it past midnight.
+    QTimer* tmrToday = nullptr;
 
 protected:
+    void Form_Activate() override;
     void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,7 +96,10 @@ private:
     void OpenLink(const QUrl& address);
     void cmdPrint_Click();
     void cmdSavePdf_Click();
+    // Draws the rune of the day again when the date has changed since it was drawn.
+    void FollowDate();
 
+    QDate m_todayDate;
     library::DayRune m_today;
     int m_shown = -1;
     int m_shownSet = -1;

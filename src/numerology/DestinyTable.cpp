@@ -86,11 +86,12 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"you can look after the people who matter to you. A warm, happy home life means a great deal to you, and you are "
      u"well suited to the service professions, such as teaching, nursing or counselling, where your care makes a real "
      u"difference.\r\n"
-     u"Because you give so much, you can also hold on too hard. On difficult days you dig in your heels and defend "
-     u"your view long after it has stopped serving anyone, and pride creeps in when your help is not taken the way you "
-     u"meant it. A sense of worth that rests only on being needed stays thin and easily bruised, and your standards "
-     u"for how a home should run can set into rules nobody else can live by. Let others care for you too, and let them "
-     u"do things their own way now and then.",
+     u"Because you give so much, you can also be stubborn, sticking to your own view long after it has stopped "
+     u"helping anyone. When your help is not taken the way you meant it, pride can turn into arrogance, as if you "
+     u"alone knew what is best for everyone. Your good opinion of yourself may be only skin-deep, resting on how "
+     u"things look to others rather than on what you know you are worth. And your ideas of how things should be done "
+     u"can harden into rigid rules that nobody else can live by. Let others care for you too, and let them do things "
+     u"their own way now and then.",
      6},
     {7, u"Berkano", u"Protection, Action, Destruction, Willpower",
      u"The slim birch of Berkano bends under a load of snow and straightens again when it melts. Look to it "
@@ -120,7 +121,7 @@ const std::array<DestinyRow, 10> DestinyTable = {{
      u"From the yew, the evergreen tree whose tough, springy wood was prized for bows and for carving runes, Eihwas "
      u"takes its name. The rune master and the archer both trusted that wood. When Eihwas appears, take "
      u"it as a positive omen: the way is clear to go ahead with the action you have been planning.",
-     u"Yours is a big heart, Destiny 9, with a deep well of compassion. Your concern reaches beyond your own "
+     u"Compassion runs deep in a Destiny 9, and you have a big heart to match. Your concern reaches beyond your own "
      u"circle to all humanity, and you feel called to help wherever there is need. You are sensitive to the "
      u"needs of everyone you meet, friend or stranger, and the world is kinder for your presence in it.\r\n"
      u"Giving so much of yourself has its cost. When you are tired or hurt, the care you pour out for the world "

@@ -5,10 +5,12 @@
 #include "journal/ReadingPrintout.h"
 #include "reading/modRunesReading.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using journal::JournalEntry;
 using journal::JournalProgram;
@@ -126,13 +128,27 @@ QImage PrintedStone(int runeSet, const JournalStone& stone) {
     return assets::FacingStoneImage(runeSet, stone.rune, facing, journal::PrintPictureScale);
 }
 
+// The name of a place in a spread without where it lies: "Against you".
+QString PlaceName(int spread, int slot) {
+    const QString position = StonePosition(spread, slot);
+    const qsizetype bracket = position.indexOf(QStringLiteral(" ("));
+    return bracket < 0 ? position : position.left(bracket);
+}
+
 // Each stone of a rune reading as it lay: a 3 x 3 grid with the stones of the spread in their
-// places, small, each with the name of its place beneath it. Pixels at 96 dpi times the print scale.
+// places, small, each with the name of its place beneath it on one line (the places are as wide
+// as the longest name needs). Pixels at 96 dpi times the print scale.
 QImage SpreadPicture(const JournalEntry& entry, QSizeF* size) {
-    constexpr int Cell = 52;    // a place in the grid
+    constexpr int Cell = 52;    // a place in the grid, at the least
     constexpr int Stone = 36;   // the stone in it
-    constexpr int Caption = 24; // its name beneath, on up to two lines
-    const QSizeF nominal(3 * Cell, 3 * (Cell + Caption));
+    constexpr int Caption = 14; // its name beneath
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(9);
+    qreal cellWidth = Cell;
+    for (const JournalStone& stone : entry.stones)
+        cellWidth = std::max(cellWidth,
+                             std::ceil(QFontMetricsF(font).horizontalAdvance(PlaceName(entry.spread, stone.slot))) + 8);
+    const QSizeF nominal(3 * cellWidth, 3 * (Cell + Caption));
     *size = nominal;
     QImage image((nominal * journal::PrintPictureScale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -140,12 +156,11 @@ QImage SpreadPicture(const JournalEntry& entry, QSizeF* size) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(journal::PrintPictureScale, journal::PrintPictureScale);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(9);
     painter.setFont(font);
     for (const JournalStone& stone : entry.stones) {
         if (stone.slot < 0 || stone.slot > 8 || stone.rune < 1 || stone.rune > RuneCount) continue;
-        const QRectF place((stone.slot % 3) * Cell, (stone.slot / 3) * (Cell + Caption), Cell, Cell + Caption);
+        const QRectF place((stone.slot % 3) * cellWidth, (stone.slot / 3) * (Cell + Caption), cellWidth,
+                           Cell + Caption);
         const QRectF box(place.center().x() - Stone / 2.0, place.top() + (Cell - Stone) / 2.0, Stone, Stone);
         if (entry.runeSet >= 0 && entry.runeSet < RuneSetCount) {
             // The stone keeps its own proportions, standing the full height of its box.
@@ -156,12 +171,9 @@ QImage SpreadPicture(const JournalEntry& entry, QSizeF* size) {
             painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
             painter.drawRoundedRect(box, 6, 6);
         }
-        QString caption = StonePosition(entry.spread, stone.slot);
-        caption = caption.left(caption.indexOf(QStringLiteral(" (")) < 0 ? caption.size()
-                                                                         : caption.indexOf(QStringLiteral(" (")));
         painter.setPen(QColor(0x33, 0x33, 0x33));
-        painter.drawText(QRectF(place.left(), place.top() + Cell - 4, Cell, Caption + 4),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+        painter.drawText(QRectF(place.left(), place.top() + Cell - 4, cellWidth, Caption + 4),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, PlaceName(entry.spread, stone.slot));
     }
     return image;
 }

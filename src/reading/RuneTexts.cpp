@@ -26,21 +26,23 @@ constexpr QStringView BerkanoReversed =
     u"yourself.";
 constexpr QStringView EhwasReversed =
     u"A change that does not go to plan is the message of Ehwas here. A journey may be delayed, a move may fall "
-    u"through, or you may feel restless and unable to settle anywhere. Mistrust between partners can slow everything "
-    u"down. Take time to understand what is really holding you back, and do not rush into change merely for the sake "
-    u"of moving.";
+    u"through, or you may feel restless and unable to settle anywhere. Mistrust between partners can slow "
+    u"everything down. Take time to understand what is really holding you back; change made only for the sake of "
+    u"moving rarely takes you anywhere better.";
 constexpr QStringView EihwasReversed =
     u"Caution is the counsel of an upturned Eihwas. The way ahead is clouded by confusion and obstacles, and "
-    u"pressing on now could lead you astray. Do not act in haste or out of frustration. Pause, gather more information "
-    u"and wait for a clearer sign; what seems urgent today may look very different once the fog has lifted.";
+    u"pressing on now could lead you astray. Haste or frustration would only carry you further off course. Pause, "
+    u"gather more information and wait for a clearer sign; what seems urgent today may look very different once "
+    u"the fog has lifted.";
 constexpr QStringView FehuReversed =
     u"Reversed, Fehu warns of loss: money that slips away, a possession damaged or taken, or a venture that fails to "
     u"pay. You may be giving more than you can afford, or holding on too tightly to what you have. Look carefully at "
     u"your finances and at your attitude to wealth, and make no large commitments until you are sure of your footing.";
 constexpr QStringView KenazReversed =
     u"The torch of Kenaz burns low. Your creativity may desert you, a line of thought may lead nowhere, or you may "
-    u"lose something you valued, whether an idea, an object or a friendship. Do not force it. Rest, look at the matter "
-    u"from a new angle and wait for the spark to return; what feels like darkness now is a pause, not an ending.";
+    u"lose something you valued, whether an idea, an object or a friendship. Forcing it would smother what little "
+    u"flame is left. Rest, look at the matter from a new angle and wait for the spark to return; what feels like "
+    u"darkness now is a pause, not an ending.";
 constexpr QStringView LaguzReversed =
     u"Your judgement may be clouded now by fear, confusion or wishful thinking, Laguz warns. You may "
     u"feel out of your depth, or be tempted to ignore what your feelings are telling you. Make no important decisions "
@@ -57,9 +59,9 @@ constexpr QStringView NauthizReversed =
     u"move. Step back and be honest about what you truly need. Patience and restraint will serve you far better than "
     u"struggle.";
 constexpr QStringView OthalaReversed =
-    u"Home and heritage come under strain when Othala is upset: a quarrel over property or an inheritance, a "
-    u"rift in the family, or a legacy that is lost. You may also be clinging to old ways that no longer serve you. Do "
-    u"not let the past hold you prisoner; keep what is valuable from it and be willing to let the rest go.";
+    u"Home and heritage come under strain when Othala is upset: a quarrel over property or an inheritance, a rift "
+    u"in the family, or a legacy that is lost. You may also be clinging to old ways that no longer serve you. The "
+    u"past should be a root, not a cage: keep what is valuable from it and be willing to let the rest go.";
 constexpr QStringView PerthroReversed =
     u"Luck is not on your side while Perthro lies reversed. A gamble may go badly, a secret may come out at the wrong "
     u"moment, or a new venture may stall before it has begun. You may feel lonely or stuck where you are. Avoid risks "
@@ -71,14 +73,14 @@ constexpr QStringView RaidhoReversed =
     u"back on course at once. Stay flexible, check your arrangements twice, and remember that the wheel keeps on "
     u"turning.";
 constexpr QStringView ThurisazReversed =
-    u"Now the thorn of Thurisaz turns against you. You may be exposed to danger, to the spite of others, "
-    u"or to the results of a rash decision. Do not act in anger, and do not let yourself be drawn into a fight you "
-    u"cannot win. Protect what is vulnerable, listen to sound advice, and let tempers cool before you choose your next "
+    u"Now the thorn of Thurisaz turns against you. You may be exposed to danger, to the spite of others, or to the "
+    u"results of a rash decision. Anger is a poor guide now, and a quarrel you cannot win is one to walk away "
+    u"from. Protect what is vulnerable, listen to sound advice, and let tempers cool before you choose your next "
     u"move.";
 constexpr QStringView TiwasReversed =
-    u"Tiwas here shows a warrior who has lost his strength. Your energy may be low, you may face an "
-    u"opponent stronger than you, or a contest may not go your way. A man you rely on may let you down, or need help "
-    u"himself. Do not spend yourself on battles you cannot win; rebuild your strength and choose your fights with "
+    u"Tiwas here shows a warrior who has lost his strength. Your energy may be low, you may face an opponent "
+    u"stronger than you, or a contest may not go your way. A man you rely on may let you down, or need help "
+    u"himself. Spending yourself on lost causes helps no one; rebuild your strength and choose your fights with "
     u"care.";
 constexpr QStringView UruzReversed =
     u"The strength of Uruz runs the wrong way or drains away altogether. You may feel weak or unwell, "
@@ -86,17 +88,18 @@ constexpr QStringView UruzReversed =
     u"or others. Look after your health, save your energy for what really matters, and wait until you are ready before "
     u"taking on a new challenge.";
 constexpr QStringView WunjoReversed =
-    u"Joy is hard to find, Wunjo warns. Unhappiness, quarrels or a feeling of being left out may cloud your days, and "
-    u"good news may be slow to arrive. Do not let gloom become a habit. Reach out to those you trust, look for small "
-    u"pleasures, and be patient; the happiness you wish for is postponed, not lost.";
+    u"Gloom settles in where Wunjo lies against you. Unhappiness, quarrels or a feeling of being left out may "
+    u"cloud your days, and good news may be slow to arrive. Reach out to those you trust and look for small "
+    u"pleasures, so that low spirits never become a habit, and be patient; the happiness you wish for is "
+    u"postponed, not lost.";
 
 // Fehu and Perthro say the same thing in either position but name the merkstave position when it is the
 // one drawn; the runes that are never reversed have merkstave texts of their own.
 constexpr QStringView DagazMerkstave =
-    u"Lying merkstave, Dagaz marks the close of a cycle rather than a bright new start. Something is coming to an end, "
-    u"and you may not yet see what will take its place; you may feel as if you are walking in twilight, unsure of the "
-    u"way. Accept the ending calmly, do not give in to gloomy thoughts, and remember that every night is followed by "
-    u"another dawn.";
+    u"Lying merkstave, Dagaz marks the close of a cycle rather than a bright new start. Something is coming to an "
+    u"end, and you may not yet see what will take its place; you may feel as if you are walking in twilight, "
+    u"unsure of the way. Accept the ending calmly, keep dark thoughts at bay, and remember that every night is "
+    u"followed by another dawn.";
 constexpr QStringView FehuMerkstave =
     u"Fehu's promise of wealth is turned on its head in the merkstave position, and it cautions against loss. Money "
     u"may drain away, something you own may be damaged or taken, or an undertaking may bring no return. Perhaps you "
@@ -104,19 +107,19 @@ constexpr QStringView FehuMerkstave =
     u"possessions, and hold back from large commitments until the ground beneath you is firm.";
 constexpr QStringView GeboMerkstave =
     u"The balance of giving and receiving has been upset, Gebo warns from the merkstave position. Someone may be "
-    u"taking more than they give, or a gift may come with strings attached and leave you feeling in debt. Look at your "
-    u"partnerships honestly. Do not try to buy affection, and accept no favour that would bind you against your will; "
-    u"a fair exchange is the only kind worth keeping.";
+    u"taking more than they give, or a gift may come with strings attached and leave you feeling in debt. Look at "
+    u"your partnerships honestly. Affection that has to be bought is not worth having, and a favour that binds you "
+    u"against your will is no gift; a fair exchange is the only kind worth keeping.";
 constexpr QStringView HagalazMerkstave =
-    u"A storm that strikes at the very ground you stand on: that is Hagalaz lying merkstave, bringing a crisis, sudden "
-    u"hardship or the loss of something you relied on. You may feel powerless to stop it. Do not waste your strength "
-    u"on blaming yourself or anyone else. Shelter what you can, accept help when it is offered, and trust that you "
-    u"will come through; the cleared ground that remains will be yours to rebuild.";
+    u"A storm that strikes at the very ground you stand on: that is Hagalaz lying merkstave, bringing a crisis, "
+    u"sudden hardship or the loss of something you relied on. You may feel powerless to stop it. Blaming yourself "
+    u"or anyone else would only waste the strength you need. Shelter what you can, accept help when it is offered, "
+    u"and trust that you will come through; the cleared ground that remains will be yours to rebuild.";
 constexpr QStringView IngwazMerkstave =
-    u"Effort that bears no fruit is what Ingwaz shows when it lies merkstave. You may be working hard without result, "
-    u"going round in circles, or waiting for a change in your family life that does not come. Do not exhaust yourself "
-    u"trying to force a growth that is not ready. Step back, let the ground rest, and find out what is blocking the "
-    u"way before you sow again.";
+    u"Effort that bears no fruit is what Ingwaz shows when it lies merkstave. You may be working hard without "
+    u"result, going round in circles, or waiting for a change in your family life that does not come. Wearing "
+    u"yourself out to force a growth that is not ready will gain you nothing. Step back, let the ground rest, and "
+    u"find out what is blocking the way before you sow again.";
 constexpr QStringView IsaMerkstave =
     u"In the merkstave position Isa warns that the ice may be of your own making. Pride, stubbornness or a refusal to "
     u"face the truth can keep a situation frozen long after it should have thawed, and someone may be deceiving you, "
@@ -124,16 +127,17 @@ constexpr QStringView IsaMerkstave =
     u"may be all it takes to set things moving again.";
 constexpr QStringView JeraMerkstave =
     u"A poor harvest, or one that comes at the wrong time, is the warning of Jera when it lies merkstave. A sudden "
-    u"setback or a reversal of fortune could upset your plans, perhaps because something was rushed or badly timed. Do "
-    u"not give up on the field. Learn from what went wrong, be patient, and prepare carefully for the next season.";
+    u"setback or a reversal of fortune could upset your plans, perhaps because something was rushed or badly "
+    u"timed. The field itself is still good: learn from what went wrong, be patient, and prepare carefully for the "
+    u"next season.";
 constexpr QStringView PerthroMerkstave =
     u"Chance turns against you when Perthro lies merkstave, so this is no time to gamble. A risk may fail, a secret "
     u"may surface at an awkward moment, or a fresh undertaking may never get going. You may feel alone, or held in "
     u"place. Play safe, keep private matters private, and wait until fortune turns in your favour once more.";
 constexpr QStringView SowiloMerkstave =
-    u"Sowilo, lying merkstave, warns of false light. A goal may prove hollow, advice may lead you astray, or a success "
-    u"may be for show only. Do not be dazzled by promises that sound too good to be true, and do not let ambition "
-    u"drive you beyond your strength. Look after your health, question your aims, and make sure the path you follow is "
+    u"Sowilo, lying merkstave, warns of false light. A goal may prove hollow, advice may lead you astray, or a "
+    u"success may be for show only. Promises that sound too good to be true usually are, and ambition can drive "
+    u"you beyond your strength. Look after your health, question your aims, and make sure the path you follow is "
     u"truly your own.";
 
 } // namespace
@@ -156,11 +160,11 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"love, a home made warmer or a plan that at last takes root. This is a gentle, nurturing rune. Give your care and "
     u"patience to the people and the projects around you, and they will flourish in return.",
     // Blank
-    u"The blank stone carries no sign, because what it speaks of cannot be written down. It is the stone of what is "
-    u"fated: the part of your story that powers greater than you have already set in motion, out of your reach. Do not "
-    u"read it as empty. It "
-    u"asks you to accept that part of your path is not yours to choose, to let go of what you cannot change, and to "
-    u"meet what is coming with trust. The answer to your question is still unfolding.",
+    u"The blank stone carries no sign, because what it speaks of cannot be written down. It is the stone of what "
+    u"is fated: the part of your story that powers greater than you have already set in motion, out of your reach. "
+    u"Blank as it is, the stone still has a message: it asks you to accept that part of your path is not yours to "
+    u"choose, to let go of what you cannot change, and to meet what is coming with trust. The answer to your "
+    u"question is still unfolding.",
     // Dagaz
     u"Dawn breaks, the darkness gives way, and with Dagaz the day has come. It marks the end of one short cycle "
     u"and the start of the next, and it brings clarity where there was doubt. Something you have struggled to "
@@ -260,19 +264,18 @@ const std::array<QStringView, RuneCount> RuneMeanings = {
     u"pulls you in opposite directions. Stop and think before you act; careful judgement now will turn a possible "
     u"danger into a defence.",
     // Tiwas
-    u"Pointing upward like a spear raised before battle, Tiwas is the warrior's rune. It points to a "
-    u"battle against wrongdoing, and to the courage and honour you will need to win it. It can also mean that a strong "
-    u"male ally stands at your side, ready to help. Face your opponents openly and fairly, make sacrifices where they "
-    u"are needed, and victory will be yours.",
+    u"Pointing upward like a spear raised before battle, Tiwas is the warrior's rune. It speaks of a fight against "
+    u"wrongdoing, and of the courage and honour you will need to win it. It can also mean that a strong male ally "
+    u"stands at your side, ready to help. Face your opponents openly and fairly, make sacrifices where they are "
+    u"needed, and victory will be yours.",
     // Uruz
-    u"The aurochs, the great wild ox that no one could tame, lends Uruz its power. It stands for strength and courage: "
-    u"physical vigour, good health and the determination to overcome whatever stands in your way. You have more power "
-    u"at your command than you may realise. Meet your challenges head on, and do not shy away from hard work when it "
-    u"is asked of you.\r\n"
+    u"The aurochs, the great wild ox that no one could tame, lends Uruz its power. It stands for strength and "
+    u"courage: physical vigour, good health and the determination to overcome whatever stands in your way. You "
+    u"have more power at your command than you may realise. Meet your challenges head on, and take up hard work "
+    u"gladly when it is asked of you.\r\n"
     u"Beneath the muscle lies a quieter power: the resolve that holds when things get hard. A period of change is "
-    u"opening up before you, and the "
-    u"resilience you have built will let you seize it. Trust yourself: what begins now can grow into something "
-    u"lasting, as long as you give it your full effort.",
+    u"opening up before you, and the resilience you have built will let you seize it. Trust yourself: what begins "
+    u"now can grow into something lasting, as long as you give it your full effort.",
     // Wunjo
     u"Joy is the gift of Wunjo, the wish rune. It brings happiness, comfort and good news, and it tells you that your "
     u"wishes may soon come true. Harmony with the people around you, success in what you have undertaken and a warm "

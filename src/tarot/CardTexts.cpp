@@ -39,7 +39,7 @@ const std::array<QStringView, 17> TarotCardAboutTexts = {
     // Justice
     u"Legal matters may arise, and advice from your elders will help you deal with them. Aim for a harmonious, "
     u"balanced life in which you stay considerate and virtuous towards everyone. Your judgement is sound now, so "
-    u"trust them when choices must be made.",
+    u"trust it when choices must be made.",
     // Lovers
     u"Take time to understand your relationships: nurture the ones that enrich you and let go of those that serve no "
     u"purpose. Tell the people you love how much they mean to you. Face the future with optimism, because your heart "

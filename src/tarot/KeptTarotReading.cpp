@@ -29,7 +29,7 @@ journal::PrintedPage Page(const JournalEntry& entry) {
                                            tarot->RuneStone.toString(), tarot->RuneKeywords.toString(), rune));
     page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->TarotCardPicture,
                                            tarot->TarotCard.toString(), QStringLiteral("The card of your sign"),
-                                           PrintedParagraphs(tarot->TarotCardAbout)));
+                                           PrintedParagraphs(CardTextOnOwnPages(tarot->TarotCardAbout))));
     QStringList planet{JoinedFields({{"Planet", tarot->FavorablePlanet},
                                      {"Also called", tarot->PlanetRuneAlternativeNames},
                                      {"God", tarot->PlanetGod},
@@ -39,8 +39,19 @@ journal::PrintedPage Page(const JournalEntry& entry) {
                                            tarot->PlanetRune.toString(), tarot->PlanetRuneKeywords.toString(), planet));
     page.sections.push_back(PictureSection(PictureList::TarotCards, tarot->PlanetTarotCardPicture,
                                            tarot->PlanetTarotCard.toString(), QStringLiteral("The card of your planet"),
-                                           PrintedParagraphs(tarot->PlanetTarotCardAbout)));
+                                           PrintedParagraphs(CardTextOnOwnPages(tarot->PlanetTarotCardAbout))));
     return page;
+}
+
+// As an astrology reading's, with the card beside each rune.
+QStringList Details(const JournalEntry& entry) {
+    QStringList lines{modRunicAstrology::SignSummary(entry)};
+    if (const std::optional<TarotProfile> tarot = FindTarotProfile(entry.sign)) {
+        lines << QStringLiteral("Rune stone: %1 \u00b7 card: %2").arg(tarot->RuneStone, tarot->TarotCard)
+              << QStringLiteral("Favourable planet: %1 \u00b7 rune: %2 \u00b7 card: %3")
+                     .arg(tarot->FavorablePlanet, tarot->PlanetRune, tarot->PlanetTarotCard);
+    }
+    return lines;
 }
 
 } // namespace
@@ -50,6 +61,7 @@ journal::KeptProgram KeptTarotReadings() {
     kept.title = QStringLiteral("Runic Tarot");
     kept.fields = journal::KeptFields::Birth;
     kept.summary = modRunicAstrology::SignSummary;
+    kept.details = Details;
     kept.exportCells = modRunicAstrology::SignExportCells;
     kept.printedPage = Page;
     return kept;

@@ -52,9 +52,29 @@ QLabel* Caption(QWidget* frame, int index, const QString& text, int left, int to
     return label;
 }
 
+// The rune texts end 30 twips above the heading under them: the box keeps some room inside its
+// bottom edge, a third of a line, so that its last line never touches that heading.
+class RuneTextBox final : public QPlainTextEdit {
+public:
+    explicit RuneTextBox(QWidget* parent) : QPlainTextEdit(parent) { KeepRoomAtTheFoot(); }
+
+protected:
+    // The room follows the font, which the window's zoom changes.
+    void changeEvent(QEvent* event) override {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange) KeepRoomAtTheFoot();
+    }
+
+private:
+    void KeepRoomAtTheFoot() { setViewportMargins(0, 0, 0, std::max(2, fontMetrics().height() / 3)); }
+};
+
 QPlainTextEdit* TextBox(QWidget* frame, const char* name, const QString& accessibleName, int left, int top, int width,
                         int height) {
-    auto* box = Make<QPlainTextEdit>(frame, QLatin1String(name));
+    auto* box = Make<RuneTextBox>(frame, QLatin1String(name));
+    // The room kept at the foot shows the box's own face, as the lines above it do.
+    box->setBackgroundRole(QPalette::Base);
+    box->setAutoFillBackground(true);
     SetTwipsGeometry(box, left, top, width, height);
     box->setFont(Font(8.25, true));
     box->setReadOnly(true);

@@ -3,6 +3,8 @@
 #include "astrology/SignProfile.h"
 #include "tarot/CardTexts.h"
 
+#include <QRegularExpression>
+
 namespace modRunicTarot {
 
 namespace {
@@ -37,6 +39,11 @@ QStringView TarotCardName(int picture) {
 
 QStringView TarotCardAbout(int picture) {
     return picture >= 1 && picture <= TarotCardCount ? TarotCardAboutTexts[size_t(picture - 1)] : QStringView();
+}
+
+QString CardTextOnOwnPages(QStringView text) {
+    static const QRegularExpression runTogether(QStringLiteral("([.!?])([A-Z])"));
+    return text.toString().replace(runTogether, QStringLiteral("\\1 \\2"));
 }
 
 TarotProfile TarotProfileFor(modRunicAstrology::SunSign sign) {

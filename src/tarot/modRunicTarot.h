@@ -2,6 +2,7 @@
 
 #include "astrology/modRunicAstrology.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -63,5 +64,10 @@ std::optional<TarotProfile> FindTarotProfile(QStringView signName);
 // Name and text of card `picture` (1..17); empty outside the list.
 QStringView TarotCardName(int picture);
 QStringView TarotCardAbout(int picture);
+
+// A card text as the suite's own pages write it (the journal's printed reading, the rune
+// library): the Emperor's two passages, which run together in the reading's windows as the
+// reading has always shown them, parted by a space.
+QString CardTextOnOwnPages(QStringView text);
 
 } // namespace modRunicTarot

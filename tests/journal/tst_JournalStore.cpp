@@ -359,7 +359,10 @@ private Q_SLOTS:
         JournalStore store(path);
         QVERIFY(store.IsOpen());
         QVERIFY(!store.IsWritable());
+        // What happened, to which file, and what to do about it.
         QVERIFY(store.Problem().contains(QStringLiteral("read-only")));
+        QVERIFY(store.Problem().contains(QDir::toNativeSeparators(path)));
+        QVERIFY(store.Problem().contains(QStringLiteral("Make the file writable")));
         QCOMPARE(store.Count(), 1);
         QVERIFY(store.Entry(id));
         QCOMPARE(store.Add(Reading(QStringLiteral("New"), QStringLiteral("Q"))), 0);

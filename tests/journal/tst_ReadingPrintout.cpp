@@ -2,9 +2,11 @@
 #include "assets/Pictures.h"
 #include "astrology/KeptSignReading.h"
 #include "astrology/SignProfile.h"
+#include "journal/KeptPrograms.h"
 #include "journal/ReadingPrintout.h"
 #include "numerology/KeptNumerology.h"
 #include "numerology/modRunesNumerology.h"
+#include "reading/Casting.h"
 #include "reading/KeptReading.h"
 #include "reading/modRunesReading.h"
 #include "shell/TodayAndSeed.h"
@@ -122,6 +124,12 @@ private Q_SLOTS:
                                               cards->RuneStone.toString(),   cards->TarotCard.toString(),
                                               cards->PlanetRune.toString(),  cards->PlanetTarotCard.toString()}
                                << 4;
+        // The Emperor's two passages run together in the tarot window; the printed page parts them.
+        const modRunicAstrology::BirthEntry aries{QStringLiteral("Leif"), 2, QStringLiteral("April"), 1980,
+                                                  QStringLiteral("Aries")};
+        QTest::newRow("tarot with the Emperor")
+            << modRunicAstrology::SignEntry(JournalProgram::RunicTarot, aries) << int(QPageSize::A4)
+            << QStringList{QStringLiteral("Emperor"), QStringLiteral("guide you. Your competitive")} << 4;
     }
     void aPrintedReadingReadsBackInOrder() {
         QFETCH(JournalEntry, entry);
@@ -164,6 +172,47 @@ private Q_SLOTS:
             QVERIFY2(one.contains(QStringLiteral("page %1 of %2").arg(page).arg(pages)), qPrintable(one.right(200)));
             QVERIFY(one.contains(entry.name.simplified()));
             QVERIFY(one.contains(ReadingTimeText(entry.time)));
+        }
+    }
+
+    // Under each stone of the spread as it lay, the name of its place on one line, within its
+    // own place of the grid ("Against you" used to wrap under its stone).
+    void placeNamesUnderTheStonesKeepToOneLine_data() {
+        QTest::addColumn<int>("spread");
+        for (int spread = 0; spread < SpreadCount; ++spread)
+            QTest::newRow(qPrintable(SpreadNames[size_t(spread)].toString())) << spread;
+    }
+    void placeNamesUnderTheStonesKeepToOneLine() {
+        QFETCH(int, spread);
+        const std::span<const int> slots = VisibleSlots(SpreadKind(spread));
+        QList<JournalStone> stones;
+        int rune = 1;
+        for (int slot : slots)
+            stones.append({slot, rune++, 0});
+        const JournalEntry entry = ReadingOf(stones, SpreadKind(spread));
+        const PrintedPage page = FindKeptProgram(JournalProgram::RunesReading)->printedPage(entry);
+        const QImage picture = page.introPicture.convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!picture.isNull());
+        const int cellWidth = picture.width() / 3;
+        const int rowHeight = picture.height() / 3;
+        // A line of the 9-pixel face is under 14 pixels high, at print scale.
+        const int lineHeight = qRound(14 * PrintPictureScale);
+        for (int slot = 0; slot < 9; ++slot) {
+            const bool used = std::find(slots.begin(), slots.end(), slot) != slots.end();
+            // The dark ink in the caption band of this place, below its stone.
+            const QRect place((slot % 3) * cellWidth, (slot / 3) * rowHeight, cellWidth, rowHeight);
+            int top = -1, bottom = -1;
+            for (int y = place.top() + rowHeight * 72 / 100; y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    if (qGray(picture.pixel(x, y)) > 110) continue;
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+            }
+            const QString name = used ? StonePosition(spread, slot) : QStringLiteral("empty place %1").arg(slot);
+            // A place in use has its name on one line; an empty one has none spilled into it.
+            QVERIFY2(used == (top >= 0), qPrintable(name));
+            if (used) QVERIFY2(bottom - top < lineHeight, qPrintable(name));
         }
     }
 
@@ -227,10 +276,15 @@ private Q_SLOTS:
         const QImage spread = document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
         QVERIFY(!spread.isNull());
         const auto inked = [&spread](int slot) {
-            // The stone's box in its place of the 3 x 3 grid (places 52 px wide, 76 px tall).
+            // The stone's box in its place of the 3 x 3 grid: 36 px, centred across its place, 8 px
+            // below its top (the places are as wide as the names under them need).
+            const qreal stone = 36 * PrintPictureScale;
+            const qreal width = spread.width() / 3.0;
+            const qreal height = spread.height() / 3.0;
             const QRect box(
-                QPointF(((slot % 3) * 52 + 8) * PrintPictureScale, ((slot / 3) * 76 + 8) * PrintPictureScale).toPoint(),
-                QSize(int(36 * PrintPictureScale), int(36 * PrintPictureScale)));
+                QPointF((slot % 3) * width + (width - stone) / 2, (slot / 3) * height + 8 * PrintPictureScale)
+                    .toPoint(),
+                QSize(int(stone), int(stone)));
             int ink = 0;
             for (int y = box.top(); y <= box.bottom(); y += 3)
                 for (int x = box.left(); x <= box.right(); x += 3)

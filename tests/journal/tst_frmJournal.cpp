@@ -195,7 +195,7 @@ private Q_SLOTS:
         QTest::keyClicks(w.form->txtSearch, QStringLiteral("zz"));
         QCOMPARE(w.form->Model()->rowCount(), 0);
         QCOMPARE(w.form->stkList->currentWidget(), w.form->lblEmpty);
-        QVERIFY(w.form->lblEmpty->text().contains(QStringLiteral("jobzz")));
+        QCOMPARE(w.form->lblEmpty->text(), QStringLiteral("No reading matches \u201cjobzz\u201d."));
         QVERIFY(!w.form->cmdOpen->isEnabled());
         w.form->txtSearch->clear();
         QCOMPARE(w.form->Model()->rowCount(), 3);
@@ -520,17 +520,24 @@ private Q_SLOTS:
         QTest::addColumn<const QMetaObject*>("input");
         QTest::addColumn<const QMetaObject*>("result");
         QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("details"); // the pane's lines about the reading, as a reading's stones
         QTest::newRow("astrology") << int(ProgramKind::RunicAstrology) << &frmRunicAstrologyMain::staticMetaObject
-                                   << &frmRunicAstrologyDisplay::staticMetaObject
-                                   << int(JournalProgram::RunicAstrology);
+                                   << &frmRunicAstrologyDisplay::staticMetaObject << int(JournalProgram::RunicAstrology)
+                                   << QStringLiteral("Aquarius, born 14 February 1976\nRune stone: Hagalaz\n"
+                                                     "Favourable planet: Uranus and Saturn \u00b7 rune: Perthro");
         QTest::newRow("tarot") << int(ProgramKind::RunicTarot) << &frmRunicTarotMain::staticMetaObject
-                               << &frmRunicTarotDisplay::staticMetaObject << int(JournalProgram::RunicTarot);
+                               << &frmRunicTarotDisplay::staticMetaObject << int(JournalProgram::RunicTarot)
+                               << QStringLiteral("Aquarius, born 14 February 1976\n"
+                                                 "Rune stone: Hagalaz \u00b7 card: World\n"
+                                                 "Favourable planet: Uranus and Saturn \u00b7 rune: Perthro \u00b7 "
+                                                 "card: Wheel Of Fortune");
     }
     void astrologyAndTarotAreKeptAndShownAgain() {
         QFETCH(int, kind);
         QFETCH(const QMetaObject*, input);
         QFETCH(const QMetaObject*, result);
         QFETCH(int, program);
+        QFETCH(QString, details);
         RecordingDesktop desktop;
         frmMDI mdi;
         mdi.show();
@@ -563,6 +570,7 @@ private Q_SLOTS:
         auto* journal = mdi.FindProgramWindow<frmJournal>();
         QVERIFY(journal);
         QTRY_VERIFY(journal->cmdOpen->isEnabled());
+        QVERIFY2(journal->lblDetails->toPlainText().contains(details), qPrintable(journal->lblDetails->toPlainText()));
         journal->cmdOpen->click();
         QVERIFY(mdi.FindProgramWindow(*result));
         QVERIFY2(mdi.FindProgramWindow(*result)->windowTitle().endsWith(QStringLiteral(" (kept ") +

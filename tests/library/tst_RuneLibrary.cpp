@@ -1,5 +1,7 @@
+#include "astrology/SignProfile.h"
 #include "library/RuneLibrary.h"
 #include "library/RunePage.h"
+#include "numerology/modRunesNumerology.h"
 #include "shell/SafeFile.h"
 
 #include <QFile>
@@ -53,6 +55,18 @@ const QStringList CardNames = {
     QStringLiteral("Wheel Of Fortune"), QStringLiteral("World"),
 };
 
+// The blocks under a section heading, up to the next one.
+QStringList Section(const QStringList& blocks, const QString& heading) {
+    static const QStringList headings = {QStringLiteral("Meanings"), QStringLiteral("Runic Astrology"),
+                                         QStringLiteral("Runes Numerology"), QStringLiteral("Runic Tarot")};
+    const qsizetype start = blocks.indexOf(heading);
+    if (start < 0) return {};
+    qsizetype end = start + 1;
+    while (end < blocks.size() && !headings.contains(blocks[end]))
+        ++end;
+    return blocks.mid(start + 1, end - start - 1);
+}
+
 QStringList Split(const char* list) {
     return QString::fromUtf8(list).split(u'|', Qt::SkipEmptyParts);
 }
@@ -88,36 +102,50 @@ private Q_SLOTS:
         QTest::addColumn<int>("destiny");
         QTest::addColumn<QString>("cards");
         QTest::addColumn<QString>("spellings");
+        QTest::addColumn<QString>("astrologyKeywords");
+        QTest::addColumn<QString>("numerologyKeywords");
         const auto row = [](const char* rune, const char* sign, const char* planets, int destiny, const char* cards,
-                            const char* spellings = "") {
+                            const char* spellings, const char* astrology, const char* numerology) {
             QTest::newRow(rune) << QString::fromUtf8(sign) << QString::fromUtf8(planets) << destiny
-                                << QString::fromUtf8(cards) << QString::fromUtf8(spellings);
+                                << QString::fromUtf8(cards) << QString::fromUtf8(spellings)
+                                << QString::fromUtf8(astrology) << QString::fromUtf8(numerology);
         };
-        row("Fehu", "Aries", "", 11, "Tower");
-        row("Uruz", "Taurus", "", 5, "High Priestess");
-        row("Thurisaz", "", "Mars|Pluto and Mars", 0, "Emperor");
-        row("Ansuz", "", "Venus|Mercury", 0, "Chariot");
-        row("Raidho", "Sagittarius", "", 0, "Hierophant");
-        row("Kenaz", "", "", 0, "");
-        row("Gebo", "Pisces", "", 2, "Lovers");
-        row("Wunjo", "Leo", "", 3, "Strength");
-        row("Hagalaz", "Aquarius", "", 0, "World");
-        row("Nauthiz", "Capricorn", "", 0, "Devil");
-        row("Isa", "", "The Moon", 0, "Star");
-        row("Jera", "", "The Sun", 0, "Sun");
-        row("Eihwas", "Scorpio", "", 9, "Hanged Man", "Eihwaz");
-        row("Perthro", "", "Saturn|Uranus and Saturn", 6, "Wheel Of Fortune");
-        row("Algiz", "Cancer", "", 1, "Moon");
-        row("Sowilo", "", "", 0, "");
-        row("Tiwas", "Libra", "", 0, "Justice", "Tiwaz");
-        row("Berkano", "Virgo", "", 7, "Empress");
-        row("Ehwas", "Gemini", "", 8, "Lovers", "Ehwaz");
-        row("Mannaz", "", "Jupiter|Neptune and Jupiter", 0, "Magician");
-        row("Laguz", "", "", 0, "");
-        row("Ingwaz", "", "", 0, "");
-        row("Dagaz", "", "", 0, "");
-        row("Othala", "", "", 4, "");
-        row("Blank", "", "", 0, "");
+        row("Fehu", "Aries", "", 11, "Tower", "", "Wealth, Mobility, Fulfillment, Intuition",
+            "Joy, Pleasure, Hope, Fellowship");
+        row("Uruz", "Taurus", "", 5, "High Priestess", "", "Beginnings, Spirituality, Opportunity, Harmony",
+            "Light, Enlightenment, Awakening, Intuition");
+        row("Thurisaz", "", "Mars|Pluto and Mars", 0, "Emperor", "", "Protection, Action, Destruction, Willpower", "");
+        row("Ansuz", "", "Venus|Mercury", 0, "Chariot", "", "Rebirth, Knowledge, Communication, Justice", "");
+        row("Raidho", "Sagittarius", "", 0, "Hierophant", "", "Rhythm, Movement, Travel, Spiritual", "");
+        row("Kenaz", "", "", 0, "", "", "", "");
+        row("Gebo", "Pisces", "", 2, "Lovers", "", "Gift, Exchange, Interaction, Balance",
+            "Transformation, Change, Evolution, Protection");
+        row("Wunjo", "Leo", "", 3, "Strength", "", "Joy, Pleasure, Hope, Fellowship",
+            "Ancestry, Prosperity, Inheritance, Family");
+        row("Hagalaz", "Aquarius", "", 0, "World", "", "Transformation, Change, Evolution, Protection", "");
+        row("Nauthiz", "Capricorn", "", 0, "Devil", "", "Need, Help, Resistance, Love", "");
+        row("Isa", "", "The Moon", 0, "Star", "", "Constraint, Massive Force, Gradual Integration, Delay", "");
+        row("Jera", "", "The Sun", 0, "Sun", "", "Cycles, Right Action, Completion, Fertility, Natural Law", "");
+        row("Eihwas", "Scorpio", "", 9, "Hanged Man", "Eihwaz",
+            "Communication, Death, Regeneration, Knowledge, Dreaming", "Gift, Exchange, Interaction, Balance");
+        row("Perthro", "", "Saturn|Uranus and Saturn", 6, "Wheel Of Fortune", "",
+            "Birth, Wisdom, Kinship, Manifestation, Chance, Luck", "Duality, Movement, Partnership, Interaction");
+        row("Algiz", "Cancer", "", 1, "Moon", "", "Spirit, Protection, Sanctuary, Refuge, Power, Divinity",
+            "Wealth, Mobility, Fulfillment, Intuition");
+        row("Sowilo", "", "", 0, "", "", "", "");
+        row("Tiwas", "Libra", "", 0, "Justice", "Tiwaz",
+            "Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty", "");
+        row("Berkano", "Virgo", "", 7, "Empress", "",
+            "Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry",
+            "Protection, Action, Destruction, Willpower");
+        row("Ehwas", "Gemini", "", 8, "Lovers", "Ehwaz", "Duality, Movement, Partnership, Interaction, Harmony",
+            "Knowledge, Fire, Guiding Light, Fertility");
+        row("Mannaz", "", "Jupiter|Neptune and Jupiter", 0, "Magician", "", "Godhood, Humanity, Ancestors", "");
+        row("Laguz", "", "", 0, "", "", "", "");
+        row("Ingwaz", "", "", 0, "", "", "", "");
+        row("Dagaz", "", "", 0, "", "", "", "");
+        row("Othala", "", "", 4, "", "", "", "Rebirth, Growth, Transition, Spirit");
+        row("Blank", "", "", 0, "", "", "", "");
     }
     void pageNamesExactlyItsLinks() {
         QFETCH(QString, sign);
@@ -125,6 +153,8 @@ private Q_SLOTS:
         QFETCH(int, destiny);
         QFETCH(QString, cards);
         QFETCH(QString, spellings);
+        QFETCH(QString, astrologyKeywords);
+        QFETCH(QString, numerologyKeywords);
         const LibraryRune* rune = Named(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(rune);
         QTextDocument document;
@@ -155,8 +185,26 @@ private Q_SLOTS:
         }
         QCOMPARE(planetsNamed, Split(planets.toUtf8().constData()));
 
+        // The number the rune stands for, as the numerology program says it.
         QCOMPARE(blocks.filter(QRegularExpression(QStringLiteral("^Destiny number "))),
                  destiny ? QStringList{QStringLiteral("Destiny number %1").arg(destiny)} : QStringList());
+        QCOMPARE(blocks.filter(QRegularExpression(QStringLiteral("destiny number \\d+\\.$"))),
+                 destiny ? QStringList{QStringLiteral("In Runes Numerology this rune stands for destiny number %1.")
+                                           .arg(destiny)}
+                         : QStringList());
+
+        // Each program's words under that program's name.
+        QCOMPARE(Section(blocks, QStringLiteral("Runic Astrology")).filter(QStringLiteral("Keywords: ")),
+                 astrologyKeywords.isEmpty() ? QStringList()
+                                             : QStringList{QStringLiteral("Keywords: ") + astrologyKeywords});
+        QCOMPARE(Section(blocks, QStringLiteral("Runes Numerology")).filter(QStringLiteral("Keywords: ")),
+                 numerologyKeywords.isEmpty() ? QStringList()
+                                              : QStringList{QStringLiteral("Keywords: ") + numerologyKeywords});
+        if (destiny) {
+            const QStringList numerology = Section(blocks, QStringLiteral("Runes Numerology"));
+            const modRunesNumerology::DestinyRow* row = modRunesNumerology::FindDestinyRow(destiny);
+            QVERIFY(numerology.contains(row->RuneMeaning.toString().section(u'\r', 0, 0)));
+        }
 
         QStringList cardsNamed;
         for (const QString& block : blocks) {
@@ -169,6 +217,46 @@ private Q_SLOTS:
                  nothingMore);
     }
 
+    // Whatever the page says finds the rune: its sign, planets, gods, colours, cards, keywords,
+    // and every word of its meanings, taken here from the programs' tables.
+    void searchFindsWhatThePageSays_data() { pageNamesExactlyItsLinks_data(); }
+    void searchFindsWhatThePageSays() {
+        QFETCH(QString, sign);
+        QFETCH(QString, planets);
+        QFETCH(int, destiny);
+        QFETCH(QString, cards);
+        QFETCH(QString, astrologyKeywords);
+        QFETCH(QString, numerologyKeywords);
+        const QString name = QString::fromUtf8(QTest::currentDataTag());
+        const int position = int(Named(name) - Runes().data());
+
+        QStringList wanted{name};
+        wanted += astrologyKeywords.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        wanted += numerologyKeywords.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        wanted += cards.split(u'|', Qt::SkipEmptyParts);
+        if (destiny) wanted << QString::number(destiny);
+        if (const modRunicAstrology::SignProfile* row = modRunicAstrology::FindSignProfile(sign)) {
+            wanted << sign << row->RuneFavorableColor.toString();
+            wanted += row->RuneNordicGod.toString().split(u',');
+        }
+        for (const QString& planet : planets.split(u'|', Qt::SkipEmptyParts)) {
+            wanted << planet;
+            for (const modRunicAstrology::SignProfile& row : modRunicAstrology::SignProfiles()) {
+                if (row.FavorablePlanet != planet) continue;
+                wanted << row.PlanetColor.toString() << row.SignName().toString();
+                wanted += row.PlanetGod.toString().split(u',');
+            }
+        }
+        const auto index =
+            size_t(std::find(modRunesReading::RuneNames.begin(), modRunesReading::RuneNames.end(), name) -
+                   modRunesReading::RuneNames.begin());
+        for (const auto* table :
+             {&modRunesReading::RuneMeanings, &modRunesReading::ReversedMeanings, &modRunesReading::MerkstaveMeanings})
+            wanted +=
+                (*table)[index].toString().split(QRegularExpression(QStringLiteral("[^\\w']+")), Qt::SkipEmptyParts);
+        for (const QString& text : std::as_const(wanted))
+            QVERIFY2(Search(text).contains(position), qPrintable(text));
+    }
     void sharedPlanetRuneLinksEverySignThatShowsIt() {
         // Ansuz is the planet rune of two planets over four signs; its card sits beside it in the
         // tarot readings of the same four.
@@ -185,23 +273,112 @@ private Q_SLOTS:
         QVERIFY(LinksOf(document).isEmpty());
     }
 
+    // The tables keep gods and colours as "Odin,Freya,Dwarves"; the page writes them as lists,
+    // and names one or several as they come.
+    void godsAndColoursReadAsLists_data() {
+        QTest::addColumn<QString>("rune");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("several gods and colours")
+            << QStringLiteral("Ansuz")
+            << QStringLiteral("Venus, the favourable planet of Taurus and Libra (gods: Odin, Freya, Dwarves; colours: "
+                              "Dark Blue, Light Red)");
+        QTest::newRow("several gods, one colour")
+            << QStringLiteral("Ansuz")
+            << QStringLiteral("Mercury, the favourable planet of Gemini and Virgo (gods: Odin, Freya, Dwarves; colour: "
+                              "Dark Blue)");
+        QTest::newRow("one god, one colour")
+            << QStringLiteral("Thurisaz")
+            << QStringLiteral("Mars, the favourable planet of Aries (god: Thor; colour: Bright Red)");
+        QTest::newRow("three colours")
+            << QStringLiteral("Jera")
+            << QStringLiteral("The Sun, the favourable planet of Leo (gods: Freyr, Sol; colours: Light Blue, White, "
+                              "Silver)");
+        QTest::newRow("the sign's gods") << QStringLiteral("Ehwas")
+                                         << QStringLiteral("Nordic gods: Freya, Freyr, Aclis");
+        QTest::newRow("the sign's god") << QStringLiteral("Fehu") << QStringLiteral("Nordic god: Aesir");
+        QTest::newRow("the sign's colour") << QStringLiteral("Fehu") << QStringLiteral("Favourable colour: Light Red");
+    }
+    void godsAndColoursReadAsLists() {
+        QFETCH(QString, rune);
+        QFETCH(QString, line);
+        QTextDocument document;
+        WritePage(document, *Named(rune), PageStyle{});
+        const QStringList blocks = Blocks(document);
+        QVERIFY2(blocks.contains(line), qPrintable(blocks.filter(line.section(u' ', 0, 1)).join(u'\n')));
+    }
+
+    // Each facing the reading can give, with its stone; merkstave and reversed once where their
+    // meaning is one text, beside both stones.
     void meaningsFollowTheFacingsTheReadingGives_data() {
         QTest::addColumn<QString>("facings");
-        QTest::newRow("Fehu") << QStringLiteral("Upright|Merkstave|Reversed");
-        QTest::newRow("Isa") << QStringLiteral("Upright|Merkstave");
+        const QString shared = QStringLiteral("Upright|Merkstave or reversed");
+        const QString own = QStringLiteral("Upright|Merkstave|Reversed");
+        const QString neverReversed = QStringLiteral("Upright|Merkstave");
+        for (const char* name : {"Algiz", "Ansuz", "Berkano", "Ehwas", "Eihwas", "Kenaz", "Laguz", "Mannaz", "Nauthiz",
+                                 "Othala", "Raidho", "Thurisaz", "Tiwas", "Uruz", "Wunjo"})
+            QTest::newRow(name) << shared;
+        for (const char* name : {"Fehu", "Perthro"})
+            QTest::newRow(name) << own;
+        for (const char* name : {"Dagaz", "Gebo", "Hagalaz", "Ingwaz", "Isa", "Jera", "Sowilo"})
+            QTest::newRow(name) << neverReversed;
         QTest::newRow("Blank") << QStringLiteral("Upright");
     }
     void meaningsFollowTheFacingsTheReadingGives() {
         QFETCH(QString, facings);
+        const LibraryRune& rune = *Named(QString::fromUtf8(QTest::currentDataTag()));
         QTextDocument document;
-        WritePage(document, *Named(QString::fromUtf8(QTest::currentDataTag())), PageStyle{});
+        WritePage(document, rune, PageStyle{});
         QStringList headings;
         for (const QString& block : Blocks(document)) {
             if (block == QLatin1String("Upright") || block == QLatin1String("Merkstave") ||
-                block == QLatin1String("Reversed"))
+                block == QLatin1String("Reversed") || block == QLatin1String("Merkstave or reversed"))
                 headings << block;
         }
         QCOMPARE(headings.join(u'|'), facings);
+        // Each meaning once, and a stone for every facing.
+        const QString page = document.toPlainText();
+        for (Facing facing : {Facing::Upright, Facing::Merkstave, Facing::Reversed}) {
+            const QString meaning = Meaning(rune, facing).toString().section(u'\r', 0, 0);
+            if (!meaning.isEmpty()) QCOMPARE(page.count(meaning), 1);
+        }
+        int stones = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                stones += it.fragment().charFormat().isImageFormat() &&
+                          it.fragment().charFormat().toolTip().startsWith(rune.name + u',');
+        QCOMPARE(stones, int(facings.count(u'|') + 1 + facings.count(QStringLiteral(" or "))));
+    }
+
+    // The day's box holds the meaning of the day's facing; the list of meanings below does not
+    // write it again.
+    void todaysMeaningIsWrittenOnce_data() {
+        QTest::addColumn<int>("position");
+        for (int i = 0; i < int(Runes().size()); ++i)
+            QTest::newRow(qPrintable(Runes()[size_t(i)].name)) << i;
+    }
+    void todaysMeaningIsWrittenOnce() {
+        QFETCH(int, position);
+        const LibraryRune& rune = Runes()[size_t(position)];
+        for (Facing facing : {Facing::Upright, Facing::Merkstave, Facing::Reversed}) {
+            if (!rune.HasFacing(facing)) continue;
+            PageStyle style;
+            style.todayFacing = facing;
+            style.today = QDate(2026, 3, 1);
+            QTextDocument document;
+            WritePage(document, rune, style);
+            const QString page = document.toPlainText();
+            const QString meaning = Meaning(rune, facing).toString().section(u'\r', 0, 0);
+            QVERIFY2(page.count(meaning) == 1, qPrintable(modRunesReading::FacingWord(facing)));
+            QCOMPARE(page.count(QStringLiteral("its meaning is in the box above")), 1);
+            QVERIFY(page.indexOf(QStringLiteral("Today's rune")) < page.indexOf(QStringLiteral("Meanings")));
+        }
+    }
+
+    // The Emperor's two passages run together in the tarot window; the library's page parts them.
+    void cardTextsAreWrittenWithTheirSpaces() {
+        QTextDocument document;
+        WritePage(document, *Named(QStringLiteral("Thurisaz")), PageStyle{});
+        QVERIFY(document.toPlainText().contains(QStringLiteral("guide you. Your competitive")));
     }
 
     void linksReadBack() {
@@ -221,11 +398,19 @@ private Q_SLOTS:
         QTest::newRow("other name") << QStringLiteral("Faihu") << QStringLiteral("Fehu");
         QTest::newRow("any case, start of a name") << QStringLiteral("faih") << QStringLiteral("Fehu");
         QTest::newRow("not inside another name") << QStringLiteral("Isa") << QStringLiteral("Isa");
-        QTest::newRow("a word of a keyword") << QStringLiteral("force") << QStringLiteral("Isa");
+        QTest::newRow("words together") << QStringLiteral("massive  force") << QStringLiteral("Isa");
         QTest::newRow("the tables' other spelling") << QStringLiteral("Tiwaz") << QStringLiteral("Tiwas");
         QTest::newRow("reading's spelling") << QStringLiteral("ehwas") << QStringLiteral("Ehwas");
-        QTest::newRow("keyword") << QStringLiteral("protection") << QStringLiteral("Thurisaz|Hagalaz|Algiz|Berkano");
+        QTest::newRow("keyword of either program")
+            << QStringLiteral("protection") << QStringLiteral("Thurisaz|Gebo|Hagalaz|Algiz|Berkano");
         QTest::newRow("planet rune's other name") << QStringLiteral("Madur") << QStringLiteral("Mannaz");
+        QTest::newRow("sign, as its rune and its planet's") << QStringLiteral("Cancer") << QStringLiteral("Isa|Algiz");
+        QTest::newRow("planet") << QStringLiteral("Saturn") << QStringLiteral("Perthro");
+        QTest::newRow("god") << QStringLiteral("Odin") << QStringLiteral("Ansuz|Gebo|Mannaz");
+        QTest::newRow("card") << QStringLiteral("Tower") << QStringLiteral("Fehu");
+        QTest::newRow("colour") << QStringLiteral("deep red") << QStringLiteral("Mannaz");
+        QTest::newRow("word of a meaning") << QStringLiteral("ice") << QStringLiteral("Isa");
+        QTest::newRow("punctuation ignored") << QStringLiteral("Thor,") << QStringLiteral("Thurisaz");
         QTest::newRow("spaces around") << QStringLiteral("  Blank ") << QStringLiteral("Blank");
         QTest::newRow("nothing") << QStringLiteral("xyzzy") << QString();
     }
@@ -237,6 +422,15 @@ private Q_SLOTS:
             names << Runes()[size_t(position)].name;
         QCOMPARE(names.join(u'|'), found);
         QCOMPARE(Search(QString()).size(), 25);
+    }
+
+    // "Is" is one of Isa's other names and a word of every page: Isa comes first, then the rest
+    // in futhark order.
+    void namesComeFirst() {
+        const QList<int> found = Search(QStringLiteral("is"));
+        QCOMPARE(found.size(), 25);
+        QCOMPARE(Runes()[size_t(found.front())].name, QStringLiteral("Isa"));
+        QVERIFY(std::is_sorted(found.begin() + 1, found.end()));
     }
 
     void runeOfTheDayIsTheDaysAndFollowsTheCastingRule() {

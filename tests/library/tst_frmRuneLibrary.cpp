@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "PrivateSettings.h"
 
@@ -118,6 +120,41 @@ private Q_SLOTS:
         QCOMPARE(w.mdi.DocumentArea()->subWindowList().size(), 1);
     }
 
+    // Left open past midnight, the library draws the new day's rune by itself: the page of the
+    // day's rune goes on to the new one; another page stays where it is.
+    void followsTheDatePastMidnight_data() {
+        QTest::addColumn<bool>("onTodaysRune");
+        QTest::newRow("on the day's rune") << true;
+        QTest::newRow("on another rune") << false;
+    }
+    void followsTheDatePastMidnight() {
+        QFETCH(bool, onTodaysRune);
+        const QDate first(2026, 12, 13);
+        QDate next = first.addDays(1);
+        while (library::RuneOfTheDay(next).position == library::RuneOfTheDay(first).position)
+            next = next.addDays(1);
+        OpenedLibrary w(first);
+        QVERIFY(w.form);
+        const int yesterdays = library::RuneOfTheDay(first).position;
+        const int todays = library::RuneOfTheDay(next).position;
+        int other = 0;
+        while (other == yesterdays || other == todays)
+            ++other;
+        if (!onTodaysRune) w.form->ShowRune(other);
+        const int shownBefore = w.form->CurrentRune();
+
+        w.desktop.today = next;
+        w.form->tmrToday->setInterval(10);
+        QTRY_COMPARE(w.form->TodaysRune().position, todays);
+        QCOMPARE(w.form->CurrentRune(), onTodaysRune ? todays : shownBefore);
+        const QString day = QLocale::system().toString(next, QLocale::LongFormat);
+        QCOMPARE(w.form->txtPage->toPlainText().contains(QStringLiteral("Drawn for %1").arg(day)), onTodaysRune);
+        // The button, too, brings the new day's rune.
+        QTest::mouseClick(w.form->cmdToday, Qt::LeftButton);
+        QCOMPARE(w.form->CurrentRune(), todays);
+        QVERIFY(w.form->txtPage->toPlainText().contains(QStringLiteral("Drawn for %1").arg(day)));
+    }
+
     void everyFileMenuOffersTheLibrary() {
         RecordingDesktop desktop;
         frmMDI mdi;
@@ -151,9 +188,14 @@ private Q_SLOTS:
         QTest::keyClick(w.form->txtSearch, Qt::Key_Down);
         QTRY_VERIFY(w.form->lstRunes->hasFocus());
 
+        // What the page says finds it too: a sign, through the rune of its planet and its own.
+        w.form->txtSearch->setText(QStringLiteral("cancer"));
+        QCOMPARE(VisibleRunes(*w.form), (QStringList{QStringLiteral("Isa"), QStringLiteral("Algiz")}));
+
         w.form->txtSearch->setText(QStringLiteral("xyzzy"));
         QVERIFY(VisibleRunes(*w.form).isEmpty());
         QVERIFY(w.form->lblNoMatch->isVisibleTo(w.form));
+        QCOMPARE(w.form->lblNoMatch->text(), QStringLiteral("No rune matches \u201cxyzzy\u201d."));
         QVERIFY(!w.form->cmdPrint->isEnabled());
         w.form->txtSearch->clear();
         QCOMPARE(VisibleRunes(*w.form).size(), 25);

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void textsAreDistinct();
     void textsOfATableOpenDifferently_data();
     void textsOfATableOpenDifferently();
+    void eachFacingOfARuneOpensDifferently();
+    void fewTextsTurnOnDoNot();
     void runeSetColours();
     void isValueInArray_data();
     void isValueInArray();
@@ -222,6 +224,39 @@ void tst_modRunesReading::textsOfATableOpenDifferently() {
     for (const auto& [text, name] : texts)
         if (TextOpening(text, name, 2) == u"<name> is") definitions << name.toString();
     QVERIFY2(definitions.size() <= 2, qPrintable(definitions.join(u", ")));
+}
+
+// A rune drawn upright one day and reversed the next should not greet the reader the same way
+// ("Joy is the gift of Wunjo", "Joy is hard to find").
+void tst_modRunesReading::eachFacingOfARuneOpensDifferently() {
+    for (int i = 0; i < RuneCount; ++i) {
+        const QStringView name = RuneNames[size_t(i)];
+        QHash<QString, QStringView> seen;
+        for (QStringView text : {RuneMeanings[size_t(i)], ReversedMeanings[size_t(i)], MerkstaveMeanings[size_t(i)]}) {
+            if (text.isEmpty()) continue;
+            const QString opening = TextOpening(text, name, 2);
+            // A merkstave text shared with the reversed one is the same text, not a second opening.
+            QVERIFY2(!seen.contains(opening) || seen.value(opening) == text,
+                     qPrintable(name + u": " + seen.value(opening).left(40) + u" / " + text.left(40)));
+            seen.insert(opening, text);
+        }
+    }
+}
+
+// "Do not ..." before the closing advice is a fine turn once or twice; in text after text it
+// reads like a form.
+void tst_modRunesReading::fewTextsTurnOnDoNot() {
+    static const QRegularExpression doNot(QStringLiteral("\\bdo not\\b"), QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> texts;
+    for (const auto* table : {&RuneMeanings, &ReversedMeanings, &MerkstaveMeanings})
+        for (QStringView text : *table)
+            if (!text.isEmpty()) texts.insert(text.toString());
+    for (QStringView text : SpreadDescriptions)
+        texts.insert(text.toString());
+    QStringList turning;
+    for (const QString& text : std::as_const(texts))
+        if (text.contains(doNot)) turning << text.left(40);
+    QVERIFY2(turning.size() <= 3, qPrintable(turning.join(u'|')));
 }
 
 // Ice follows the user's grey-text colour; the other sets have fixed colours.

@@ -164,6 +164,10 @@ private Q_SLOTS:
             QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             QCOMPARE(box->palette().color(QPalette::Base), QColor(192, 255, 192));
             QCOMPARE(box->palette().color(QPalette::Text), QColor(0, 64, 0));
+            // Its text keeps clear of the heading 30 twips below the box: the lines stop a third
+            // of a line above its inner edge.
+            const int room = box->contentsRect().bottom() - box->viewport()->geometry().bottom();
+            QVERIFY2(room >= box->fontMetrics().height() / 3, qPrintable(QString::number(room)));
         }
     }
 

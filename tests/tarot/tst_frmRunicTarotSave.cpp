@@ -73,9 +73,21 @@ QList<QStringList> pdfPages(const QString& path) {
             text.toInt(&number);
             if (!text.isEmpty() && !number) lines << text;
         }
-        if (!lines.isEmpty()) pages << lines;
+        if (!lines.isEmpty())
+            pages << lines;
+        else if (!page.trimmed().isEmpty())
+            pages << QStringList(); // a page holding only its number
     }
     return pages;
+}
+
+int pdfPageCount(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
 }
 
 QString pdfTitle(const QString& path) {
@@ -196,7 +208,7 @@ private Q_SLOTS:
             const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(pairs));
             QPdfWriter writer(path);
             writer.setPageSize(QPageSize(QPageSize::A4));
-            ReportDocument::KeepClosingLineWithText(*copy, writer);
+            ReportDocument::KeepLinesTogether(*copy, writer);
             copy->print(&writer);
             const QList<QStringList> pages = pdfPages(path);
             spilled |= pages.size() > 1;
@@ -205,6 +217,67 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1 pairs").arg(pairs)));
         }
         QVERIFY(spilled);
+    }
+
+    // A report whose text ends near the foot of a page prints no page that holds nothing but its
+    // number (LENA, born 10 October 1990, fills page one), and no paragraph leaves one line alone
+    // at the foot or the head of a page (the Aries report left the Emperor's last line alone).
+    void printedPagesHoldTextAndKeepLinesTogether_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::newRow("LENA 10 October 1990, Libra") << 10 << 10 << 1990;
+        const std::array<const char*, 12> signs = {"Capricorn", "Aquarius", "Pisces",  "Aries",
+                                                   "Taurus",    "Gemini",   "Cancer",  "Leo",
+                                                   "Virgo",     "Libra",    "Scorpio", "Sagittarius"};
+        // The 10th of every month, 1984.
+        for (int month = 1; month <= 12; ++month)
+            QTest::addRow("10/%d/1984, %s", month, signs[size_t(month - 1)]) << 10 << month << 1984;
+    }
+    void printedPagesHoldTextAndKeepLinesTogether() {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QTemporaryDir dir;
+        Tarot program;
+        QTest::keyClicks(program.input()->txtName, QStringLiteral("LENA"));
+        program.input()->cmbDate->setCurrentIndex(day - 1);
+        program.input()->cmbMonth->setCurrentIndex(month - 1);
+        program.input()->cmbYear->setCurrentIndex(year - 1900);
+        QTest::mouseClick(program.input()->cmdRunicAstrology, Qt::LeftButton);
+        QTRY_VERIFY(program.resultShown());
+        program.result()->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
+        QPointer<frmRunicTarotSave> report = program.report();
+        QVERIFY(report);
+        // How each paragraph of the report opens, to tell a paragraph's first line on paper.
+        QStringList openings;
+        for (const QString& line : linesOf(*report->RTB->document()))
+            if (!line.trimmed().isEmpty()) openings << line.trimmed().left(24);
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        program.desktop.printToPdf << path;
+        QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
+        report->close();
+
+        const QList<QStringList> pages = pdfPages(path);
+        QCOMPARE(pages.size(), pdfPageCount(path));
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            QVERIFY2(!pages[p].isEmpty(), qPrintable(QStringLiteral("page %1 holds only its number").arg(p + 1)));
+        const auto opensParagraph = [&openings](const QString& line) {
+            return std::any_of(openings.begin(), openings.end(),
+                               [&line](const QString& opening) { return line.startsWith(opening); });
+        };
+        for (qsizetype p = 1; p < pages.size(); ++p) {
+            const QStringList& page = pages[p];
+            const QStringList& before = pages[p - 1];
+            if (opensParagraph(page.front())) continue; // the break fell between paragraphs
+            // A paragraph runs over the break: at least two of its lines on each side.
+            const qsizetype head = std::find_if(page.begin(), page.end(), opensParagraph) - page.begin();
+            const qsizetype opened = std::find_if(before.rbegin(), before.rend(), opensParagraph) - before.rbegin();
+            QVERIFY2(head >= 2,
+                     qPrintable(QStringLiteral("page %1 starts with one line: %2").arg(p + 1).arg(page.front())));
+            QVERIFY2(opened + 1 >= 2,
+                     qPrintable(QStringLiteral("page %1 ends with one line: %2").arg(p).arg(before.back())));
+        }
     }
 
     void openOnlyTarotFiles() {

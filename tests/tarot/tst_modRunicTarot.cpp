@@ -198,7 +198,12 @@ private Q_SLOTS:
             QVERIFY2(text.contains(QLatin1String("you"), Qt::CaseInsensitive), qPrintable(name));
             QVERIFY2(text == text.trimmed() && !text.contains(QLatin1String("  ")), qPrintable(name));
             QCOMPARE(text.count(joined), name == u"Emperor" ? 1 : 0);
+            // Our own pages part them; every other text stays as it is.
+            const QString onPage = modRunicTarot::CardTextOnOwnPages(text);
+            QCOMPARE(onPage.count(joined), 0);
+            QCOMPARE(onPage.size(), text.size() + (name == u"Emperor" ? 1 : 0));
         }
+        QVERIFY(modRunicTarot::CardTextOnOwnPages(modRunicTarot::TarotCardAbout(3)).contains(u"guide you. Your"));
     }
 
     void cardListEnds() {
