@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -70,25 +71,46 @@ bool TakesRing(const QWidget* w) {
 // children paint there): what surrounds the control the ring goes round.
 QColor Surroundings(QWidget* parent, const QRegion& band) {
     QWidget* window = parent->window();
-    const QRect box = band.boundingRect().translated(parent->mapTo(window, QPoint(0, 0))).intersected(window->rect());
+    const QPoint origin = parent->mapTo(window, QPoint(0, 0));
+    // Only the band itself is drawn: the control inside it (and whatever else the band's box
+    // holds) does not show in the band, and drawing it would cost more than all the rest.
+    const QRegion shown = band.translated(origin).intersected(window->rect());
+    const QRect box = shown.boundingRect();
     const QColor fallback = parent->palette().color(parent->backgroundRole());
     if (box.isEmpty()) return fallback;
     QImage image(box.size(), QImage::Format_RGB32);
     image.fill(fallback);
-    window->render(&image, QPoint(), QRegion(box), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const QPoint offset = parent->mapTo(window, QPoint(0, 0)) - box.topLeft();
-    std::vector<QRgb> pixels;
+    window->render(&image, QPoint(), shown, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QPoint offset = origin - box.topLeft();
+    // A band holds a few colours many times over: each colour's lightness is worked out once.
+    QHash<QRgb, qsizetype> counts;
+    qsizetype total = 0;
     for (const QRect& r : band) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (const QPoint at = QPoint(x, y) + offset; image.rect().contains(at))
-                    pixels.push_back(image.pixel(at));
+                if (const QPoint at = QPoint(x, y) + offset; image.rect().contains(at)) {
+                    ++counts[image.pixel(at)];
+                    ++total;
+                }
     }
-    if (pixels.empty()) return fallback;
-    const auto luminance = [](QRgb p) { return look::RelativeLuminance(QColor(p)); };
-    auto middle = pixels.begin() + std::ptrdiff_t(pixels.size() / 2);
-    std::nth_element(pixels.begin(), middle, pixels.end(), [&](QRgb a, QRgb b) { return luminance(a) < luminance(b); });
-    return QColor(*middle);
+    if (total == 0) return fallback;
+    struct Shade {
+        double luminance;
+        QRgb colour;
+        qsizetype count;
+    };
+    std::vector<Shade> shades;
+    shades.reserve(std::size_t(counts.size()));
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        shades.push_back({look::RelativeLuminance(QColor(it.key())), it.key(), it.value()});
+    std::sort(shades.begin(), shades.end(), [](const Shade& a, const Shade& b) { return a.luminance < b.luminance; });
+    // The pixel in the middle of all of them, ordered by lightness.
+    qsizetype before = 0;
+    for (const Shade& shade : shades) {
+        before += shade.count;
+        if (before > total / 2) return QColor(shade.colour);
+    }
+    return QColor(shades.back().colour);
 }
 
 } // namespace
