@@ -114,26 +114,56 @@ bool TakesRing(const QWidget* w) {
            !qobject_cast<const QMdiSubWindow*>(w);
 }
 
-// The colour in the middle of `counts` (pixels by colour), ordered by lightness. A band holds a
-// few colours many times over: each colour's lightness is worked out once.
-QColor MiddleColour(const QHash<QRgb, qsizetype>& counts, qsizetype total) {
-    struct Shade {
-        double luminance;
-        QRgb colour;
-        qsizetype count;
-    };
-    std::vector<Shade> shades;
-    shades.reserve(std::size_t(counts.size()));
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        shades.push_back({look::RelativeLuminance(QColor(it.key())), it.key(), it.value()});
-    std::sort(shades.begin(), shades.end(), [](const Shade& a, const Shade& b) { return a.luminance < b.luminance; });
-    qsizetype before = 0;
-    for (const Shade& shade : shades) {
-        before += shade.count;
-        if (before > total / 2) return QColor(shade.colour);
+// Pixels counted by colour, and the colour in the middle of them ordered by lightness. A band
+// holds a few colours many times over, mostly in runs: a run is counted at once, and each
+// colour's lightness is worked out once.
+class Shades {
+public:
+    void Add(QRgb pixel) {
+        pixel |= 0xff000000u;
+        if (m_run && pixel == m_last) {
+            ++m_run;
+            return;
+        }
+        Flush();
+        m_last = pixel;
+        m_run = 1;
     }
-    return QColor(shades.back().colour);
-}
+    // The median colour, or `none` when no pixel was counted.
+    QColor Middle(const QColor& none) {
+        Flush();
+        if (!m_total) return none;
+        struct Shade {
+            double luminance;
+            QRgb colour;
+            qsizetype count;
+        };
+        std::vector<Shade> shades;
+        shades.reserve(std::size_t(m_counts.size()));
+        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
+            shades.push_back({look::RelativeLuminance(QColor(it.key())), it.key(), it.value()});
+        std::sort(shades.begin(), shades.end(),
+                  [](const Shade& a, const Shade& b) { return a.luminance < b.luminance; });
+        qsizetype before = 0;
+        for (const Shade& shade : shades) {
+            before += shade.count;
+            if (before > m_total / 2) return QColor(shade.colour);
+        }
+        return QColor(shades.back().colour);
+    }
+
+private:
+    void Flush() {
+        if (!m_run) return;
+        m_counts[m_last] += m_run;
+        m_total += m_run;
+        m_run = 0;
+    }
+    QHash<QRgb, qsizetype> m_counts;
+    qsizetype m_total = 0;
+    QRgb m_last = 0;
+    qsizetype m_run = 0;
+};
 
 // The median colour of what shows in `band` of `parent` (its background and whatever its other
 // children paint there): what surrounds the control the ring goes round.
@@ -150,17 +180,13 @@ QColor Surroundings(QWidget* parent, const QRegion& band) {
     image.fill(fallback);
     window->render(&image, QPoint(), shown, QWidget::DrawWindowBackground | QWidget::DrawChildren);
     const QPoint offset = origin - box.topLeft();
-    QHash<QRgb, qsizetype> counts;
-    qsizetype total = 0;
+    Shades shades;
     for (const QRect& r : band) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (const QPoint at = QPoint(x, y) + offset; image.rect().contains(at)) {
-                    ++counts[image.pixel(at)];
-                    ++total;
-                }
+                if (const QPoint at = QPoint(x, y) + offset; image.rect().contains(at)) shades.Add(image.pixel(at));
     }
-    return total ? MiddleColour(counts, total) : fallback;
+    return shades.Middle(fallback);
 }
 
 // The median colour of what `painter` has beneath `band` (the ring's own coordinates, as much of
@@ -172,25 +198,28 @@ bool ReadBeneath(const QPainter& painter, const QRegion& painted, const QRegion&
     if (!device || band.isEmpty() || !band.subtracted(painted).isEmpty()) return false;
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale) return false;
-    QImage image;
-    if (device->devType() == QInternal::Image)
-        image = *static_cast<const QImage*>(device);
-    else if (device->devType() == QInternal::Pixmap)
-        image = static_cast<const QPixmap*>(device)->toImage();
-    else
+    // The picture is read where it is: a copy of an image that is being painted would be a copy
+    // of all of it.
+    QImage converted;
+    const QImage* image = nullptr;
+    if (device->devType() == QInternal::Image) {
+        image = static_cast<const QImage*>(device);
+    } else if (device->devType() == QInternal::Pixmap) {
+        converted = static_cast<const QPixmap*>(device)->toImage();
+        image = &converted;
+    } else {
         return false;
-    QHash<QRgb, qsizetype> counts;
-    qsizetype total = 0;
-    for (const QRect& r : band) {
-        const QRect pixels = toDevice.mapRect(QRectF(r)).toAlignedRect().intersected(image.rect());
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                ++counts[image.pixel(x, y) | 0xff000000u];
-                ++total;
-            }
     }
-    if (!total) return false;
-    *around = MiddleColour(counts, total);
+    Shades shades;
+    for (const QRect& r : band) {
+        const QRect pixels = toDevice.mapRect(QRectF(r)).toAlignedRect().intersected(image->rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                shades.Add(image->pixel(x, y));
+    }
+    const QColor middle = shades.Middle(QColor());
+    if (!middle.isValid()) return false;
+    *around = middle;
     return true;
 }
 
