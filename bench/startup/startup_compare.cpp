@@ -1,6 +1,8 @@
 // Runs the suite's start-up and the floor alternately as whole processes and reports, for each,
-// the median wall time and the median peak resident memory, then the suite against the goals
-// (time within 1.5x of the floor, memory within the floor plus 20 MiB).
+// the median wall time, the median processor time (user and system, every thread) and the median
+// peak resident memory, then the suite against the floor: its times as ratios, its memory against
+// the goal of the floor plus 3 MiB. Times on a shared machine move by a tenth from run to run;
+// count-instructions beside this gives figures that do not.
 //
 // Usage: startup_compare [runs] [suite] [floor]
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,13 +25,20 @@
 namespace {
 struct Sample {
     double ms;
+    double cpuMs;
     double mib;
 };
+
+double Milliseconds(const timeval& t) {
+    return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0;
+}
 
 Sample runOnce(const QByteArray& program) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        // Qt's remarks on the platform would drown the figures.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
         execl(program.constData(), program.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -40,7 +50,8 @@ Sample runOnce(const QByteArray& program) {
         std::fprintf(stderr, "%s failed (status %d)\n", program.constData(), status);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss / 1024.0};
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
 double median(std::vector<double> v) {
@@ -59,7 +70,7 @@ int main(int argc, char** argv) {
         QFileInfo(argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir + "/startup_floor").absoluteFilePath().toLocal8Bit();
 
     // The suite starts as it usually does: its update reminder has already stored today's date,
-    // so it only reads it.
+    // so it only reads it, and its journal exists (the warm-up run makes it).
     QTemporaryDir settings;
     QDir(settings.path()).mkpath(QStringLiteral("Tavren"));
     QFile conf(settings.filePath(QStringLiteral("Tavren/Tavren Runes Suite.conf")));
@@ -71,21 +82,25 @@ int main(int argc, char** argv) {
     // One warm-up each, so both start with the same files in the page cache.
     runOnce(suite);
     runOnce(floor);
-    std::vector<double> suiteMs, suiteMiB, floorMs, floorMiB;
+    std::vector<double> suiteMs, suiteCpu, suiteMiB, floorMs, floorCpu, floorMiB;
     for (int i = 0; i < runs; ++i) {
         const Sample s = runOnce(suite);
         const Sample f = runOnce(floor);
         suiteMs.push_back(s.ms);
+        suiteCpu.push_back(s.cpuMs);
         suiteMiB.push_back(s.mib);
         floorMs.push_back(f.ms);
+        floorCpu.push_back(f.cpuMs);
         floorMiB.push_back(f.mib);
     }
     const double sMs = median(suiteMs), fMs = median(floorMs);
+    const double sCpu = median(suiteCpu), fCpu = median(floorCpu);
     const double sMiB = median(suiteMiB), fMiB = median(floorMiB);
     std::printf("runs: %d each, alternating (platform: %s)\n", runs, qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("startup_floor: median %.1f ms, peak memory %.1f MiB\n", fMs, fMiB);
-    std::printf("startup_suite: median %.1f ms, peak memory %.1f MiB\n", sMs, sMiB);
-    std::printf("time: %.2fx the floor (goal <= 1.50x) %s\n", sMs / fMs, sMs <= 1.5 * fMs ? "ok" : "OVER");
-    std::printf("memory: floor + %.1f MiB (goal <= 20 MiB) %s\n", sMiB - fMiB, sMiB - fMiB <= 20 ? "ok" : "OVER");
+    std::printf("startup_floor: median wall %.1f ms, processor %.1f ms, peak memory %.1f MiB\n", fMs, fCpu, fMiB);
+    std::printf("startup_suite: median wall %.1f ms, processor %.1f ms, peak memory %.1f MiB\n", sMs, sCpu, sMiB);
+    std::printf("wall time: %.2fx the floor\n", sMs / fMs);
+    std::printf("processor time: %.2fx the floor\n", sCpu / fCpu);
+    std::printf("memory: floor + %.1f MiB (goal <= 3 MiB) %s\n", sMiB - fMiB, sMiB - fMiB <= 3 ? "ok" : "OVER");
     return 0;
 }

@@ -1,5 +1,5 @@
 // The least a Qt program of this shape does: a main window with a menu bar and a document area,
-// shown maximized, ended after its first frame.
+// shown maximized, ended when its event loop is idle after the first frame.
 #include "FirstFrame.h"
 
 #include <QApplication>
@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     auto* area = new QMdiArea(&window);
     area->setBackground(Qt::black);
     window.setCentralWidget(area);
-    QuitAfterFirstFrame quit;
-    window.installEventFilter(&quit);
+    QuitWhenIdleAfterFirstFrame quit;
+    quit.Watch(&window);
     window.showMaximized();
     return app.exec();
 }

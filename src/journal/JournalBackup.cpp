@@ -2,6 +2,7 @@
 
 #include "journal/JournalSql.h"
 #include "journal/JournalStore.h"
+#include "journal/SqliteDriver.h"
 #include "journal/WaitingWrites.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ QString WriteCopy(QSqlDatabase db, const QString& target, const QString& checkCo
     // The copy must open as a journal before it takes the target's place.
     bool sound = false;
     {
-        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), checkConnection);
+        QSqlDatabase copy = AddSqliteDatabase(checkConnection);
         copy.setDatabaseName(fresh);
         copy.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (copy.open()) {

@@ -1,6 +1,7 @@
 #include "journal/JournalRepair.h"
 
 #include "journal/JournalSql.h"
+#include "journal/SqliteDriver.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -50,7 +51,7 @@ QString MoveAside(const QString& journalPath) {
 void Salvage(const QString& damagedPath, const QString& connectionName,
              const std::function<void(const JournalEntry&)>& carry) {
     {
-        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        QSqlDatabase old = AddSqliteDatabase(connectionName);
         old.setDatabaseName(damagedPath);
         old.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (old.open()) {

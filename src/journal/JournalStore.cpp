@@ -7,6 +7,7 @@
 #include "journal/JournalSchema.h"
 #include "journal/JournalSql.h"
 #include "journal/KeptPrograms.h"
+#include "journal/SqliteDriver.h"
 #include "journal/WaitingWrites.h"
 
 #include <QDir>
@@ -152,7 +153,7 @@ bool JournalStore::Connect() const {
     if (!IsOpen() || !QFileInfo(m_path).isFile()) return false;
     static std::atomic<int> counter{0};
     m_connection = QStringLiteral("journal-again-%1").arg(++counter);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    QSqlDatabase db = AddSqliteDatabase(m_connection);
     db.setDatabaseName(m_path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
     if (m_access != Access::Writable) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
@@ -258,7 +259,7 @@ void JournalStore::Open() {
 bool JournalStore::OpenConnection(bool readOnly) {
     static std::atomic<int> counter{0};
     m_connection = QStringLiteral("journal-%1").arg(++counter);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    QSqlDatabase db = AddSqliteDatabase(m_connection);
     if (!db.isValid()) {
         SetProblem(Access::Closed, QStringLiteral("Readings cannot be kept: the SQLite driver for Qt is not installed. "
                                                   "Install the package libqt6sql6-sqlite (sudo apt install "

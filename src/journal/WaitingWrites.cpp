@@ -58,12 +58,19 @@ qint64 NewJournalId() {
 
 QStringList SideFiles(const QString& journalPath) {
     const QFileInfo info(journalPath);
-    const QString pattern = info.fileName() + QStringLiteral(".waiting-*.json");
+    // The names are compared as they stand rather than through a wildcard pattern, which would
+    // bring in the regular expression engine at every start and misread a journal whose own
+    // name holds a bracket or an asterisk.
+    const QString prefix = info.fileName() + QStringLiteral(".waiting-");
+    const QString suffix = QStringLiteral(".json");
     QStringList paths;
     const QDir dir = info.absoluteDir();
     // Oldest first: the writes of an earlier session come before those of a later one.
-    for (const QFileInfo& file : dir.entryInfoList({pattern}, QDir::Files, QDir::Time | QDir::Reversed))
-        paths << file.absoluteFilePath();
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed)) {
+        const QString name = file.fileName();
+        if (name.size() > prefix.size() + suffix.size() && name.startsWith(prefix) && name.endsWith(suffix))
+            paths << file.absoluteFilePath();
+    }
     return paths;
 }
 

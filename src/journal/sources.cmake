@@ -19,6 +19,8 @@ target_sources(tavren_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/JournalBackup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.h
     ${CMAKE_CURRENT_LIST_DIR}/JournalStore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SqliteDriver.h
+    ${CMAKE_CURRENT_LIST_DIR}/SqliteDriver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalIndex.h
     ${CMAKE_CURRENT_LIST_DIR}/JournalIndex.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JournalExport.h
